@@ -1,0 +1,5 @@
+#pragma once
+#include "ZELListVal.h"
+#include "ZELString.h"
+
+using ZELListValZELString = ZELListVal<ZELString>;

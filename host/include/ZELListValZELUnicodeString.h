@@ -1,0 +1,5 @@
+#pragma once
+#include "ZELListVal.h"
+#include "ZELUnicodeString.h"
+
+using ZELListValZELUnicodeString = ZELListVal<ZELUnicodeString>;

@@ -1,0 +1,26 @@
+#pragma once
+// A named preference repository: typed values without administrator levels, persisted by SaveRepository.
+#include "ZELUnicodeString.h"
+
+class ZELPreferenceState;
+
+class ZEL_EXPORT ZELSysPreferenceRepository {
+public:
+    static ZELSysPreferenceRepository* GetPreferenceRepository(const char* name);
+
+    // Non-zero when the key exists with that value type: "int" or "ZELUnicodeString".
+    int IsPresent(const char* key, const char* typeName);
+    HRESULT ReadPreference(const char* key, int* values, int count = 1);
+    HRESULT ReadPreference(const char* key, ZELUnicodeString* value);
+    HRESULT WritePreference(const char* key, const int* values, int count = 1);
+    // 1 on success.
+    HRESULT WritePreference(const char* key, const ZELUnicodeString* value);
+    HRESULT SaveRepository(const char* fileName = nullptr);
+
+    const ZELString& GetName() const;
+
+    explicit ZELSysPreferenceRepository(ZELPreferenceState& state) : state_(state) {}
+
+private:
+    ZELPreferenceState& state_;
+};

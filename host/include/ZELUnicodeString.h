@@ -1,0 +1,43 @@
+#pragma once
+// The host's wide string: a sequence of Unicode code points, converted from and to UTF-8 at the edges.
+#include "ZELTypes.h"
+
+#include <string>
+#include <string_view>
+
+class ZEL_EXPORT ZELUnicodeString {
+public:
+    ZELUnicodeString() = default;
+    // From UTF-8; invalid sequences become U+FFFD so that nothing is silently dropped.
+    ZELUnicodeString(const char* utf8);
+    ZELUnicodeString(std::string_view utf8);
+    explicit ZELUnicodeString(std::u32string codePoints) : chars_(std::move(codePoints)) {}
+
+    static ZELUnicodeString FromUTF8(std::string_view utf8) { return ZELUnicodeString(utf8); }
+    std::string ConvertToUTF8() const;
+
+    int GetLengthInChar() const { return static_cast<int>(chars_.size()); }
+    bool IsEmpty() const { return chars_.empty(); }
+
+    // 2 when identical, 0 otherwise: the host's comparison convention.
+    int Compare(const ZELUnicodeString& other) const { return chars_ == other.chars_ ? 2 : 0; }
+    bool operator==(const ZELUnicodeString& other) const { return chars_ == other.chars_; }
+    bool operator!=(const ZELUnicodeString& other) const { return chars_ != other.chars_; }
+    bool operator<(const ZELUnicodeString& other) const { return chars_ < other.chars_; }
+
+    // count characters from start (counted from 0), clipped to the string; never reads past the end.
+    ZELUnicodeString SubString(int start, int count) const;
+    // Position of the first occurrence at or after start (mode 1: forward), or -1.
+    int SearchSubString(const ZELUnicodeString& what, int start = 0, int mode = 1) const;
+
+    ZELUnicodeString& Append(const ZELUnicodeString& tail);
+    ZELUnicodeString& operator+=(const ZELUnicodeString& tail) { return Append(tail); }
+    ZELUnicodeString operator+(const ZELUnicodeString& tail) const;
+
+    // Code point at index, or 0 when out of range.
+    char32_t CharAt(int index) const;
+    const std::u32string& CodePoints() const { return chars_; }
+
+private:
+    std::u32string chars_;
+};

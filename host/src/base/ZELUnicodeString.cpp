@@ -1,0 +1,110 @@
+#include "ZELUnicodeString.h"
+
+#include "ZELString.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes one UTF-8 sequence at text[i]; advances i past it. Overlong forms, surrogates and values above
+// U+10FFFF are invalid and decode as one replacement character for the first byte.
+char32_t DecodeOne(std::string_view text, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1, cp = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, cp = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, cp = lead & 0x07, minimum = 0x10000;
+    } else {
+        ++i;
+        return kReplacement;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return kReplacement;
+        }
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return kReplacement;
+    }
+    i += extra + 1;
+    return cp;
+}
+
+void EncodeOne(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace
+
+ZELUnicodeString::ZELUnicodeString(const char* utf8) : ZELUnicodeString(std::string_view(utf8 ? utf8 : "")) {}
+
+ZELUnicodeString::ZELUnicodeString(std::string_view utf8) {
+    chars_.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) chars_.push_back(DecodeOne(utf8, i));
+}
+
+std::string ZELUnicodeString::ConvertToUTF8() const {
+    std::string out;
+    out.reserve(chars_.size());
+    for (char32_t cp : chars_) EncodeOne(cp, out);
+    return out;
+}
+
+ZELUnicodeString ZELUnicodeString::SubString(int start, int count) const {
+    const int length = GetLengthInChar();
+    if (start < 0 || count <= 0 || start >= length) return {};
+    return ZELUnicodeString(chars_.substr(start, std::min(count, length - start)));
+}
+
+int ZELUnicodeString::SearchSubString(const ZELUnicodeString& what, int start, int /*mode*/) const {
+    if (start < 0 || start > GetLengthInChar()) return -1;
+    const auto pos = chars_.find(what.chars_, static_cast<size_t>(start));
+    return pos == std::u32string::npos ? -1 : static_cast<int>(pos);
+}
+
+ZELUnicodeString& ZELUnicodeString::Append(const ZELUnicodeString& tail) {
+    chars_ += tail.chars_;
+    return *this;
+}
+
+ZELUnicodeString ZELUnicodeString::operator+(const ZELUnicodeString& tail) const {
+    ZELUnicodeString joined(*this);
+    return joined.Append(tail);
+}
+
+char32_t ZELUnicodeString::CharAt(int index) const {
+    return index >= 0 && index < GetLengthInChar() ? chars_[index] : 0;
+}
+
+ZELUnicodeString ZELString::ToUnicode() const { return ZELUnicodeString(std::string_view(text_)); }
+
+ZELString ZELString::FromUnicode(const ZELUnicodeString& wide) { return ZELString(wide.ConvertToUTF8()); }
