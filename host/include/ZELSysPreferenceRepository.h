@@ -1,5 +1,6 @@
 #pragma once
 // A named preference repository: typed values without administrator levels, persisted by SaveRepository.
+#include "ZELString.h"
 #include "ZELUnicodeString.h"
 
 class ZELPreferenceState;

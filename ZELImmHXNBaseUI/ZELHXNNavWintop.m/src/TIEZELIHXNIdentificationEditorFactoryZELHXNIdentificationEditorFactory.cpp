@@ -1,0 +1,3 @@
+#include "TIEZELIHXNIdentificationEditorFactoryZELHXNIdentificationEditorFactory.h"
+
+ZEL_IMPLEMENT_TIE(ZELIHXNIdentificationEditorFactory, ZELHXNIdentificationEditorFactory, "ZELImmHXNBaseUI")

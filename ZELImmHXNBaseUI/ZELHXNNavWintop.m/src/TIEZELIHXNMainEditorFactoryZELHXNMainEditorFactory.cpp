@@ -1,0 +1,3 @@
+#include "TIEZELIHXNMainEditorFactoryZELHXNMainEditorFactory.h"
+
+ZEL_IMPLEMENT_TIE(ZELIHXNMainEditorFactory, ZELHXNMainEditorFactory, "ZELImmHXNBaseUI")

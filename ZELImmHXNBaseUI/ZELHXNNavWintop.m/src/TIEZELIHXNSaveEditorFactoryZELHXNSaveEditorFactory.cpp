@@ -1,0 +1,3 @@
+#include "TIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory.h"
+
+ZEL_IMPLEMENT_TIE(ZELIHXNSaveEditorFactory, ZELHXNSaveEditorFactory, "ZELImmHXNBaseUI")

@@ -1,0 +1,3 @@
+#include "TIEZELIUserSettingsZELHXNIdentificationEditor.h"
+
+ZEL_IMPLEMENT_TIE(ZELIUserSettings, ZELHXNIdentificationEditor, "ZELImmHXNBaseUI")

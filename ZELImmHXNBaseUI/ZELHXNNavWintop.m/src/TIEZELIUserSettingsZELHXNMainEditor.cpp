@@ -1,0 +1,3 @@
+#include "TIEZELIUserSettingsZELHXNMainEditor.h"
+
+ZEL_IMPLEMENT_TIE(ZELIUserSettings, ZELHXNMainEditor, "ZELImmHXNBaseUI")

@@ -1,0 +1,3 @@
+#include "TIEZELIUserSettingsZELHXNSaveEditor.h"
+
+ZEL_IMPLEMENT_TIE(ZELIUserSettings, ZELHXNSaveEditor, "ZELImmHXNBaseUI")

@@ -1,0 +1,50 @@
+#include "ZELHXNMainEditor.h"
+
+#include "ZELHXNEditorRepositories.h"
+#include "ZELHXNMainOpenOptionsDlg.h"
+#include "ZELMetaClass.h"
+#include "ZELSettingRepository.h"
+
+namespace {
+
+constexpr const char* kRepository = "JR4HXNNOpen";
+
+} // namespace
+
+ZEL_IMPLEMENT_COMPONENT(ZELHXNMainEditor, ZELEditor, "ZELImmHXNBaseUI")
+
+ZELHXNMainEditor::ZELHXNMainEditor() = default;
+
+ZELHXNMainEditor::~ZELHXNMainEditor() {
+    page_ = nullptr;
+}
+
+void ZELHXNMainEditor::BuildEditor(ZELDialog* parent) {
+    if (!parent) return;
+    page_ = new ZELHXNMainOpenOptionsDlg(parent, "JR4HXNNOpenSettingDlg");
+    page_->Build();
+}
+
+void ZELHXNMainEditor::RefreshEditor() {
+    if (page_) page_->ReadSettings();
+}
+
+void ZELHXNMainEditor::ResetEditorToAdminValues() {
+    WithRepository(kRepository, [](ZELSysSettingRepository& r) { r.ResetToAdminValues(nullptr, 0); });
+}
+
+// The page wrote every change into the working copy: mark it, then make it permanent.
+void ZELHXNMainEditor::CommitEditor() {
+    WithRepository(kRepository, [](ZELSysSettingRepository& r) {
+        r.Commit(0);
+        r.SaveRepository(nullptr);
+    });
+}
+
+// Through the transactional view; the running editability configuration the page applied stays.
+void ZELHXNMainEditor::CancelEditor() {
+    if (ZELSettingRepository* repository = ZELSettingRepository::GetRepository(kRepository, 0, 1, nullptr))
+        RollbackAndMark(*repository);
+}
+
+void ZELHXNMainEditor::CloseWindowFromEditor() {}

@@ -1,0 +1,4 @@
+#include "ZELIHXNIdentificationEditorFactory.h"
+
+ZEL_IMPLEMENT_INTERFACE(ZELIHXNIdentificationEditorFactory, ZELIGenericFactory, "ZELImmHXNBaseUI",
+                        IID_ZELIHXNIdentificationEditorFactory)

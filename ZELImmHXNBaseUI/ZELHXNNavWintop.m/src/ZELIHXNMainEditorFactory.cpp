@@ -1,0 +1,4 @@
+#include "ZELIHXNMainEditorFactory.h"
+
+ZEL_IMPLEMENT_INTERFACE(ZELIHXNMainEditorFactory, ZELIGenericFactory, "ZELImmHXNBaseUI",
+                        IID_ZELIHXNMainEditorFactory)

@@ -1,0 +1,105 @@
+#pragma once
+// The dialog toolkit as tests, scripts and the interactive front end see it: a person's actions on
+// widgets, the widget trees, the modal boxes shown, the application frame, renders and the diagnostics of
+// the catalog and resource files.
+#include "ZELDialog.h"
+#include "ZELDlgFrame.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelbench {
+
+// A person's action that a person could not do: the widget (or one of its ancestors) is hidden or
+// insensitive, or the action does not apply to its kind. Nothing was changed.
+struct ZEL_EXPORT ActionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A person's actions. Each acts only on a widget that is shown and sensitive inside shown and sensitive
+// ancestors, changes it as the person would, then delivers its notification and the notifications posted
+// meanwhile, all before returning.
+
+// Check button: toggles. Radio button: becomes checked, the other radio buttons of its parent unchecked;
+// only the clicked one notifies. Push button: activated. Lock: toggles its setting's lock (an
+// administrator session only; otherwise ActionError and nothing changes).
+ZEL_EXPORT void Click(ZELDialog* widget);
+// Check or radio button: notifies only when the state changes.
+ZEL_EXPORT void SetChecked(ZELDialog* widget, bool checked);
+// Editor: replaces the text and notifies.
+ZEL_EXPORT void Type(ZELDialog* widget, std::string_view text);
+// Spinner: a value inside its range (any value before SetRange); notifies.
+ZEL_EXPORT void Spin(ZELDialog* widget, double value);
+// Combo (one index) or selector list: the selection becomes exactly these lines; notifies.
+ZEL_EXPORT void Select(ZELDialog* widget, int index);
+ZEL_EXPORT void Select(ZELDialog* widget, const std::vector<int>& indices);
+// Selector list: double-click on a line; selects it (notifying when that changes the selection) and then
+// sends the activate notification.
+ZEL_EXPORT void Activate(ZELDialog* widget, int index);
+// Dialog windows: their buttons and the close box of any window.
+ZEL_EXPORT void PressOK(ZELDialog* dialog);
+ZEL_EXPORT void PressApply(ZELDialog* dialog);
+ZEL_EXPORT void PressClose(ZELDialog* dialog);
+ZEL_EXPORT void CloseWindow(ZELDialog* window);
+
+// The first descendant of root with that name, depth first in creation order (windows owned by a widget
+// are not its descendants); with a null root, every top-level window and its descendants, in order.
+ZEL_EXPORT ZELDialog* Find(ZELDialog* root, std::string_view name);
+// Top-level windows in creation order: widgets created without a parent, and every window.
+ZEL_EXPORT std::vector<ZELDialog*> TopLevelWindows();
+// The top-level window of that name, or null.
+ZEL_EXPORT ZELDialog* FindTopLevel(std::string_view name);
+// The class name without its "ZELDlg" prefix ("CheckButton"), or the full class name for other classes.
+ZEL_EXPORT std::string KindOf(const ZELDialog* widget);
+
+// A fresh parentless frame ("OptionsFrame"), the parent that the options dialog gives a page.
+ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();
+
+// Modal boxes shown by DisplayBlocked, in order.
+struct Box {
+    std::string name;
+    unsigned long style = 0;
+    std::string parent; // the owner's name, empty without one
+    std::string title;
+    std::string text;
+};
+ZEL_EXPORT const std::vector<Box>& Boxes();
+ZEL_EXPORT std::vector<Box> TakeBoxes();
+// Called by DisplayBlocked after recording the box, while it is shown; DisplayBlocked returns when the
+// handler does. Without a handler the box is dismissed at once. An empty function removes the handler.
+using BoxHandler = std::function<void(const Box&)>;
+ZEL_EXPORT void SetBoxHandler(BoxHandler handler);
+
+// Whether ZELApplicationFrame::GetFrame() yields a frame (default true).
+ZEL_EXPORT void SetApplicationFrameAvailable(bool available);
+ZEL_EXPORT bool ApplicationFrameAvailable();
+
+// A readable picture of the widget's tree: one line per widget with its kind, name, title and state,
+// children indented below their parent in grid order (row, then column; widgets without a place last).
+ZEL_EXPORT std::string Render(const ZELDialog* widget);
+// Every top-level window, in order.
+ZEL_EXPORT std::string Render();
+
+// Destroys every top-level window and forgets boxes, pending notifications, the box handler, the
+// resource directory override, the loaded files and their diagnostics; the application frame is
+// available again. For a fresh start between tests.
+ZEL_EXPORT void ResetDialog();
+
+// Where catalogs ("catalogs/<name>.catalog") and resource files ("resources/<name>.resource") are read:
+// the directory set here, else the environment variable ZEL_RESOURCE_DIR, else the shipped resources.
+// An empty directory removes the override. Loaded files are read again after a change.
+ZEL_EXPORT void SetResourceDir(const std::string& directory);
+ZEL_EXPORT std::string ResourceDir();
+
+// A line of a catalog or resource file that could not be read and was skipped.
+struct ResourceDiagnostic {
+    std::string file;
+    int line = 0;
+    std::string message;
+};
+ZEL_EXPORT const std::vector<ResourceDiagnostic>& ResourceDiagnostics();
+
+} // namespace zelbench

@@ -1,0 +1,69 @@
+#pragma once
+// The script kernel as tests and zelhost drive it: the globals of a world, running a program, offering a
+// library's script functions to a world, and what the libraries declared.
+#include "ZELTypes.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct duk_hthread;
+typedef struct duk_hthread duk_context; // Duktape's own declaration
+
+namespace ES {
+class World;
+}
+
+namespace zelbench {
+
+// A unit's bindings of the host object: called for every new world, in registration order, with the
+// world's "host" object on top of ctx's stack and under a catchpoint, so that a Duktape error only stops
+// that binding. Register at static initialisation with ZELBENCH_SCRIPT_BINDING(fn).
+using ScriptBinding = void (*)(duk_context* ctx, ES::World& world);
+ZEL_EXPORT bool AddScriptBinding(ScriptBinding binding);
+#define ZELBENCH_SCRIPT_BINDING(fn) static const bool zelbenchScriptBinding_##fn = ::zelbench::AddScriptBinding(fn)
+
+// The world's Duktape heap, for bindings.
+ZEL_EXPORT duk_context* ScriptContext(ES::World& world);
+// Host text (UTF-8) to a kernel string on top of the stack, and the value at index as String() gives it
+// back as UTF-8. Kernel strings are CESU-8: only these conversions keep characters outside the basic plane.
+ZEL_EXPORT void PushScriptText(duk_context* ctx, std::string_view utf8);
+ZEL_EXPORT std::string ScriptText(duk_context* ctx, int index);
+
+// Where print(…) sends its lines; standard output by default.
+ZEL_EXPORT void SetScriptPrint(ES::World& world, std::function<void(const std::string& line)> print);
+// host.args, as strings.
+ZEL_EXPORT void SetScriptArgs(ES::World& world, const std::vector<std::string>& args);
+
+struct ScriptOutcome {
+    bool ok = false;
+    std::string value; // the program's completion value as String() gives it
+    std::string error; // uncaught error: "FILE:LINE: message"
+};
+// Compiles source (UTF-8) as the program fileName and runs it.
+ZEL_EXPORT ScriptOutcome RunScript(ES::World& world, std::string_view source, const std::string& fileName);
+
+// The module name of a library file: "…/libZELHXNNavWintop.so" gives "ZELHXNNavWintop".
+ZEL_EXPORT std::string ScriptModuleName(const std::string& libraryPath);
+// Offers the script functions of a loaded library (its dlopen handle) to world: "<moduleName>_get", the
+// descriptor's format and name checked, then its initialise called with world. False with the reason.
+ZEL_EXPORT bool InitialiseScriptModule(ES::World& world, void* handle, const std::string& moduleName,
+                                       std::string& error);
+// LoadPlugin(libraryPath), then InitialiseScriptModule under the file's module name. Throws
+// std::runtime_error with the reason when either fails.
+ZEL_EXPORT void LoadScriptModule(ES::World& world, const std::string& libraryPath);
+
+// One AddFunction call, in order.
+struct ScriptDeclaration {
+    std::string returnType;
+    std::string name;
+    std::string parameterTypes;
+    bool accepted = false;  // the kernel took it (see ES::Namespace::AddFunction)
+    bool committed = false; // a commit made it a global
+};
+ZEL_EXPORT std::vector<ScriptDeclaration> ScriptDeclarations(ES::World& world);
+// How many times a namespace of the world was committed.
+ZEL_EXPORT int ScriptCommits(ES::World& world);
+
+} // namespace zelbench

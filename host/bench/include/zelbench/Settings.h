@@ -1,0 +1,120 @@
+#pragma once
+// The settings seam: which store files the session uses, whose session it is, and every level of a
+// repository (working copy, mark, file, administrator value, lock) as tests, zelhost and scripts see them.
+#include "ZELTypes.h"
+
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zelbench {
+
+// Unset, an integer, or a string (UTF-8).
+using SettingValue = std::variant<std::monostate, int, std::string>;
+
+// A store file that cannot be opened or is not a valid store. The message names the file.
+class ZEL_EXPORT StoreError : public std::runtime_error {
+public:
+    StoreError(std::string path, const std::string& message);
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// $XDG_CONFIG_HOME/zelhost/settings.db, else ~/.config/zelhost/settings.db.
+ZEL_EXPORT std::string DefaultUserStorePath();
+// admin.db beside the default user store.
+ZEL_EXPORT std::string DefaultAdminStorePath();
+// admin.db in the folder of that user store.
+ZEL_EXPORT std::string AdminStorePathBeside(const std::string& userStorePath);
+
+// Uses these store files from now on (empty paths: the defaults; an empty admin path means admin.db beside
+// the user store) and forgets every repository held in memory. The user store is created on first use,
+// folders too; the administrator store is read-only unless adminMode, and missing means no administrator
+// values or locks. Throws StoreError, leaving the file untouched, when a file is not a valid store.
+// Without a call, the first repository use opens the defaults.
+ZEL_EXPORT void OpenStores(const std::string& userPath, const std::string& adminPath = {},
+                           bool adminMode = false);
+ZEL_EXPORT std::string UserStorePath();
+ZEL_EXPORT std::string AdminStorePath();
+
+// Switches the session between the user's and the administrator's; repositories are reloaded from the
+// session's own store (the administrator store in an administrator session).
+ZEL_EXPORT void SetAdminMode(bool adminMode);
+ZEL_EXPORT bool AdminMode();
+
+// Forgets every repository held in memory (unsaved changes are dropped; later uses reload from the stores)
+// and every removal.
+ZEL_EXPORT void ResetSettings();
+
+// Makes GetRepository yield null for that name until AddRepository (or ResetSettings).
+ZEL_EXPORT void RemoveRepository(const std::string& name);
+ZEL_EXPORT void AddRepository(const std::string& name);
+// Whether ZELSysSettingRepository::GetRepository(name) yields a repository.
+ZEL_EXPORT bool HasRepository(const std::string& name);
+// Likewise for ZELSysPreferenceRepository::GetPreferenceRepository.
+ZEL_EXPORT void RemovePreferenceRepository(const std::string& name);
+ZEL_EXPORT void AddPreferenceRepository(const std::string& name);
+ZEL_EXPORT bool HasPreferenceRepository(const std::string& name);
+
+// Names of the setting repositories that either store file holds a value or a lock of, sorted.
+ZEL_EXPORT std::vector<std::string> StoredRepositoryNames();
+
+// One setting repository by name, whether or not GetRepository currently yields it. Values are the
+// session's: in an administrator session its own values are the administrator store's.
+class ZEL_EXPORT Repository {
+public:
+    explicit Repository(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+
+    // The working copy as ReadAttr reads it: a locked key gives the administrator value, an unset one
+    // falls back to it (user session).
+    SettingValue Get(const std::string& key) const;
+    // As WriteAttr: false, and nothing changed, when the key is locked in a user session. Unset removes.
+    bool Set(const std::string& key, const SettingValue& value) const;
+    bool Unset(const std::string& key) const { return Set(key, SettingValue{}); }
+    // The marked copy (Commit(0)), read as Get reads.
+    SettingValue Committed(const std::string& key) const;
+    // The session's own store file, read now.
+    SettingValue Saved(const std::string& key) const;
+
+    // The administrator store; SetAdminValue, Lock and Unlock write it at once, whatever the session.
+    SettingValue AdminValue(const std::string& key) const;
+    void SetAdminValue(const std::string& key, const SettingValue& value) const;
+    bool Locked(const std::string& key) const;
+    void Lock(const std::string& key) const;
+    void Unlock(const std::string& key) const;
+
+    void Commit() const;
+    void Rollback() const;
+    // false when the store refused the save (the message went to standard error).
+    bool Save() const;
+    void Reset() const;
+    // Keys that hold a value (the session's or the administrator's) or a lock, sorted.
+    std::vector<std::string> Keys() const;
+
+private:
+    std::string name_;
+};
+
+// One preference repository by name, persisted in the user store.
+class ZEL_EXPORT PreferenceRepository {
+public:
+    explicit PreferenceRepository(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+
+    SettingValue Get(const std::string& key) const;
+    void Set(const std::string& key, const SettingValue& value) const;
+    // As IsPresent: "int" or "ZELUnicodeString".
+    bool Has(const std::string& key, const std::string& typeName) const;
+    bool Save() const;
+    SettingValue Saved(const std::string& key) const;
+    std::vector<std::string> Keys() const;
+
+private:
+    std::string name_;
+};
+
+} // namespace zelbench

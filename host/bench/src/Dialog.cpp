@@ -1,0 +1,212 @@
+#include "zelbench/Dialog.h"
+
+#include "ZELDlgCheckButton.h"
+#include "ZELDlgCombo.h"
+#include "ZELDlgDialog.h"
+#include "ZELDlgEditor.h"
+#include "ZELDlgLock.h"
+#include "ZELDlgPushButton.h"
+#include "ZELDlgRadioButton.h"
+#include "ZELDlgSelectorList.h"
+#include "ZELDlgSpinner.h"
+#include "dialog/DialogToolkit.h"
+#include "dialog/TextResources.h"
+
+#include <utility>
+
+namespace zelbench {
+namespace {
+
+zeldlg::DialogToolkit& Toolkit() {
+    return zeldlg::DialogToolkit::Get();
+}
+
+std::string Describe(const ZELDialog* widget) {
+    return KindOf(widget) + " \"" + widget->GetName().Str() + "\"";
+}
+
+[[noreturn]] void Refuse(const char* action, const ZELDialog* widget, const std::string& why) {
+    throw ActionError(std::string(action) + " on " + Describe(widget) + ": " + why);
+}
+
+// A person reaches only a live widget that is shown and sensitive, inside shown and sensitive parents up
+// to its window.
+void RequireOperable(const char* action, const ZELDialog* widget) {
+    if (!widget || !Toolkit().SerialOf(widget))
+        throw ActionError(std::string(action) + ": no such widget (null or destroyed)");
+    for (const ZELDialog* holder = widget; holder;
+         holder = holder->IsWindow() ? nullptr : holder->GetDialogParent()) {
+        const std::string who = holder == widget ? "it" : Describe(holder);
+        if (holder->GetVisibility() != ZELDlgShow) Refuse(action, widget, who + " is hidden");
+        if (holder->GetSensitivity() != ZELDlgSensitive) Refuse(action, widget, who + " is insensitive");
+    }
+}
+
+template <typename Kind> Kind* Require(const char* action, ZELDialog* widget, const char* expected) {
+    RequireOperable(action, widget);
+    auto* typed = dynamic_cast<Kind*>(widget);
+    if (!typed) Refuse(action, widget, std::string("only a ") + expected + " can do this");
+    return typed;
+}
+
+ZELDialog* FindBelow(ZELDialog* root, std::string_view name) {
+    for (int i = 0; i < root->GetChildCount(); ++i) {
+        ZELDialog* child = root->GetChild(i);
+        if (child->GetName().Str() == name) return child;
+        if (ZELDialog* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+void SelectExactly(const char* action, ZELDialog* widget, const std::vector<int>& indices) {
+    auto* lines = Require<ZELDlgLineList>(action, widget, "combo or selector list");
+    for (int index : indices)
+        if (index < 0 || index >= lines->GetLineCount())
+            Refuse(action, widget, "it has no line " + std::to_string(index));
+    if (auto* list = dynamic_cast<ZELDlgSelectorList*>(lines)) {
+        list->SetSelect(indices.data(), static_cast<int>(indices.size()), 1);
+        return;
+    }
+    if (indices.size() != 1) Refuse(action, widget, "a combo selects exactly one line");
+    lines->SetSelect(indices.front(), 1);
+}
+
+} // namespace
+
+void Click(ZELDialog* widget) {
+    RequireOperable("click", widget);
+    if (auto* lock = dynamic_cast<ZELDlgLock*>(widget)) {
+        if (ZEL_FAILED(lock->ToggleLock()))
+            Refuse("click", widget, "the lock was refused (locks change only in an administrator session)");
+    } else if (auto* radio = dynamic_cast<ZELDlgRadioButton*>(widget)) {
+        radio->SetState(ZELDlgChecked, 1);
+    } else if (auto* check = dynamic_cast<ZELDlgCheckButton*>(widget)) {
+        check->SetState(check->GetState() == ZELDlgChecked ? ZELDlgUnchecked : ZELDlgChecked, 1);
+    } else if (auto* button = dynamic_cast<ZELDlgPushButton*>(widget)) {
+        button->SendNotification(button->GetPushBActivateNotification());
+    } else {
+        Refuse("click", widget, "it cannot be clicked");
+    }
+}
+
+void SetChecked(ZELDialog* widget, bool checked) {
+    auto* button = Require<ZELDlgToggleButton>("setChecked", widget, "check or radio button");
+    const unsigned long state = checked ? ZELDlgChecked : ZELDlgUnchecked;
+    if (button->GetState() == state) return;
+    if (!checked && dynamic_cast<ZELDlgRadioButton*>(button))
+        Refuse("setChecked", widget, "a radio button is unchecked by checking another one");
+    button->SetState(state, 1);
+}
+
+void Type(ZELDialog* widget, std::string_view text) {
+    Require<ZELDlgEditor>("type", widget, "editor")->SetText(ZELUnicodeString(text), 1);
+}
+
+void Spin(ZELDialog* widget, double value) {
+    auto* spinner = Require<ZELDlgSpinner>("spin", widget, "spinner");
+    if (spinner->HasRange() && !(value >= spinner->GetMinimum() && value <= spinner->GetMaximum()))
+        Refuse("spin", widget,
+               std::to_string(value) + " is outside its range " + std::to_string(spinner->GetMinimum()) +
+                   " to " + std::to_string(spinner->GetMaximum()));
+    spinner->SetCurrentValue(static_cast<float>(value), 1);
+}
+
+void Select(ZELDialog* widget, int index) {
+    SelectExactly("select", widget, {index});
+}
+
+void Select(ZELDialog* widget, const std::vector<int>& indices) {
+    SelectExactly("select", widget, indices);
+}
+
+void Activate(ZELDialog* widget, int index) {
+    auto* list = Require<ZELDlgSelectorList>("activate", widget, "selector list");
+    if (index < 0 || index >= list->GetLineCount())
+        Refuse("activate", widget, "it has no line " + std::to_string(index));
+    // The double-click's first click selects the line, as a single click would.
+    const unsigned long serial = Toolkit().SerialOf(list);
+    if (!(list->GetSelectCount() == 1 && list->IsSelect(index))) list->SetSelect(index, 1);
+    if (Toolkit().IsAlive(list, serial)) list->SendNotification(list->GetListActivateNotification());
+}
+
+void PressOK(ZELDialog* dialog) {
+    auto* window = Require<ZELDlgDialog>("pressOK", dialog, "dialog window");
+    window->SendNotification(window->GetDiaOKNotification());
+}
+
+void PressApply(ZELDialog* dialog) {
+    auto* window = Require<ZELDlgDialog>("pressApply", dialog, "dialog window");
+    window->SendNotification(window->GetDiaApplyNotification());
+}
+
+void PressClose(ZELDialog* dialog) {
+    auto* window = Require<ZELDlgDialog>("pressClose", dialog, "dialog window");
+    window->SendNotification(window->GetDiaCloseNotification());
+}
+
+void CloseWindow(ZELDialog* window) {
+    auto* closing = Require<ZELDlgWindow>("closeWindow", window, "window");
+    closing->SendNotification(closing->GetWindCloseNotification());
+}
+
+ZELDialog* Find(ZELDialog* root, std::string_view name) {
+    if (root) return FindBelow(root, name);
+    for (ZELDialog* window : TopLevelWindows()) {
+        if (window->GetName().Str() == name) return window;
+        if (ZELDialog* found = FindBelow(window, name)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<ZELDialog*> TopLevelWindows() {
+    return Toolkit().TopLevel();
+}
+
+ZELDialog* FindTopLevel(std::string_view name) {
+    for (ZELDialog* window : Toolkit().TopLevel())
+        if (window->GetName().Str() == name) return window;
+    return nullptr;
+}
+
+ZELDlgFrame* NewOptionsFrame() {
+    return new ZELDlgFrame(nullptr, "Options", 0);
+}
+
+const std::vector<Box>& Boxes() {
+    return Toolkit().boxes;
+}
+
+std::vector<Box> TakeBoxes() {
+    return std::exchange(Toolkit().boxes, {});
+}
+
+void SetBoxHandler(BoxHandler handler) {
+    Toolkit().boxHandler = std::move(handler);
+}
+
+void SetApplicationFrameAvailable(bool available) {
+    Toolkit().frameAvailable = available;
+}
+
+bool ApplicationFrameAvailable() {
+    return Toolkit().frameAvailable;
+}
+
+void ResetDialog() {
+    Toolkit().Reset();
+    zeldlg::TextResources::Get().Reset();
+}
+
+void SetResourceDir(const std::string& directory) {
+    zeldlg::TextResources::Get().SetDirectoryOverride(directory);
+}
+
+std::string ResourceDir() {
+    return zeldlg::TextResources::Get().Directory();
+}
+
+const std::vector<ResourceDiagnostic>& ResourceDiagnostics() {
+    return zeldlg::TextResources::Get().Diagnostics();
+}
+
+} // namespace zelbench

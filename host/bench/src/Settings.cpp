@@ -1,0 +1,153 @@
+#include "zelbench/Settings.h"
+
+#include "settings/SettingSession.h"
+#include "settings/StorePaths.h"
+
+#include <algorithm>
+
+namespace zelbench {
+
+using zelsettings::RepositoryKind;
+using zelsettings::SettingSession;
+
+namespace {
+
+SettingSession& Session() {
+    return SettingSession::Instance();
+}
+ZELRepositoryState& SettingState(const std::string& name) {
+    return Session().Setting(name).state;
+}
+ZELPreferenceState& PreferenceState(const std::string& name) {
+    return Session().Preference(name).state;
+}
+
+} // namespace
+
+StoreError::StoreError(std::string path, const std::string& message)
+    : std::runtime_error(message), path_(std::move(path)) {}
+
+std::string DefaultUserStorePath() {
+    return zelsettings::DefaultUserStorePath();
+}
+std::string DefaultAdminStorePath() {
+    return zelsettings::AdminStorePathBeside(DefaultUserStorePath());
+}
+std::string AdminStorePathBeside(const std::string& userStorePath) {
+    return zelsettings::AdminStorePathBeside(userStorePath);
+}
+
+void OpenStores(const std::string& userPath, const std::string& adminPath, bool adminMode) {
+    Session().Open(userPath, adminPath, adminMode);
+}
+std::string UserStorePath() {
+    return Session().UserPath();
+}
+std::string AdminStorePath() {
+    return Session().AdminPath();
+}
+
+void SetAdminMode(bool adminMode) {
+    Session().SetAdminMode(adminMode);
+}
+bool AdminMode() {
+    return Session().AdminMode();
+}
+
+void ResetSettings() {
+    Session().Reset();
+}
+
+void RemoveRepository(const std::string& name) {
+    Session().SetRemoved(RepositoryKind::Setting, name, true);
+}
+void AddRepository(const std::string& name) {
+    Session().SetRemoved(RepositoryKind::Setting, name, false);
+}
+bool HasRepository(const std::string& name) {
+    return ZELSysSettingRepository::GetRepository(name.c_str());
+}
+void RemovePreferenceRepository(const std::string& name) {
+    Session().SetRemoved(RepositoryKind::Preference, name, true);
+}
+void AddPreferenceRepository(const std::string& name) {
+    Session().SetRemoved(RepositoryKind::Preference, name, false);
+}
+bool HasPreferenceRepository(const std::string& name) {
+    return ZELSysPreferenceRepository::GetPreferenceRepository(name.c_str());
+}
+
+std::vector<std::string> StoredRepositoryNames() {
+    std::vector<std::string> names = Session().UserStore().RepositoryNames();
+    if (zelsettings::SettingStore* admin = Session().AdminStore()) {
+        const std::vector<std::string> adminNames = admin->RepositoryNames();
+        names.insert(names.end(), adminNames.begin(), adminNames.end());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+SettingValue Repository::Get(const std::string& key) const {
+    return SettingState(name_).Read(key);
+}
+bool Repository::Set(const std::string& key, const SettingValue& value) const {
+    return SettingState(name_).Write(key, value) >= 0;
+}
+SettingValue Repository::Committed(const std::string& key) const {
+    return SettingState(name_).ReadCommitted(key);
+}
+SettingValue Repository::Saved(const std::string& key) const {
+    return SettingState(name_).Saved(key);
+}
+SettingValue Repository::AdminValue(const std::string& key) const {
+    return SettingState(name_).AdminValue(key);
+}
+void Repository::SetAdminValue(const std::string& key, const SettingValue& value) const {
+    SettingState(name_).SetAdminValue(key, value);
+}
+bool Repository::Locked(const std::string& key) const {
+    return SettingState(name_).Locked(key);
+}
+void Repository::Lock(const std::string& key) const {
+    SettingState(name_).Lock(key);
+}
+void Repository::Unlock(const std::string& key) const {
+    SettingState(name_).Unlock(key);
+}
+void Repository::Commit() const {
+    SettingState(name_).Commit();
+}
+void Repository::Rollback() const {
+    SettingState(name_).Rollback();
+}
+bool Repository::Save() const {
+    return Session().Setting(name_).system.SaveRepository(nullptr) >= 0;
+}
+void Repository::Reset() const {
+    SettingState(name_).ResetToAdminValues(nullptr);
+}
+std::vector<std::string> Repository::Keys() const {
+    return SettingState(name_).Keys();
+}
+
+SettingValue PreferenceRepository::Get(const std::string& key) const {
+    return PreferenceState(name_).Read(key);
+}
+void PreferenceRepository::Set(const std::string& key, const SettingValue& value) const {
+    PreferenceState(name_).Write(key, value);
+}
+bool PreferenceRepository::Has(const std::string& key, const std::string& typeName) const {
+    return Session().Preference(name_).repository.IsPresent(key.c_str(), typeName.c_str()) != 0;
+}
+bool PreferenceRepository::Save() const {
+    return Session().Preference(name_).repository.SaveRepository(nullptr) >= 0;
+}
+SettingValue PreferenceRepository::Saved(const std::string& key) const {
+    return PreferenceState(name_).Saved(key);
+}
+std::vector<std::string> PreferenceRepository::Keys() const {
+    return PreferenceState(name_).Keys();
+}
+
+} // namespace zelbench

@@ -1,0 +1,9 @@
+#include "zelbench/WidgetIdentity.h"
+
+#include "dialog/DialogToolkit.h"
+
+namespace zelbench {
+
+unsigned long WidgetSerial(const ZELDialog* widget) { return zeldlg::DialogToolkit::Get().SerialOf(widget); }
+
+} // namespace zelbench

@@ -1,0 +1,106 @@
+#pragma once
+// Base of every widget of the headless dialog toolkit.
+//
+// A widget is created with (parent, name, style) and belongs to its parent, which destroys it with itself;
+// a widget without a parent is a top-level window and lives until it is deleted. Windows (dialogs, notify
+// boxes) created under a parent belong to it as well but are not laid out in it: they are top-level
+// windows of their own. The name is the widget's resource key: a widget without an explicit title shows
+// the title that the resource files of its ancestors give for its name (see GetResourceFilename).
+#include "ZELCommand.h"
+#include "ZELString.h"
+#include "ZELUnicodeString.h"
+
+#include <vector>
+
+// States of check and radio buttons.
+constexpr unsigned long ZELDlgChecked = 0x40000;
+constexpr unsigned long ZELDlgUnchecked = 0x80000;
+// Sensitivity and visibility.
+constexpr unsigned long ZELDlgSensitive = 8;
+constexpr unsigned long ZELDlgInsensitive = 16;
+constexpr unsigned long ZELDlgShow = 2;
+constexpr unsigned long ZELDlgHide = 4;
+// Mode of SetLine: insert the line.
+constexpr int ZELDlgDataAdd = 64;
+
+// Place of a widget in its parent's grid: (row, column), spanning width columns and height rows.
+struct ZELDlgGridConstraints {
+    int row = 0;
+    int column = 0;
+    int width = 1;
+    int height = 1;
+    unsigned long justification = 0;
+};
+
+class ZEL_EXPORT ZELDialog : public ZELCommand {
+public:
+    ZELDialog(ZELDialog* parent, const ZELString& name, unsigned long style);
+    ~ZELDialog() override;
+
+    const ZELString& GetName() const { return name_; }
+    unsigned long GetStyle() const { return style_; }
+    // The widget this one was created under (for a window, the widget that owns it), or null.
+    ZELDialog* GetDialogParent() const { return parent_; }
+    // Laid-out children in creation order; windows owned by this widget are not among them.
+    int GetChildCount() const { return static_cast<int>(children_.size()); }
+    ZELDialog* GetChild(int index) const;
+    // Whether this widget is a window (a top-level window of its own).
+    bool IsWindow() const { return window_; }
+
+    // ZELDlgSensitive or ZELDlgInsensitive; other values are ignored.
+    void SetSensitivity(unsigned long sensitivity);
+    unsigned long GetSensitivity() const { return sensitivity_; }
+    // ZELDlgShow or ZELDlgHide; other values are ignored.
+    void SetVisibility(unsigned long visibility);
+    unsigned long GetVisibility() const { return visibility_; }
+
+    // An explicit title wins over the resource title.
+    void SetTitle(const ZELUnicodeString& title);
+    // The explicit title, else the resource title for the widget's name, else empty.
+    ZELUnicodeString GetTitle() const;
+
+    void SetGridConstraints(int row, int column, int width, int height, unsigned long justification);
+    // False (and constraints untouched) while the widget has no place in its parent's grid.
+    bool GetGridConstraints(ZELDlgGridConstraints& constraints) const;
+    // Whether a column of this container's grid grows with the container (flag non-zero) or not.
+    void SetGridColumnResizable(int column, int flag);
+    int IsGridColumnResizable(int column) const;
+
+    // Size of the text area in characters (editors, combos, lists); 0 until set.
+    void SetVisibleTextWidth(int characters) { visibleTextWidth_ = characters; }
+    int GetVisibleTextWidth() const { return visibleTextWidth_; }
+    void SetVisibleTextHeight(int lines) { visibleTextHeight_ = lines; }
+    int GetVisibleTextHeight() const { return visibleTextHeight_; }
+
+    // The resource file (and catalog) name of this widget at a level of its class chain: a class with
+    // resources answers its own name at level 0 or less and defers higher levels to its base with the level
+    // lowered by the levels it answers. An empty answer ends the chain; the toolkit's classes have none.
+    virtual ZELString GetResourceFilename(int level) const;
+
+    // Destroys the widget once the notification being delivered is done (at once when none is).
+    void RequestDelayedDestruction();
+
+protected:
+    enum class Placement { Laid, Window };
+    ZELDialog(ZELDialog* parent, const ZELString& name, unsigned long style, Placement placement);
+
+private:
+    void Detach(ZELDialog* child);
+
+    ZELString name_;
+    unsigned long style_;
+    ZELDialog* parent_;
+    bool window_;
+    std::vector<ZELDialog*> children_;
+    std::vector<ZELDialog*> windows_;
+    bool destroying_ = false;
+    unsigned long sensitivity_ = ZELDlgSensitive;
+    unsigned long visibility_ = ZELDlgShow;
+    bool hasTitle_ = false;
+    ZELUnicodeString title_;
+    bool hasGrid_ = false;
+    ZELDlgGridConstraints grid_;
+    std::vector<int> resizableColumns_;
+    int visibleTextWidth_ = 0;
+    int visibleTextHeight_ = 0;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The shipped text files: message catalogs ("<dir>/catalogs/<name>.catalog") and widget resources
+// ("<dir>/resources/<name>.resource"), each a UTF-8 file of "Key = Text" lines. Files are read once and
+// kept until the resource directory changes; a line that cannot be read is reported (to standard error
+// and to the diagnostics list) with its file and line number, and skipped.
+#include "ZELUnicodeString.h"
+#include "zelbench/Dialog.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zeldlg {
+
+// The entries of one file.
+class TextTable {
+public:
+    // Reads a file's text; malformed lines go to diagnostics.
+    static TextTable Parse(const std::string& text, const std::string& fileName,
+                           std::vector<zelbench::ResourceDiagnostic>& diagnostics);
+    const ZELUnicodeString* Find(const std::string& key) const;
+
+private:
+    std::map<std::string, ZELUnicodeString> entries_;
+};
+
+class TextResources {
+public:
+    static TextResources& Get();
+
+    // The catalog or resource file of that name, or null when there is none.
+    const TextTable* Catalog(const std::string& name);
+    const TextTable* Resource(const std::string& name);
+
+    void SetDirectoryOverride(const std::string& directory);
+    std::string Directory() const;
+    const std::vector<zelbench::ResourceDiagnostic>& Diagnostics() const { return diagnostics_; }
+    // Forgets the override, the files read and their diagnostics.
+    void Reset();
+
+private:
+    const TextTable* Load(const std::string& folder, const std::string& name, const std::string& extension);
+
+    std::string override_;
+    std::map<std::string, std::optional<TextTable>> files_; // by path; nullopt: no such file
+    std::vector<zelbench::ResourceDiagnostic> diagnostics_;
+};
+
+} // namespace zeldlg

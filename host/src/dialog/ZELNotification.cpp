@@ -1,0 +1,3 @@
+#include "ZELNotification.h"
+
+ZELNotification::ZELNotification(const char* name) : name_(name ? name : "") {}

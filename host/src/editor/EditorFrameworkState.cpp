@@ -1,0 +1,6 @@
+#include "EditorFrameworkState.h"
+
+EditorFrameworkState& TheEditorFrameworkState() {
+    static EditorFrameworkState state;
+    return state;
+}

@@ -1,0 +1,93 @@
+#include "NativeCall.h"
+
+#include "ValueAccess.h"
+#include "WorldState.h"
+
+#include "ESArray.h"
+#include "ESString.h"
+
+#include <exception>
+#include <memory>
+
+namespace ES::kernel {
+
+namespace {
+
+// The pending error belongs to the innermost native call: a nested call (from a getter the outer function
+// triggered) has its own, and the outer one's is back when it returns.
+class NativeScope {
+public:
+    explicit NativeScope(WorldState& state)
+        : state_(state), outerPending_(state.errorPending), outerError_(std::move(state.pendingError)) {
+        ++state_.nativeDepth;
+        state_.errorPending = false;
+        state_.pendingError = Value();
+    }
+    ~NativeScope() {
+        --state_.nativeDepth;
+        state_.errorPending = outerPending_;
+        state_.pendingError = std::move(outerError_);
+    }
+    NativeScope(const NativeScope&) = delete;
+    NativeScope& operator=(const NativeScope&) = delete;
+
+private:
+    WorldState& state_;
+    bool outerPending_;
+    Value outerError_;
+};
+
+void PushNativeFailure(duk_context* ctx, const char* what) {
+    auto make = [what](duk_context* c) { duk_push_error_object(c, DUK_ERR_ERROR, "native function failed: %s", what); };
+    if (!Protected(ctx, 0, make)) duk_push_undefined(ctx);
+}
+
+enum class Outcome { Result, ScriptError, NativeFailure };
+
+// Calls the function with the script's first argument and leaves its result on the stack, or the error to
+// throw instead. Owns C++ objects, so nothing in here may unwind into the heap.
+Outcome RunNative(WorldState& state, duk_int_t index) {
+    duk_context* const ctx = state.ctx;
+    const FunctionPtr::StringFromArray function = state.declarations[index].function;
+    NativeScope scope(state);
+    try {
+        auto argumentOf = [](duk_context*) {}; // the argument, copied in, stays as the result
+        duk_dup(ctx, 0);
+        Array argument = Array::Cast(ValueAccess::Make(state, 1, argumentOf));
+        const std::unique_ptr<String> result(function(argument));
+        if (state.errorPending) {
+            ValueAccess::Push(ctx, state.pendingError);
+            return Outcome::ScriptError;
+        }
+        if (result) {
+            ValueAccess::Push(ctx, *result);
+        } else {
+            duk_push_undefined(ctx);
+        }
+        return Outcome::Result;
+    } catch (const std::exception& e) {
+        PushNativeFailure(ctx, e.what());
+    } catch (...) {
+        PushNativeFailure(ctx, "unknown exception");
+    }
+    return Outcome::NativeFailure;
+}
+
+} // namespace
+
+duk_ret_t CallNative(duk_context* ctx) {
+    WorldState& state = WorldState::Of(ctx);
+    switch (RunNative(state, duk_get_current_magic(ctx))) {
+    case Outcome::Result:
+        return 1;
+    case Outcome::ScriptError:
+        // Passed on as the script threw it: its report keeps the place where it was thrown first.
+        state.keepThrowSite = true;
+        return duk_throw(ctx);
+    case Outcome::NativeFailure:
+        break;
+    }
+    return duk_throw(ctx);
+}
+
+} // namespace ES::kernel

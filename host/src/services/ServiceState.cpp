@@ -1,0 +1,6 @@
+#include "services/ServiceState.h"
+
+ServiceState& TheServiceState() {
+    static ServiceState state;
+    return state;
+}

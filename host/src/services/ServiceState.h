@@ -1,0 +1,20 @@
+#pragma once
+// The one state of the host services: what they answer and what they received. Only the services and
+// the bench (zelbench/Services.h) reach it.
+#include "zelbench/Services.h"
+
+#include <map>
+
+struct RecordLevelAnswer {
+    long result = 0;
+    int level = 1;
+};
+
+struct ServiceState {
+    zelbench::EditabilityBench editability;
+    std::map<std::string, RecordLevelAnswer, std::less<>> recordLevelAnswers;
+    std::map<std::string, int, std::less<>> recordedLevels;
+    std::vector<zelbench::Probe> probes;
+};
+
+ServiceState& TheServiceState();

@@ -1,0 +1,10 @@
+#include "SessionEnvironment.h"
+
+#include "ZELMetaClass.h"
+
+ZEL_IMPLEMENT_COMPONENT(SessionEnvironment, ZELIAdpEnvironment, "ZELHost")
+
+HRESULT SessionEnvironment::GetIdentifier(ZELUnicodeString& text) const {
+    text = ZELUnicodeString(identifier_);
+    return S_OK;
+}

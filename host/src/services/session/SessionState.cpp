@@ -1,0 +1,6 @@
+#include "SessionState.h"
+
+zelbench::SessionBench& TheSessionState() {
+    static zelbench::SessionBench state;
+    return state;
+}

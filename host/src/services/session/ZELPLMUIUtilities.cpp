@@ -1,0 +1,11 @@
+#include "ZELPLMUIUtilities.h"
+
+#include "SessionState.h"
+
+HRESULT ZELPLMUIUtilities::SetIdentificationString(const ZELPLMTypeId& type,
+                                                   const ZELUnicodeString& identification) {
+    zelbench::SessionBench& session = TheSessionState();
+    session.identificationString = identification.ConvertToUTF8();
+    session.identificationType = type.GetTypeName().Str();
+    return S_OK;
+}

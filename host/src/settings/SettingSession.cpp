@@ -1,0 +1,127 @@
+#include "SettingSession.h"
+
+#include "StorePaths.h"
+
+namespace zelsettings {
+
+SettingSession& SettingSession::Instance() {
+    static SettingSession session;
+    return session;
+}
+
+void SettingSession::Open(const std::string& userPath, const std::string& adminPath, bool adminMode) {
+    attempted_ = true;
+    adminMode_ = adminMode;
+    ++generation_;
+    user_.reset();
+    admin_.reset();
+    try {
+        userPath_ = userPath.empty() ? DefaultUserStorePath() : userPath;
+        adminPath_ = adminPath.empty() ? AdminStorePathBeside(userPath_) : adminPath;
+        auto user = SettingStore::Open(userPath_, SettingStore::Access::ReadWrite);
+        auto admin = SettingStore::Open(adminPath_, adminMode ? SettingStore::Access::ReadWrite
+                                                              : SettingStore::Access::ReadOnly);
+        user_ = std::move(user);
+        admin_ = std::move(admin);
+        failure_.reset();
+    } catch (const zelbench::StoreError& error) {
+        failure_ = error;
+        throw;
+    }
+}
+
+void SettingSession::SetAdminMode(bool adminMode) {
+    if (!attempted_) {
+        adminMode_ = adminMode;
+        return;
+    }
+    Open(userPath_, adminPath_, adminMode);
+}
+
+bool SettingSession::AdminMode() {
+    return adminMode_;
+}
+
+std::string SettingSession::UserPath() {
+    OpenDefaultsOnce();
+    return userPath_;
+}
+
+std::string SettingSession::AdminPath() {
+    OpenDefaultsOnce();
+    return adminPath_;
+}
+
+void SettingSession::Reset() {
+    ++generation_;
+    removedSettings_.clear();
+    removedPreferences_.clear();
+}
+
+void SettingSession::OpenDefaultsOnce() {
+    if (attempted_) return;
+    try {
+        Open({}, {}, adminMode_);
+    } catch (const zelbench::StoreError& error) {
+        std::cerr << error.what() << std::endl;
+    }
+}
+
+bool SettingSession::Ready() {
+    OpenDefaultsOnce();
+    return !failure_.has_value();
+}
+
+void SettingSession::ThrowNotReady() const {
+    throw failure_.value_or(zelbench::StoreError(userPath_, "settings store " + userPath_ + " is not open"));
+}
+
+SettingStore& SettingSession::UserStore() {
+    if (!Ready() || !user_) ThrowNotReady();
+    return *user_;
+}
+
+SettingStore* SettingSession::AdminStore() {
+    if (!Ready()) ThrowNotReady();
+    return admin_.get();
+}
+
+SettingStore& SettingSession::OwnStore() {
+    if (!adminMode_) return UserStore();
+    SettingStore* admin = AdminStore();
+    if (!admin) ThrowNotReady();
+    return *admin;
+}
+
+SettingStore& SettingSession::WritableAdminStore() {
+    SettingStore* admin = AdminStore();
+    if (admin && admin->Writable()) return *admin;
+    admin_ = SettingStore::Open(adminPath_, SettingStore::Access::ReadWrite);
+    return *admin_;
+}
+
+SettingEntry& SettingSession::Setting(const std::string& name) {
+    auto& entry = settings_[name];
+    if (!entry) entry = std::make_unique<SettingEntry>(name);
+    return *entry;
+}
+
+PreferenceEntry& SettingSession::Preference(const std::string& name) {
+    auto& entry = preferences_[name];
+    if (!entry) entry = std::make_unique<PreferenceEntry>(name);
+    return *entry;
+}
+
+void SettingSession::SetRemoved(RepositoryKind kind, const std::string& name, bool removed) {
+    auto& names = kind == RepositoryKind::Setting ? removedSettings_ : removedPreferences_;
+    if (removed)
+        names.insert(name);
+    else
+        names.erase(name);
+}
+
+bool SettingSession::IsRemoved(RepositoryKind kind, const std::string& name) const {
+    return (kind == RepositoryKind::Setting ? removedSettings_ : removedPreferences_).count(name) != 0;
+}
+
+} // namespace zelsettings

@@ -1,0 +1,99 @@
+#pragma once
+// The session's settings: its two store files, whose session it is, and the repositories held in memory,
+// each created on first use and kept for the life of the process so that pointers the library holds stay
+// valid. Opening other stores, switching the session or a reset makes every repository reload from the
+// stores at its next use.
+#include "SettingStore.h"
+#include "ZELPreferenceState.h"
+#include "ZELRepositoryState.h"
+#include "ZELSettingRepository.h"
+#include "ZELSysPreferenceRepository.h"
+
+#include "zelbench/Settings.h"
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace zelsettings {
+
+// A setting repository and its two views, sharing one state.
+struct SettingEntry {
+    explicit SettingEntry(const std::string& name) : state(name), system(state), transactional(state) {}
+    ZELRepositoryState state;
+    ZELSysSettingRepository system;
+    ZELSettingRepository transactional;
+};
+
+struct PreferenceEntry {
+    explicit PreferenceEntry(const std::string& name) : state(name), repository(state) {}
+    ZELPreferenceState state;
+    ZELSysPreferenceRepository repository;
+};
+
+enum class RepositoryKind { Setting, Preference };
+
+class SettingSession {
+public:
+    static SettingSession& Instance();
+
+    // Throws zelbench::StoreError; after a failure no repository is found until stores open again.
+    void Open(const std::string& userPath, const std::string& adminPath, bool adminMode);
+    void SetAdminMode(bool adminMode);
+    bool AdminMode();
+    std::string UserPath();
+    std::string AdminPath();
+    void Reset();
+
+    // Opens the default stores on first need; false when the stores could not be opened (said once on
+    // standard error when it was the default stores).
+    bool Ready();
+    // Changes whenever repositories must reload.
+    unsigned Generation() const { return generation_; }
+    // The session's own values: the administrator store in an administrator session. These throw the
+    // opening failure when not Ready.
+    SettingStore& OwnStore();
+    SettingStore& UserStore();
+    // Null when there is no administrator store file (user session).
+    SettingStore* AdminStore();
+    // Opens the administrator store for writing, creating it, whatever the session.
+    SettingStore& WritableAdminStore();
+
+    SettingEntry& Setting(const std::string& name);
+    PreferenceEntry& Preference(const std::string& name);
+    void SetRemoved(RepositoryKind kind, const std::string& name, bool removed);
+    bool IsRemoved(RepositoryKind kind, const std::string& name) const;
+
+private:
+    SettingSession() = default;
+    void OpenDefaultsOnce();
+    [[noreturn]] void ThrowNotReady() const;
+
+    std::string userPath_;
+    std::string adminPath_;
+    bool adminMode_ = false;
+    bool attempted_ = false;
+    std::optional<zelbench::StoreError> failure_;
+    std::unique_ptr<SettingStore> user_;
+    std::unique_ptr<SettingStore> admin_;
+    unsigned generation_ = 1;
+    std::map<std::string, std::unique_ptr<SettingEntry>> settings_;
+    std::map<std::string, std::unique_ptr<PreferenceEntry>> preferences_;
+    std::set<std::string> removedSettings_;
+    std::set<std::string> removedPreferences_;
+};
+
+// Runs a repository operation; a store failure goes to standard error and becomes E_FAIL.
+template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
+    try {
+        return operation();
+    } catch (const zelbench::StoreError& error) {
+        std::cerr << error.what() << std::endl;
+        return E_FAIL;
+    }
+}
+
+} // namespace zelsettings

@@ -1,0 +1,10 @@
+#include "ZELSettingRepository.h"
+
+#include "SettingSession.h"
+
+ZELSettingRepository* ZELSettingRepository::GetRepository(const char* name, int flags, int accessType,
+                                                          void* /*controller*/) {
+    // The transactional view is the only access this host offers.
+    if (accessType != 1 || !ZELSysSettingRepository::GetRepository(name, flags)) return nullptr;
+    return &zelsettings::SettingSession::Instance().Setting(name).transactional;
+}

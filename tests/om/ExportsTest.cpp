@@ -1,0 +1,102 @@
+// The library exports exactly the entry points of its contract, and hides everything else.
+#include "CommandOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::string kBuilder = "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder";
+
+// The names of the symbols the library defines, demangled; dynamic: only the exported ones.
+std::set<std::string> DefinedSymbols(bool dynamic) {
+    const CommandOutput nm = RunCommand(std::string("nm ") + (dynamic ? "-D " : "") + "--defined-only -C '" +
+                                        ZEL_PLUGIN_PATH + "'");
+    EXPECT_EQ(nm.exitCode, 0) << nm.out;
+    std::set<std::string> names;
+    for (const std::string& line : Lines(nm.out)) {
+        // "address type name"
+        const size_t type = line.find(' ');
+        if (type == std::string::npos || line.size() < type + 3) continue;
+        names.insert(line.substr(type + 3));
+    }
+    return names;
+}
+
+std::set<std::string> FactoryClassMembers(const std::string& f) {
+    return {f + "::ClassId()",
+            f + "::ClassName()",
+            f + "::Create(ZELUnicodeString const&) const",
+            f + "::CreateItself()",
+            f + "::GetMetaObject() const",
+            f + "::IsA() const",
+            f + "::IsAKindOf(char const*) const",
+            f + "::MetaObject()",
+            f + "::Support(ZELUnicodeString const&) const",
+            f + "::" + f + "()",
+            f + "::" + f + "(" + f + " const&)",
+            f + "::operator=(" + f + " const&)",
+            f + "::~" + f + "()",
+            "vtable for " + f,
+            "typeinfo for " + f,
+            "typeinfo name for " + f};
+}
+
+std::set<std::string> Contract() {
+    std::set<std::string> names{"ZELHXNNavWintop_get", "ZELHXNNavWintop_module", "ZELInternalModuleMarker"};
+    for (const char* f :
+         {"ZELHXNIdentificationEditorFactory", "ZELHXNMainEditorFactory", "ZELHXNSaveEditorFactory"})
+        names.merge(FactoryClassMembers(f));
+    for (const char* tie : {"ZELIUserSettingsZELHXNIdentificationEditor", "ZELIUserSettingsZELHXNMainEditor",
+                            "ZELIUserSettingsZELHXNSaveEditor",
+                            "ZELIHXNIdentificationEditorFactoryZELHXNIdentificationEditorFactory",
+                            "ZELIHXNMainEditorFactoryZELHXNMainEditorFactory",
+                            "ZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory"}) {
+        names.insert(std::string("CreateTIE") + tie + "(ZELBaseUnknown*)");
+        names.insert(std::string("TIE") + tie + "::MetaObject()");
+    }
+    return names;
+}
+
+// The meta-class builder is exported under its name; its parameters are the styled-UI toolkit's.
+bool IsBuilder(const std::string& name) {
+    return name.compare(0, kBuilder.size(), kBuilder) == 0;
+}
+
+TEST(ExportsTest, ExportsExactlyTheContract) {
+    std::set<std::string> exported = DefinedSymbols(true);
+    const auto builder = std::find_if(exported.begin(), exported.end(), IsBuilder);
+    const bool builderExported = builder != exported.end();
+    if (builderExported) exported.erase(builder);
+
+    std::set<std::string> missing, unexpected;
+    const std::set<std::string> contract = Contract();
+    std::set_difference(contract.begin(), contract.end(), exported.begin(), exported.end(),
+                        std::inserter(missing, missing.end()));
+    std::set_difference(exported.begin(), exported.end(), contract.begin(), contract.end(),
+                        std::inserter(unexpected, unexpected.end()));
+    for (const std::string& name : missing)
+        ADD_FAILURE() << "not exported: " << name;
+    for (const std::string& name : unexpected)
+        ADD_FAILURE() << "exported beyond the contract: " << name;
+
+    // The builder comes with the styled control; once the library defines it, it must be exported.
+    const std::set<std::string> defined = DefinedSymbols(false);
+    const bool builderDefined = std::any_of(defined.begin(), defined.end(), IsBuilder);
+    EXPECT_EQ(builderExported, builderDefined) << kBuilder;
+}
+
+TEST(ExportsTest, KeepsTheEditorsAndTheModuleHidden) {
+    const std::set<std::string> exported = DefinedSymbols(true);
+    for (const char* hidden : {"ZELHXNMainEditor::MetaObject()", "ZELHXNIdentificationEditor::MetaObject()",
+                               "ZELIHXNMainEditorFactory::MetaObject()", "vtable for ZELHXNMainEditor"})
+        EXPECT_EQ(exported.count(hidden), 0u) << hidden;
+    // The symbols are there, only not exported.
+    EXPECT_EQ(DefinedSymbols(false).count("ZELHXNMainEditor::MetaObject()"), 1u);
+}
+
+} // namespace

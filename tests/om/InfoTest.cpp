@@ -1,0 +1,76 @@
+// zelhost info lists what the library registered, in registration order.
+#include "CommandOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Zelhost(const std::string& arguments) {
+    return std::string("'") + ZEL_ZELHOST_PATH + "' " + arguments;
+}
+
+TEST(InfoTest, ListsTheRegistrationsInOrder) {
+    const CommandOutput info = RunCommand(Zelhost(std::string("--library '") + ZEL_PLUGIN_PATH + "' info"));
+    ASSERT_EQ(info.exitCode, 0) << info.out;
+    const std::vector<std::string> lines = Lines(info.out);
+    const std::string all = "extends ZELEditorManager, ZELEditorManager2, ZELUserSettingsManager";
+    const std::vector<std::string> expected{
+        std::string("library ") + ZEL_PLUGIN_PATH + ", internal module",
+        "interface ZELIHXNIdentificationEditorFactory {93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057}",
+        "interface ZELIHXNMainEditorFactory {0F65DB35-854B-4193-9E17-074A17E86FB5}",
+        "interface ZELIHXNSaveEditorFactory {14B8CC2A-610E-4A9E-BC5A-B581B884D107}",
+        "class ZELHXNIdentificationEditor implements ZELIUserSettings through "
+        "CreateTIEZELIUserSettingsZELHXNIdentificationEditor(ZELBaseUnknown*), component",
+        "class ZELHXNIdentificationEditorFactory implements ZELIHXNIdentificationEditorFactory through "
+        "CreateTIEZELIHXNIdentificationEditorFactoryZELHXNIdentificationEditorFactory(ZELBaseUnknown*), " +
+            all,
+        "class ZELHXNMainEditor implements ZELIUserSettings through "
+        "CreateTIEZELIUserSettingsZELHXNMainEditor(ZELBaseUnknown*), component",
+        "class ZELHXNMainEditorFactory implements ZELIHXNMainEditorFactory through "
+        "CreateTIEZELIHXNMainEditorFactoryZELHXNMainEditorFactory(ZELBaseUnknown*), extends "
+        "ZELEditorManager2, "
+        "ZELUserSettingsManager",
+        "class ZELHXNSaveEditor implements ZELIUserSettings through "
+        "CreateTIEZELIUserSettingsZELHXNSaveEditor(ZELBaseUnknown*), component",
+        "class ZELHXNSaveEditorFactory implements ZELIHXNSaveEditorFactory through "
+        "CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory(ZELBaseUnknown*), " +
+            all,
+    };
+    ASSERT_GE(lines.size(), expected.size()) << info.out;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+
+    // Then the named creation function, once the styled control exists, and the script functions.
+    size_t next = expected.size();
+    if (next < lines.size() && lines[next].rfind("creation function ", 0) == 0) {
+        EXPECT_EQ(
+            lines[next].rfind("creation function BelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder = "
+                              "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder",
+                              0),
+            0u)
+            << lines[next];
+        ++next;
+    }
+    for (; next < lines.size(); ++next)
+        EXPECT_EQ(lines[next].rfind("script function ES::String* ZELImmHXNBaseUI_ZELHXNNavWintop_", 0), 0u)
+            << lines[next];
+}
+
+TEST(InfoTest, ALibraryThatCannotBeLoadedIsAStartUpError) {
+    const CommandOutput info = RunCommand(Zelhost("--library /nonexistent/libNothing.so info 2>&1"));
+    EXPECT_EQ(info.exitCode, 2);
+    EXPECT_NE(info.out.find("zelhost: "), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("/nonexistent/libNothing.so"), std::string::npos) << info.out;
+}
+
+TEST(InfoTest, TakesNoArgument) {
+    const CommandOutput info =
+        RunCommand(Zelhost(std::string("--library '") + ZEL_PLUGIN_PATH + "' info more 2>&1"));
+    EXPECT_EQ(info.exitCode, 2);
+    EXPECT_NE(info.out.find("info takes no argument"), std::string::npos) << info.out;
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "ScriptTestSupport.h"
+
+#include "ZELMsgCatalog.h"
+#include "zelbench/Settings.h"
+
+#include <cstdlib>
+
+namespace scripttest {
+
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) had_ = true, old_ = old;
+    if (value) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (had_) {
+        setenv(name_.c_str(), old_.c_str(), 1);
+    } else {
+        unsetenv(name_.c_str());
+    }
+}
+
+void ScriptFunctionTest::SetUp() {
+    zelbench::ResetServices();
+    zelbench::ResetDialog();
+    zelbench::ResetSettings();
+    zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
+    world_ = std::make_unique<ES::World>();
+    zelbench::LoadScriptModule(*world_, ZEL_PLUGIN_PATH);
+}
+
+void ScriptFunctionTest::TearDown() {
+    world_.reset();
+    zelbench::ResetDialog();
+    zelbench::ResetServices();
+    zelbench::ResetSettings();
+}
+
+std::string ScriptFunctionTest::Run(const std::string& source) {
+    const zelbench::ScriptOutcome outcome = zelbench::RunScript(*world_, source, "test.js");
+    EXPECT_TRUE(outcome.ok) << source << ": " << outcome.error;
+    return outcome.value;
+}
+
+std::string ScriptFunctionTest::Call(const std::string& function, const std::string& argument) {
+    return Run(kPrefix + function + "(" + argument + ")");
+}
+
+void ScriptFunctionTest::SetArmed(bool armed) {
+    Call("Editability", armed ? "[',Off,']" : "[',On,']");
+    EXPECT_TRUE(zelbench::TakeBoxes().empty());
+}
+
+std::string OpenMessage(const char* key) {
+    return ZELMsgCatalog::BuildMessage("ZELHXNMainOpenOptionsDlg", key, nullptr, 0, ZELUnicodeString())
+        .ConvertToUTF8();
+}
+
+} // namespace scripttest

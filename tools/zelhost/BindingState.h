@@ -1,0 +1,45 @@
+#pragma once
+// What the host object's bindings keep for one script world: the widgets and editors that scripts hold.
+// Scripts hold them by number, never by pointer, so that a destroyed widget or a released editor fails
+// cleanly instead of dangling.
+#include "ScriptBridge.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class ZELDialog;
+class ZELIUserSettings;
+
+namespace zelhost {
+
+struct WidgetEntry {
+    ZELDialog* widget = nullptr; // valid only while the toolkit still answers the serial number
+    std::string description;     // kind and name, for the error once it is gone
+};
+
+struct EditorEntry {
+    ZELIUserSettings* editor = nullptr; // the script's reference; null once released
+    std::string description;
+    ZELDialog* page = nullptr; // the root widget of the page built last
+    unsigned long pageSerial = 0;
+};
+
+class BindingState : public script::WorldData {
+public:
+    BindingState() = default;
+    BindingState(const BindingState&) = delete;
+    BindingState& operator=(const BindingState&) = delete;
+    // Gives back the references of the editors that the script did not release.
+    ~BindingState() override;
+
+    // By serial number (zelbench::WidgetSerial).
+    std::unordered_map<unsigned long, WidgetEntry> widgets;
+    // By the handle's id.
+    std::vector<EditorEntry> editors;
+};
+
+// The state of the world that the call runs in.
+inline BindingState& StateOf(const script::Call& call) { return call.World<BindingState>(); }
+
+} // namespace zelhost

@@ -1,0 +1,192 @@
+// Setting and preference repositories as scripts see them: every level of a setting (working copy, mark,
+// file, administrator value, lock) and whether the library finds the repository at all.
+#include "ScriptBridge.h"
+
+#include "zelbench/Script.h"
+#include "zelbench/Settings.h"
+
+namespace zelhost {
+
+using script::Call;
+using script::Value;
+
+namespace {
+
+constexpr const char* kRepository = "Repository";
+constexpr const char* kPreferenceRepository = "PreferenceRepository";
+
+Value FromSetting(const zelbench::SettingValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return Value::Of(*number);
+    if (const std::string* text = std::get_if<std::string>(&value)) return Value::Of(*text);
+    return {};
+}
+
+// A setting's value from the argument: an integer of 32 bits or a string; undefined only when it may
+// stand for "unset".
+zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undefinedUnsets) {
+    const Value& value = call.Arg(index);
+    if (value.type == Value::Type::String) return value.text;
+    if (value.type == Value::Type::Undefined && undefinedUnsets) return {};
+    if (value.type != Value::Type::Number)
+        call.TypeError("the value must be an integer or a string" +
+                       std::string(undefinedUnsets ? " (undefined unsets it)" : "") + ", not " + value.Describe());
+    return call.Int32(index, "the value");
+}
+
+Value Keys(const std::vector<std::string>& keys) {
+    Value list = Value::List();
+    for (const std::string& key : keys) list.items.push_back(Value::Of(key));
+    return list;
+}
+
+zelbench::Repository Self(const Call& call) { return zelbench::Repository(call.Self(kRepository).key); }
+std::string Key(const Call& call) { return call.Text(0, "the key"); }
+
+// --- host members
+
+Value RepositoryOf(Call& call) {
+    const std::string name = call.Text(0, "the repository name");
+    return zelbench::HasRepository(name) ? Value::Of(script::Handle{kRepository, 0, name}) : Value::Null();
+}
+
+Value RemoveRepository(Call& call) {
+    zelbench::RemoveRepository(call.Text(0, "the repository name"));
+    return {};
+}
+
+Value AddRepository(Call& call) {
+    zelbench::AddRepository(call.Text(0, "the repository name"));
+    return {};
+}
+
+Value PreferenceRepositoryOf(Call& call) {
+    const std::string name = call.Text(0, "the preference repository name");
+    return zelbench::HasPreferenceRepository(name) ? Value::Of(script::Handle{kPreferenceRepository, 0, name})
+                                                   : Value::Null();
+}
+
+// --- setting repositories
+
+Value Name(Call& call) { return Value::Of(Self(call).Name()); }
+Value Get(Call& call) { return FromSetting(Self(call).Get(Key(call))); }
+
+Value Set(Call& call) {
+    const std::string key = Key(call);
+    if (call.Arg(1).type == Value::Type::Undefined) call.TypeError("a value is needed; unset(key) removes one");
+    return Value::Of(Self(call).Set(key, ToSetting(call, 1, false)));
+}
+
+Value Unset(Call& call) { return Value::Of(Self(call).Unset(Key(call))); }
+Value Committed(Call& call) { return FromSetting(Self(call).Committed(Key(call))); }
+Value Saved(Call& call) { return FromSetting(Self(call).Saved(Key(call))); }
+Value AdminValue(Call& call) { return FromSetting(Self(call).AdminValue(Key(call))); }
+
+Value SetAdminValue(Call& call) {
+    const std::string key = Key(call);
+    Self(call).SetAdminValue(key, ToSetting(call, 1, true));
+    return {};
+}
+
+Value Locked(Call& call) { return Value::Of(Self(call).Locked(Key(call))); }
+
+Value Lock(Call& call) {
+    Self(call).Lock(Key(call));
+    return {};
+}
+
+Value Unlock(Call& call) {
+    Self(call).Unlock(Key(call));
+    return {};
+}
+
+Value Commit(Call& call) {
+    Self(call).Commit();
+    return {};
+}
+
+Value Rollback(Call& call) {
+    Self(call).Rollback();
+    return {};
+}
+
+Value Save(Call& call) { return Value::Of(Self(call).Save()); }
+
+Value Reset(Call& call) {
+    Self(call).Reset();
+    return {};
+}
+
+Value RepositoryKeys(Call& call) { return Keys(Self(call).Keys()); }
+
+// --- preference repositories
+
+zelbench::PreferenceRepository Preferences(const Call& call) {
+    return zelbench::PreferenceRepository(call.Self(kPreferenceRepository).key);
+}
+
+Value PreferenceName(Call& call) { return Value::Of(Preferences(call).Name()); }
+Value PreferenceGet(Call& call) { return FromSetting(Preferences(call).Get(Key(call))); }
+
+Value PreferenceSet(Call& call) {
+    const std::string key = Key(call);
+    Preferences(call).Set(key, ToSetting(call, 1, false));
+    return {};
+}
+
+Value PreferenceHas(Call& call) {
+    const std::string key = Key(call);
+    const std::string typeName = call.Text(1, "the type name");
+    if (typeName != "int" && typeName != "ZELUnicodeString")
+        call.TypeError("the type name must be \"int\" or \"ZELUnicodeString\", not \"" + typeName + "\"");
+    return Value::Of(Preferences(call).Has(key, typeName));
+}
+
+Value PreferenceSave(Call& call) { return Value::Of(Preferences(call).Save()); }
+Value PreferenceSaved(Call& call) { return FromSetting(Preferences(call).Saved(Key(call))); }
+Value PreferenceKeys(Call& call) { return Keys(Preferences(call).Keys()); }
+
+constexpr script::Member kHostMembers[] = {
+    script::Method("repository", RepositoryOf),
+    script::Method("removeRepository", RemoveRepository),
+    script::Method("addRepository", AddRepository),
+    script::Method("preferenceRepository", PreferenceRepositoryOf),
+};
+
+constexpr script::Member kRepositoryMembers[] = {
+    script::Property("name", Name),
+    script::Method("get", Get),
+    script::Method("set", Set),
+    script::Method("unset", Unset),
+    script::Method("committed", Committed),
+    script::Method("saved", Saved),
+    script::Method("adminValue", AdminValue),
+    script::Method("setAdminValue", SetAdminValue),
+    script::Method("locked", Locked),
+    script::Method("lock", Lock),
+    script::Method("unlock", Unlock),
+    script::Method("commit", Commit),
+    script::Method("rollback", Rollback),
+    script::Method("save", Save),
+    script::Method("reset", Reset),
+    script::Method("keys", RepositoryKeys),
+};
+
+constexpr script::Member kPreferenceMembers[] = {
+    script::Property("name", PreferenceName), script::Method("get", PreferenceGet),
+    script::Method("set", PreferenceSet),     script::Method("has", PreferenceHas),
+    script::Method("save", PreferenceSave),   script::Method("saved", PreferenceSaved),
+    script::Method("keys", PreferenceKeys),
+};
+
+void Define(duk_context* ctx) {
+    script::DefineMembers(ctx, "host", kHostMembers);
+    script::DefineClass(ctx, kRepository, "repository", kRepositoryMembers);
+    script::DefineClass(ctx, kPreferenceRepository, "preferenceRepository", kPreferenceMembers);
+}
+
+void InstallRepositoryBindings(duk_context* ctx, ES::World& /*world*/) { script::Install(ctx, Define); }
+ZELBENCH_SCRIPT_BINDING(InstallRepositoryBindings);
+
+} // namespace
+
+} // namespace zelhost

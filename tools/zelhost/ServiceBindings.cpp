@@ -1,0 +1,279 @@
+// The host services as scripts configure and observe them: the environment, the application frame, the
+// session's kind, the editability manager, record levels, the session environment service, and what the
+// host received (modal boxes, usage probes, trace lines, close requests).
+#include "ScriptBridge.h"
+
+#include "ZELGetEnv.h"
+#include "ZELUserSettingsManager.h"
+#include "zelbench/Dialog.h"
+#include "zelbench/ObjectModeler.h"
+#include "zelbench/Script.h"
+#include "zelbench/Services.h"
+#include "zelbench/Session.h"
+#include "zelbench/Settings.h"
+#include "zelbench/Trace.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace zelhost {
+
+using script::Call;
+using script::Value;
+
+namespace {
+
+Value Strings(const std::vector<std::string>& strings) {
+    Value list = Value::List();
+    for (const std::string& text : strings) list.items.push_back(Value::Of(text));
+    return list;
+}
+
+std::vector<int> Integers(const Call& call, const char* what) {
+    const Value& value = call.Arg(0);
+    std::vector<int> integers;
+    if (value.type == Value::Type::List)
+        for (const Value& item : value.items)
+            if (item.type == Value::Type::Number && item.number == static_cast<int>(item.number))
+                integers.push_back(static_cast<int>(item.number));
+    if (value.type != Value::Type::List || integers.size() != value.items.size())
+        call.TypeError(std::string(what) + " must be an array of integers, not " + value.Describe());
+    return integers;
+}
+
+// --- the environment
+
+std::string VariableName(const Call& call) {
+    const std::string name = call.Text(0, "the variable name");
+    if (name.empty() || name.find('=') != std::string::npos)
+        call.TypeError("\"" + name + "\" is not a variable name (empty, or with \"=\")");
+    return name;
+}
+
+Value Env(Call& call) {
+    const char* value = ZELGetEnv(VariableName(call).c_str());
+    return value ? Value::Of(value) : Value::Null();
+}
+
+Value SetEnv(Call& call) {
+    const std::string name = VariableName(call);
+    const std::string value = call.Text(1, "the value");
+    if (setenv(name.c_str(), value.c_str(), 1) != 0) call.Error(std::strerror(errno));
+    return {};
+}
+
+Value UnsetEnv(Call& call) {
+    if (unsetenv(VariableName(call).c_str()) != 0) call.Error(std::strerror(errno));
+    return {};
+}
+
+// --- the session
+
+Value GetApplicationFrame(Call&) { return Value::Of(zelbench::ApplicationFrameAvailable()); }
+Value SetApplicationFrame(Call& call) {
+    zelbench::SetApplicationFrameAvailable(call.Boolean(0, "the value"));
+    return {};
+}
+
+Value GetAdminMode(Call&) { return Value::Of(zelbench::AdminMode()); }
+Value SetAdminMode(Call& call) {
+    zelbench::SetAdminMode(call.Boolean(0, "the value"));
+    return {};
+}
+
+Value GetDumpMode(Call&) { return Value::Of(ZELUserSettingsManager::ReadDumpMode()); }
+Value SetDumpMode(Call& call) {
+    zelbench::SetDumpMode(call.Int32(0, "the value"));
+    return {};
+}
+
+// --- record levels
+
+Value SetRecordLevel(Call& call) {
+    const std::string name = call.Text(0, "the name");
+    const long result = static_cast<long>(call.Int32(1, "the result"));
+    const int level = call.Int32(2, "the level");
+    zelbench::SetRecordLevel(name, result, level);
+    return {};
+}
+
+Value RecordedLevel(Call& call) {
+    const std::optional<int> level = zelbench::RecordedLevel(call.Text(0, "the name"));
+    return level ? Value::Of(*level) : Value::Null();
+}
+
+// --- what the host received
+
+Value BoxList(const std::vector<zelbench::Box>& boxes) {
+    Value list = Value::List();
+    for (const zelbench::Box& box : boxes)
+        list.items.push_back(Value::Object()
+                                 .Add("name", Value::Of(box.name))
+                                 .Add("style", Value::Of(static_cast<double>(box.style)))
+                                 .Add("parent", Value::Of(box.parent))
+                                 .Add("title", Value::Of(box.title))
+                                 .Add("text", Value::Of(box.text)));
+    return list;
+}
+
+Value Boxes(Call&) { return BoxList(zelbench::Boxes()); }
+Value TakeBoxes(Call&) { return BoxList(zelbench::TakeBoxes()); }
+
+Value Probes(Call&) {
+    Value list = Value::List();
+    for (const zelbench::Probe& probe : zelbench::Probes())
+        list.items.push_back(Strings(std::vector<std::string>(probe.begin(), probe.end())));
+    return list;
+}
+
+Value Traces(Call&) { return Strings(zelbench::Traces()); }
+Value CloseRequests(Call&) { return Strings(zelbench::CloseRequests()); }
+
+Value IdentificationString(Call&) {
+    const std::optional<std::string>& text = zelbench::Session().identificationString;
+    return text ? Value::Of(*text) : Value::Null();
+}
+
+// --- host.editability
+
+zelbench::EditabilityBench& Manager() { return zelbench::Editability(); }
+
+Value GetAvailable(Call&) { return Value::Of(Manager().available); }
+Value SetAvailable(Call& call) {
+    Manager().available = call.Boolean(0, "the availability");
+    return {};
+}
+
+Value GetFromSettings(Call&) { return Manager().fromSettings ? Value::Of(*Manager().fromSettings) : Value::Null(); }
+Value SetFromSettings(Call& call) {
+    if (call.Arg(0).type == Value::Type::Null) {
+        Manager().fromSettings.reset();
+    } else {
+        Manager().fromSettings = call.Int32(0, "the configuration (or null to derive it from the settings)");
+    }
+    return {};
+}
+
+Value GetFromSettingsFails(Call&) { return Value::Of(Manager().fromSettingsFails); }
+Value SetFromSettingsFails(Call& call) {
+    Manager().fromSettingsFails = call.Boolean(0, "whether the call fails");
+    return {};
+}
+
+Value GetRunning(Call&) { return Value::Of(Manager().running); }
+Value SetRunning(Call& call) {
+    Manager().running = call.Int32(0, "the configuration");
+    return {};
+}
+
+Value GetApplied(Call&) {
+    Value list = Value::List();
+    for (int configuration : Manager().applied) list.items.push_back(Value::Of(configuration));
+    return list;
+}
+Value SetApplied(Call& call) {
+    Manager().applied = Integers(call, "the applied configurations");
+    return {};
+}
+
+Value GetLockChar(Call&) { return Value::Of(std::string(1, Manager().lockChar)); }
+Value SetLockChar(Call& call) {
+    const std::string text = call.Text(0, "the lock character");
+    if (text.size() != 1) call.TypeError("the lock character must be one character, not \"" + text + "\"");
+    Manager().lockChar = text[0];
+    return {};
+}
+
+Value GetLocked(Call&) { return Value::Of(Manager().locked); }
+Value SetLocked(Call& call) {
+    Manager().locked = call.Boolean(0, "the lock state");
+    return {};
+}
+
+// --- host.session
+
+zelbench::SessionBench& Session() { return zelbench::Session(); }
+
+Value GetSessionAvailable(Call&) { return Value::Of(Session().available); }
+Value SetSessionAvailable(Call& call) {
+    Session().available = call.Boolean(0, "the availability");
+    return {};
+}
+
+Value GetEnvironments(Call&) {
+    Value list = Value::List();
+    for (const zelbench::Environment& environment : Session().environments)
+        list.items.push_back(
+            Value::Object().Add("id", Value::Of(environment.id)).Add("name", Value::Of(environment.name)));
+    return list;
+}
+Value SetEnvironments(Call& call) {
+    const Value& value = call.Arg(0);
+    if (value.type != Value::Type::List) call.TypeError("the environments must be an array, not " + value.Describe());
+    std::vector<zelbench::Environment> environments;
+    for (const Value& item : value.items) {
+        const Value* id = item.type == Value::Type::Object ? item.Field("id") : nullptr;
+        const Value* name = item.type == Value::Type::Object ? item.Field("name") : nullptr;
+        if (!id || !name || id->type != Value::Type::String || name->type != Value::Type::String)
+            call.TypeError("every environment must be an object {id, name} of two strings, not " + item.Describe());
+        environments.push_back({id->text, name->text});
+    }
+    Session().environments = std::move(environments);
+    return {};
+}
+
+Value GetCurrent(Call&) { return Value::Of(Session().current); }
+Value SetCurrent(Call& call) {
+    Session().current = call.Text(0, "the environment identifier");
+    return {};
+}
+
+Value EnvironmentRequests(Call&) { return Strings(Session().environmentRequests); }
+
+constexpr script::Member kHostMembers[] = {
+    script::Method("env", Env),
+    script::Method("setEnv", SetEnv),
+    script::Method("unsetEnv", UnsetEnv),
+    script::Property("applicationFrame", GetApplicationFrame, SetApplicationFrame),
+    script::Property("adminMode", GetAdminMode, SetAdminMode),
+    script::Property("dumpMode", GetDumpMode, SetDumpMode),
+    script::Method("setRecordLevel", SetRecordLevel),
+    script::Method("recordedLevel", RecordedLevel),
+    script::Property("identificationString", IdentificationString),
+    script::Method("boxes", Boxes),
+    script::Method("takeBoxes", TakeBoxes),
+    script::Method("probes", Probes),
+    script::Method("traces", Traces),
+    script::Method("closeRequests", CloseRequests),
+};
+
+constexpr script::Member kEditabilityMembers[] = {
+    script::Property("available", GetAvailable, SetAvailable),
+    script::Property("fromSettings", GetFromSettings, SetFromSettings),
+    script::Property("fromSettingsFails", GetFromSettingsFails, SetFromSettingsFails),
+    script::Property("running", GetRunning, SetRunning),
+    script::Property("applied", GetApplied, SetApplied),
+    script::Property("lockChar", GetLockChar, SetLockChar),
+    script::Property("locked", GetLocked, SetLocked),
+};
+
+constexpr script::Member kSessionMembers[] = {
+    script::Property("available", GetSessionAvailable, SetSessionAvailable),
+    script::Property("environments", GetEnvironments, SetEnvironments),
+    script::Property("current", GetCurrent, SetCurrent),
+    script::Property("environmentRequests", EnvironmentRequests),
+};
+
+void Define(duk_context* ctx) {
+    script::DefineMembers(ctx, "host", kHostMembers);
+    script::DefineObject(ctx, "editability", "host.editability", kEditabilityMembers);
+    script::DefineObject(ctx, "session", "host.session", kSessionMembers);
+}
+
+void InstallServiceBindings(duk_context* ctx, ES::World& /*world*/) { script::Install(ctx, Define); }
+ZELBENCH_SCRIPT_BINDING(InstallServiceBindings);
+
+} // namespace
+
+} // namespace zelhost

@@ -1,0 +1,267 @@
+#include "WidgetBindings.h"
+
+#include "ZELDlgEditor.h"
+#include "ZELDlgLineList.h"
+#include "ZELDlgLock.h"
+#include "ZELDlgNotify.h"
+#include "ZELDlgSpinner.h"
+#include "ZELDlgToggleButton.h"
+#include "zelbench/Dialog.h"
+#include "zelbench/Script.h"
+#include "zelbench/WidgetIdentity.h"
+
+namespace zelhost {
+
+using script::Call;
+using script::Value;
+
+namespace {
+
+constexpr const char* kWidget = "Widget";
+
+std::string Describe(const ZELDialog* widget) {
+    return zelbench::KindOf(widget) + " \"" + widget->GetName().Str() + "\"";
+}
+
+ZELDialog* Self(const Call& call) { return LiveWidget(call, call.Self(kWidget)); }
+
+template <class Kind> const Kind* As(const Call& call) { return dynamic_cast<const Kind*>(Self(call)); }
+
+Value Text(const ZELUnicodeString& text) { return Value::Of(text.ConvertToUTF8()); }
+
+// A person's action through the dialog bench; what a person could not do becomes an Error.
+template <class Action> Value Act(const Call& call, Action action) {
+    ZELDialog* widget = Self(call);
+    try {
+        action(widget);
+    } catch (const zelbench::ActionError& refused) {
+        call.Error(refused.what());
+    }
+    return {};
+}
+
+// --- Properties
+
+Value Name(Call& call) { return Value::Of(Self(call)->GetName().Str()); }
+Value Kind(Call& call) { return Value::Of(zelbench::KindOf(Self(call))); }
+Value Style(Call& call) { return Value::Of(static_cast<double>(Self(call)->GetStyle())); }
+
+Value State(Call& call) {
+    const auto* toggle = As<ZELDlgToggleButton>(call);
+    return toggle ? Value::Of(static_cast<double>(toggle->GetState())) : Value::Null();
+}
+
+Value Checked(Call& call) {
+    if (const auto* lock = As<ZELDlgLock>(call)) return Value::Of(lock->IsLocked() == 1);
+    const auto* toggle = As<ZELDlgToggleButton>(call);
+    return toggle ? Value::Of(toggle->GetState() == ZELDlgChecked) : Value::Null();
+}
+
+Value Sensitive(Call& call) { return Value::Of(Self(call)->GetSensitivity() == ZELDlgSensitive); }
+Value Visible(Call& call) { return Value::Of(Self(call)->GetVisibility() == ZELDlgShow); }
+Value Title(Call& call) { return Text(Self(call)->GetTitle()); }
+
+Value TextOf(Call& call) {
+    if (const auto* editor = As<ZELDlgEditor>(call)) return Text(editor->GetText());
+    if (const auto* box = As<ZELDlgNotify>(call)) return Text(box->GetText());
+    return Value::Null();
+}
+
+Value SpinnerValue(Call& call) {
+    const auto* spinner = As<ZELDlgSpinner>(call);
+    return spinner ? Value::Of(static_cast<double>(spinner->GetCurrentValue())) : Value::Null();
+}
+
+Value Range(Call& call) {
+    const auto* spinner = As<ZELDlgSpinner>(call);
+    if (!spinner || !spinner->HasRange()) return Value::Null();
+    return Value::Object()
+        .Add("min", Value::Of(static_cast<double>(spinner->GetMinimum())))
+        .Add("max", Value::Of(static_cast<double>(spinner->GetMaximum())))
+        .Add("steps", Value::Of(spinner->GetSteps()));
+}
+
+Value Format(Call& call) {
+    const auto* spinner = As<ZELDlgSpinner>(call);
+    return spinner ? Value::Of(spinner->GetFormat().Str()) : Value::Null();
+}
+
+Value Lines(Call& call) {
+    const auto* list = As<ZELDlgLineList>(call);
+    if (!list) return Value::Null();
+    Value lines = Value::List();
+    for (int i = 0; i < list->GetLineCount(); ++i) {
+        ZELUnicodeString line;
+        list->GetLine(line, i);
+        lines.items.push_back(Text(line));
+    }
+    return lines;
+}
+
+Value Selection(Call& call) {
+    const auto* list = As<ZELDlgLineList>(call);
+    if (!list) return Value::Null();
+    Value selection = Value::List();
+    for (int i = 0; i < list->GetLineCount(); ++i)
+        if (list->IsSelect(i)) selection.items.push_back(Value::Of(i));
+    return selection;
+}
+
+Value VisibleWidth(Call& call) { return Value::Of(Self(call)->GetVisibleTextWidth()); }
+Value VisibleHeight(Call& call) { return Value::Of(Self(call)->GetVisibleTextHeight()); }
+
+Value Grid(Call& call) {
+    ZELDlgGridConstraints grid;
+    if (!Self(call)->GetGridConstraints(grid)) return Value::Null();
+    return Value::Object()
+        .Add("row", Value::Of(grid.row))
+        .Add("column", Value::Of(grid.column))
+        .Add("width", Value::Of(grid.width))
+        .Add("height", Value::Of(grid.height))
+        .Add("justification", Value::Of(static_cast<double>(grid.justification)));
+}
+
+Value Parent(Call& call) { return WidgetValue(StateOf(call), Self(call)->GetDialogParent()); }
+
+Value Children(Call& call) {
+    ZELDialog* widget = Self(call);
+    Value children = Value::List();
+    for (int i = 0; i < widget->GetChildCount(); ++i)
+        children.items.push_back(WidgetValue(StateOf(call), widget->GetChild(i)));
+    return children;
+}
+
+// --- Look-ups and actions
+
+Value Find(Call& call) {
+    return WidgetValue(StateOf(call), zelbench::Find(Self(call), call.Text(0, "the widget name")));
+}
+
+Value Click(Call& call) {
+    return Act(call, [](ZELDialog* w) { zelbench::Click(w); });
+}
+
+Value SetChecked(Call& call) {
+    const bool checked = call.Boolean(0, "the state");
+    return Act(call, [checked](ZELDialog* w) { zelbench::SetChecked(w, checked); });
+}
+
+Value Type(Call& call) {
+    const std::string text = call.Text(0, "the text");
+    return Act(call, [&text](ZELDialog* w) { zelbench::Type(w, text); });
+}
+
+Value Spin(Call& call) {
+    const double value = call.Number(0, "the value");
+    return Act(call, [value](ZELDialog* w) { zelbench::Spin(w, value); });
+}
+
+Value Select(Call& call) {
+    const Value& what = call.Arg(0);
+    if (what.type != Value::Type::List) {
+        const int index = call.Int32(0, "the line index (or array of line indices)");
+        return Act(call, [index](ZELDialog* w) { zelbench::Select(w, index); });
+    }
+    std::vector<int> indices;
+    for (const Value& item : what.items) {
+        if (item.type != Value::Type::Number || item.number != static_cast<int>(item.number))
+            call.TypeError("every line index must be an integer, not " + item.Describe());
+        indices.push_back(static_cast<int>(item.number));
+    }
+    return Act(call, [&indices](ZELDialog* w) { zelbench::Select(w, indices); });
+}
+
+Value Activate(Call& call) {
+    const int index = call.Int32(0, "the line index");
+    return Act(call, [index](ZELDialog* w) { zelbench::Activate(w, index); });
+}
+
+Value PressOK(Call& call) {
+    return Act(call, [](ZELDialog* w) { zelbench::PressOK(w); });
+}
+Value PressApply(Call& call) {
+    return Act(call, [](ZELDialog* w) { zelbench::PressApply(w); });
+}
+Value PressClose(Call& call) {
+    return Act(call, [](ZELDialog* w) { zelbench::PressClose(w); });
+}
+Value CloseWindow(Call& call) {
+    return Act(call, [](ZELDialog* w) { zelbench::CloseWindow(w); });
+}
+
+// --- host members
+
+Value HostFind(Call& call) {
+    return WidgetValue(StateOf(call), zelbench::Find(nullptr, call.Text(0, "the widget name")));
+}
+
+Value Render(Call& call) {
+    if (call.Arg(0).type == Value::Type::Undefined) return Value::Of(zelbench::Render());
+    return Value::Of(zelbench::Render(LiveWidget(call, call.HandleOf(0, kWidget, "the widget"))));
+}
+
+constexpr script::Member kWidgetMembers[] = {
+    script::Property("name", Name),
+    script::Property("kind", Kind),
+    script::Property("style", Style),
+    script::Property("state", State),
+    script::Property("checked", Checked),
+    script::Property("sensitive", Sensitive),
+    script::Property("visible", Visible),
+    script::Property("title", Title),
+    script::Property("text", TextOf),
+    script::Property("value", SpinnerValue),
+    script::Property("range", Range),
+    script::Property("format", Format),
+    script::Property("lines", Lines),
+    script::Property("selection", Selection),
+    script::Property("visibleWidth", VisibleWidth),
+    script::Property("visibleHeight", VisibleHeight),
+    script::Property("grid", Grid),
+    script::Property("parent", Parent),
+    script::Property("children", Children),
+    script::Method("find", Find),
+    script::Method("click", Click),
+    script::Method("setChecked", SetChecked),
+    script::Method("type", Type),
+    script::Method("spin", Spin),
+    script::Method("select", Select),
+    script::Method("activate", Activate),
+    script::Method("pressOK", PressOK),
+    script::Method("pressApply", PressApply),
+    script::Method("pressClose", PressClose),
+    script::Method("closeWindow", CloseWindow),
+};
+
+constexpr script::Member kHostMembers[] = {
+    script::Method("find", HostFind),
+    script::Method("render", Render),
+};
+
+void Define(duk_context* ctx) {
+    script::DefineClass(ctx, kWidget, "widget", kWidgetMembers);
+    script::DefineMembers(ctx, "host", kHostMembers);
+}
+
+void InstallWidgetBindings(duk_context* ctx, ES::World& /*world*/) { script::Install(ctx, Define); }
+ZELBENCH_SCRIPT_BINDING(InstallWidgetBindings);
+
+} // namespace
+
+Value WidgetValue(BindingState& state, ZELDialog* widget) {
+    if (!widget) return Value::Null();
+    const unsigned long serial = zelbench::WidgetSerial(widget);
+    if (serial == 0) return Value::Null();
+    state.widgets[serial] = WidgetEntry{widget, Describe(widget)};
+    return Value::Of(script::Handle{kWidget, serial, {}});
+}
+
+ZELDialog* LiveWidget(const Call& call, const script::Handle& handle) {
+    const auto found = StateOf(call).widgets.find(static_cast<unsigned long>(handle.id));
+    if (found == StateOf(call).widgets.end()) call.Error("no such widget");
+    if (zelbench::WidgetSerial(found->second.widget) != handle.id)
+        call.Error(found->second.description + " no longer exists: its window or page was destroyed");
+    return found->second.widget;
+}
+
+} // namespace zelhost

@@ -1,0 +1,90 @@
+// zelhost run FILE.js [ARG...]: runs a script in the host's script kernel, with the library's script
+// functions, print and host.args, on a fresh temporary settings store unless --settings names one.
+#include "Command.h"
+
+#include "ESWorld.h"
+#include "zelbench/Script.h"
+#include "zelbench/Settings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace zelhost {
+
+namespace {
+
+// A folder of its own under $TMPDIR (else /tmp), removed with everything in it when the run ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/zelhost-run-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder: " + pattern);
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool ReadScript(const std::string& path, std::string& source, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    source = text.str();
+    return true;
+}
+
+int Run(const Options& options, const std::vector<std::string>& args) {
+    if (args.empty()) return UsageError("run needs a script file");
+    const std::string& file = args[0];
+    std::string source, error;
+    if (!ReadScript(file, source, error)) return UsageError(error);
+
+    std::optional<TemporaryFolder> temporary;
+    try {
+        if (options.settingsPath.empty()) temporary.emplace();
+        const std::string userStore = temporary ? temporary->Path() + "/settings.db" : options.settingsPath;
+        zelbench::OpenStores(userStore, options.adminPath, options.adminMode);
+    } catch (const std::exception& e) {
+        return UsageError(e.what());
+    }
+
+    ES::World world;
+    try {
+        zelbench::LoadScriptModule(world, options.libraryPath);
+        zelbench::SetScriptArgs(world, std::vector<std::string>(args.begin() + 1, args.end()));
+    } catch (const std::exception& e) {
+        return UsageError(e.what());
+    }
+    const zelbench::ScriptOutcome outcome = zelbench::RunScript(world, source, file);
+    std::cout.flush();
+    if (!outcome.ok) {
+        std::cerr << outcome.error << "\n";
+        return kExitScriptError;
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+ZELHOST_COMMAND("run", "run FILE.js [ARG...]", Run);
+
+} // namespace zelhost
