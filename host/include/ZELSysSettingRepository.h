@@ -5,6 +5,9 @@
 // last mark (or to the state it was loaded in). SaveRepository persists the working copy as it stands,
 // writing only the keys changed since the repository was last loaded or saved. Repositories belong to the
 // host: callers look them up by name at each use and never free them.
+//
+// In a user session a locked key reads its administrator value, and a key the user has not set falls back
+// to the administrator value. In an administrator session the session's own values are the administrator's.
 #include "ZELSettingInfo.h"
 #include "ZELUnicodeString.h"
 

@@ -79,7 +79,8 @@ TEST_F(StoreFileTest, TwoProcessesSavingDifferentKeysKeepEachOthersChanges) {
     ASSERT_TRUE(repo.Set("Gone", 1));
     ASSERT_TRUE(repo.Save());
 
-    const auto other = RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Theirs", "7"});
+    const auto other =
+        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Theirs", "7"});
     ASSERT_EQ(other.exitCode, 0) << other.err;
 
     ASSERT_TRUE(repo.Set("Mine", 5));
@@ -90,7 +91,8 @@ TEST_F(StoreFileTest, TwoProcessesSavingDifferentKeysKeepEachOthersChanges) {
     EXPECT_EQ(repo.Saved("Gone"), SettingValue{});
 
     // The other way round: the other process saves a new key while this one holds "Mine" loaded.
-    const auto again = RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Mine", "6"});
+    const auto again =
+        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Mine", "6"});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     ASSERT_TRUE(repo.Set("Later", 1));
     ASSERT_TRUE(repo.Save());
@@ -191,7 +193,9 @@ const BadStore kBadStores[] = {
      "lacks the table 'preference'"},
 };
 
-void PrintTo(const BadStore& bad, std::ostream* out) { *out << bad.name; }
+void PrintTo(const BadStore& bad, std::ostream* out) {
+    *out << bad.name;
+}
 
 class BadStoreTest : public ::testing::TestWithParam<std::tuple<BadStore, bool>> {
 protected:

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ZELDialog;
@@ -37,6 +38,9 @@ public:
     std::unordered_map<unsigned long, WidgetEntry> widgets;
     // By the handle's id.
     std::vector<EditorEntry> editors;
+    // The options frames that builds created, as the host's options dialog holds them, with their serial
+    // numbers.
+    std::vector<std::pair<ZELDialog*, unsigned long>> frames;
 };
 
 // The state of the world that the call runs in.

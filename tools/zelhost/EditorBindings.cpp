@@ -81,7 +81,7 @@ ZELIUserSettings& SelfEditor(const Call& call) {
 
 // Builds the editor's page under a fresh options frame, as the options dialog does; a frame left empty
 // (an editor without a page, or none built) is not kept.
-void Build(EditorEntry& entry) {
+void Build(BindingState& state, EditorEntry& entry) {
     ZELDlgFrame* frame = zelbench::NewOptionsFrame();
     const unsigned long frameSerial = zelbench::WidgetSerial(frame);
     entry.editor->BuildEditor(frame);
@@ -90,6 +90,7 @@ void Build(EditorEntry& entry) {
         delete frame;
         return;
     }
+    state.frames.emplace_back(frame, frameSerial);
     entry.page = frame->GetChild(frame->GetChildCount() - 1);
     entry.pageSerial = zelbench::WidgetSerial(entry.page);
 }
@@ -121,13 +122,22 @@ Value Open(Call& call) {
     Value editor = EditorValue(StateOf(call), zelbench::CreateEditor(name), "editor " + name);
     if (editor.type == Value::Type::Handle) {
         EditorEntry& entry = StateOf(call).editors[editor.handle.id];
-        Build(entry);
+        Build(StateOf(call), entry);
         entry.editor->RefreshEditor();
     }
     return editor;
 }
 
 Value LiveEditors(Call&) { return Value::Of(zelbench::LiveEditors()); }
+
+// The options dialog closes: its frames, and the pages in them, are destroyed; the editors stay.
+Value CloseOptionsDialog(Call& call) {
+    auto& frames = StateOf(call).frames;
+    for (const auto& [frame, serial] : frames)
+        if (zelbench::WidgetSerial(frame) == serial) delete frame;
+    frames.clear();
+    return {};
+}
 
 // --- factories
 
@@ -157,7 +167,7 @@ Value EditorBuild(Call& call) {
     if (parent.type == Value::Type::Null) {
         editor.BuildEditor(nullptr);
     } else if (parent.type == Value::Type::Undefined) {
-        Build(SelfEntry(call));
+        Build(StateOf(call), SelfEntry(call));
     } else {
         call.TypeError("the parent must be null (no parent) or left out (a fresh options frame), not " +
                        parent.Describe());
@@ -202,16 +212,24 @@ Value EditorPage(Call& call) {
     return WidgetValue(StateOf(call), entry.page);
 }
 
+Value FactoryToString(Call& call) { return Value::Of("[factory " + FactoryName(call) + "]"); }
+
+Value EditorToString(Call& call) {
+    const EditorEntry& entry = SelfEntry(call);
+    return Value::Of("[" + entry.description + (entry.editor ? "]" : ", released]"));
+}
+
 constexpr script::Member kHostMembers[] = {
     script::Method("factoriesOf", FactoriesOf), script::Method("factory", Factory),
     script::Method("editor", Editor),           script::Method("open", Open),
-    script::Method("liveEditors", LiveEditors),
+    script::Method("liveEditors", LiveEditors), script::Method("closeOptionsDialog", CloseOptionsDialog),
 };
 
 constexpr script::Member kFactoryMembers[] = {
     script::Property("interfaceName", FactoryInterface),
     script::Method("support", Support),
     script::Method("create", Create),
+    script::Method("toString", FactoryToString),
 };
 
 constexpr script::Member kEditorMembers[] = {
@@ -219,6 +237,7 @@ constexpr script::Member kEditorMembers[] = {
     script::Method("commit", EditorCommit), script::Method("cancel", EditorCancel),
     script::Method("reset", EditorReset),   script::Method("close", EditorClose),
     script::Method("release", EditorRelease), script::Property("page", EditorPage),
+    script::Method("toString", EditorToString),
 };
 
 void Define(duk_context* ctx) {

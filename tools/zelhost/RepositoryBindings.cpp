@@ -145,6 +145,9 @@ Value PreferenceSave(Call& call) { return Value::Of(Preferences(call).Save()); }
 Value PreferenceSaved(Call& call) { return FromSetting(Preferences(call).Saved(Key(call))); }
 Value PreferenceKeys(Call& call) { return Keys(Preferences(call).Keys()); }
 
+Value RepositoryToString(Call& call) { return Value::Of("[repository " + Self(call).Name() + "]"); }
+Value PreferenceToString(Call& call) { return Value::Of("[preference repository " + Preferences(call).Name() + "]"); }
+
 constexpr script::Member kHostMembers[] = {
     script::Method("repository", RepositoryOf),
     script::Method("removeRepository", RemoveRepository),
@@ -169,6 +172,7 @@ constexpr script::Member kRepositoryMembers[] = {
     script::Method("save", Save),
     script::Method("reset", Reset),
     script::Method("keys", RepositoryKeys),
+    script::Method("toString", RepositoryToString),
 };
 
 constexpr script::Member kPreferenceMembers[] = {
@@ -176,6 +180,7 @@ constexpr script::Member kPreferenceMembers[] = {
     script::Method("set", PreferenceSet),     script::Method("has", PreferenceHas),
     script::Method("save", PreferenceSave),   script::Method("saved", PreferenceSaved),
     script::Method("keys", PreferenceKeys),
+    script::Method("toString", PreferenceToString),
 };
 
 void Define(duk_context* ctx) {

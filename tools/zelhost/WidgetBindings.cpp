@@ -131,6 +131,16 @@ Value Children(Call& call) {
     return children;
 }
 
+// What print shows; also for a widget that is gone.
+Value ToString(Call& call) {
+    const script::Handle& handle = call.Self(kWidget);
+    const auto& widgets = StateOf(call).widgets;
+    const auto found = widgets.find(static_cast<unsigned long>(handle.id));
+    if (found == widgets.end()) return Value::Of("[widget]");
+    const bool alive = zelbench::WidgetSerial(found->second.widget) == handle.id;
+    return Value::Of("[widget " + found->second.description + (alive ? "]" : ", destroyed]"));
+}
+
 // --- Look-ups and actions
 
 Value Find(Call& call) {
@@ -220,6 +230,7 @@ constexpr script::Member kWidgetMembers[] = {
     script::Property("grid", Grid),
     script::Property("parent", Parent),
     script::Property("children", Children),
+    script::Method("toString", ToString),
     script::Method("find", Find),
     script::Method("click", Click),
     script::Method("setChecked", SetChecked),

@@ -35,7 +35,7 @@ void SettingSession::SetAdminMode(bool adminMode) {
         adminMode_ = adminMode;
         return;
     }
-    Open(userPath_, adminPath_, adminMode);
+    if (adminMode != adminMode_ || failure_) Open(userPath_, adminPath_, adminMode);
 }
 
 bool SettingSession::AdminMode() {

@@ -26,102 +26,75 @@ constexpr int kBusyTimeoutMs = 10000;
     throw zelbench::StoreError(path, "settings store " + path + " cannot be opened: " + reason);
 }
 
-sqlite3* OpenDatabase(const std::string& path, int flags) {
+SqliteConnection OpenDatabase(const std::string& path, int flags) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    SqliteConnection connection(db);
     if (rc != SQLITE_OK) {
         std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         if (db && sqlite3_system_errno(db) != 0)
             reason += std::string(" (") + std::strerror(sqlite3_system_errno(db)) + ")";
-        sqlite3_close_v2(db);
         ThrowUnopenable(path, reason);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    return db;
+    return connection;
 }
-
-struct Database {
-    explicit Database(sqlite3* opened) : db(opened) {}
-    ~Database() { sqlite3_close_v2(db); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-    sqlite3* db;
-};
 
 // A crash in the middle of a save leaves a journal that a read-only connection cannot play back; a
 // read-write connection does so on its first read, restoring the file as it was before that save.
 void RecoverInterruptedSave(const std::string& path) {
-    Database recovering(OpenDatabase(path, SQLITE_OPEN_READWRITE));
-    CheckSqlite(recovering.db,
-                sqlite3_exec(recovering.db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr));
+    ExecuteSql(OpenDatabase(path, SQLITE_OPEN_READWRITE).Get(), "SELECT count(*) FROM sqlite_schema");
 }
 
 // A read-only connection to an existing file, validated.
-sqlite3* OpenValidated(const std::string& path) {
+SqliteConnection OpenValidated(const std::string& path) {
     for (bool recovered = false;; recovered = true) {
-        auto database = std::make_unique<Database>(OpenDatabase(path, SQLITE_OPEN_READONLY));
+        SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READONLY);
         try {
-            const std::string problem = SchemaProblem(database->db);
+            const std::string problem = SchemaProblem(connection.Get());
             if (!problem.empty()) ThrowInvalid(path, problem);
+            return connection;
         } catch (const SqliteError& error) {
             if (error.Code() != SQLITE_READONLY_ROLLBACK || recovered) ThrowUnopenable(path, error.what());
-            database.reset();
-            try {
-                RecoverInterruptedSave(path);
-            } catch (const SqliteError& recoveryError) {
-                ThrowUnopenable(path,
-                                std::string("an interrupted save needs recovery: ") + recoveryError.what());
-            }
-            continue;
         }
-        sqlite3* db = database->db;
-        database->db = nullptr;
-        return db;
+        connection = SqliteConnection(nullptr);
+        try {
+            RecoverInterruptedSave(path);
+        } catch (const SqliteError& error) {
+            ThrowUnopenable(path, std::string("an interrupted save needs recovery: ") + error.what());
+        }
     }
 }
 
 // A read-write connection; a missing or empty file becomes a new store.
-sqlite3* OpenWritable(const std::string& path, bool isNew) {
-    if (!isNew) sqlite3_close_v2(OpenValidated(path));
+SqliteConnection OpenWritable(const std::string& path, bool isNew) {
     if (isNew) {
         std::error_code error;
         const fs::path parent = fs::path(path).parent_path();
         if (!parent.empty()) fs::create_directories(parent, error);
         if (error)
             ThrowUnopenable(path, "cannot create its folder " + parent.string() + ": " + error.message());
+    } else {
+        OpenValidated(path);
     }
-    Database database(OpenDatabase(path, SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0)));
+    SqliteConnection connection =
+        OpenDatabase(path, SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0));
     try {
         if (isNew) {
-            CheckSqlite(database.db,
-                        sqlite3_exec(database.db, "PRAGMA journal_mode = DELETE; BEGIN IMMEDIATE", nullptr,
-                                     nullptr, nullptr));
-            CreateSchemaIfEmpty(database.db);
-            CheckSqlite(database.db, sqlite3_exec(database.db, "COMMIT", nullptr, nullptr, nullptr));
+            ExecuteSql(connection.Get(), "PRAGMA journal_mode = DELETE; BEGIN IMMEDIATE");
+            CreateSchemaIfEmpty(connection.Get());
+            ExecuteSql(connection.Get(), "COMMIT");
             // Another session may have created the file meanwhile, or put something else there.
-            const std::string problem = SchemaProblem(database.db);
+            const std::string problem = SchemaProblem(connection.Get());
             if (!problem.empty()) ThrowInvalid(path, problem);
         }
-        CheckSqlite(database.db,
-                    sqlite3_exec(database.db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
+        ExecuteSql(connection.Get(), "PRAGMA synchronous = FULL");
     } catch (const SqliteError& error) {
         ThrowUnopenable(path, error.what());
     }
-    sqlite3* db = database.db;
-    database.db = nullptr;
-    return db;
+    return connection;
 }
-
-} // namespace
-
-struct SettingStore::Connection {
-    explicit Connection(sqlite3* opened) : db(opened) {}
-    ~Connection() { sqlite3_close_v2(db); }
-    sqlite3* db;
-};
-
-namespace {
 
 // The statements on one value table, prepared once per store.
 struct TableStatements {
@@ -162,16 +135,16 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
     if (!exists && access == Access::ReadOnly) return nullptr;
     const bool isNew = !exists || fs::file_size(path, error) == 0;
 
-    sqlite3* db = access == Access::ReadWrite ? OpenWritable(path, isNew) : OpenValidated(path);
-    auto connection = std::make_unique<Connection>(db);
+    SqliteConnection connection =
+        access == Access::ReadWrite ? OpenWritable(path, isNew) : OpenValidated(path);
     return std::unique_ptr<SettingStore>(
         new SettingStore(path, access == Access::ReadWrite, std::move(connection)));
 }
 
-SettingStore::SettingStore(std::string path, bool writable, std::unique_ptr<Connection> connection)
+SettingStore::SettingStore(std::string path, bool writable, SqliteConnection connection)
     : path_(std::move(path)), writable_(writable), connection_(std::move(connection)) {
     try {
-        statements_ = std::make_unique<Statements>(connection_->db);
+        statements_ = std::make_unique<Statements>(connection_.Get());
     } catch (const SqliteError& error) {
         ThrowUnopenable(path_, error.what());
     }
@@ -194,7 +167,7 @@ template <class Work> void SettingStore::InTransaction(Work&& work) {
         work();
         statements_->commit.Start().Run();
     } catch (...) {
-        if (!sqlite3_get_autocommit(connection_->db)) {
+        if (!sqlite3_get_autocommit(connection_.Get())) {
             try {
                 statements_->rollback.Start().Run();
             } catch (const SqliteError&) {

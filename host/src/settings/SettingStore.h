@@ -2,6 +2,7 @@
 // One settings store file: setting values and administrator locks per repository, and preference values.
 // Every save is one transaction with a rollback journal and full synchronisation, so that a crash at any
 // moment leaves the file as it was before the save or after it.
+#include "SqliteConnection.h"
 #include "SqliteStatement.h"
 #include "StoredValue.h"
 
@@ -40,16 +41,15 @@ public:
     std::vector<std::string> RepositoryNames();
 
 private:
-    struct Connection;
     struct Statements;
 
-    SettingStore(std::string path, bool writable, std::unique_ptr<Connection> connection);
+    SettingStore(std::string path, bool writable, SqliteConnection connection);
     template <class Work> auto Guarded(const char* what, Work&& work);
     template <class Work> void InTransaction(Work&& work);
 
     std::string path_;
     bool writable_;
-    std::unique_ptr<Connection> connection_;
+    SqliteConnection connection_; // closed after the statements prepared on it
     std::unique_ptr<Statements> statements_;
 };
 

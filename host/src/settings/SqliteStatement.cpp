@@ -6,6 +6,10 @@ void CheckSqlite(sqlite3* db, int rc) {
     if (rc != SQLITE_OK) throw SqliteError(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
 }
 
+void ExecuteSql(sqlite3* db, const char* sql) {
+    CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
+
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
     CheckSqlite(db, sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
                                        SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr));

@@ -23,6 +23,8 @@ private:
 
 // Throws SqliteError with the connection's message when rc is not SQLITE_OK.
 void CheckSqlite(sqlite3* db, int rc);
+// Runs SQL without parameters (schema and transaction control); throws SqliteError.
+void ExecuteSql(sqlite3* db, const char* sql);
 
 class SqliteStatement {
 public:

@@ -35,10 +35,6 @@ int PragmaInt(sqlite3* db, const char* sql) {
     return value;
 }
 
-void Execute(sqlite3* db, const char* sql) {
-    CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
-}
-
 std::string Problem(sqlite3* db) {
     const int applicationId = PragmaInt(db, "PRAGMA application_id");
     if (applicationId != kStoreApplicationId) return "it is not a settings store file";
@@ -76,9 +72,9 @@ void CreateSchemaIfEmpty(sqlite3* db) {
         PragmaInt(db, "PRAGMA application_id") != 0)
         return;
     for (const auto& table : kTables)
-        Execute(db, table.second);
-    Execute(db, ("PRAGMA application_id = " + std::to_string(kStoreApplicationId)).c_str());
-    Execute(db, ("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion)).c_str());
+        ExecuteSql(db, table.second);
+    ExecuteSql(db, ("PRAGMA application_id = " + std::to_string(kStoreApplicationId)).c_str());
+    ExecuteSql(db, ("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion)).c_str());
 }
 
 std::string SchemaProblem(sqlite3* db) {

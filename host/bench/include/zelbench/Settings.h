@@ -31,17 +31,19 @@ ZEL_EXPORT std::string DefaultAdminStorePath();
 ZEL_EXPORT std::string AdminStorePathBeside(const std::string& userStorePath);
 
 // Uses these store files from now on (empty paths: the defaults; an empty admin path means admin.db beside
-// the user store) and forgets every repository held in memory. The user store is created on first use,
-// folders too; the administrator store is read-only unless adminMode, and missing means no administrator
-// values or locks. Throws StoreError, leaving the file untouched, when a file is not a valid store.
-// Without a call, the first repository use opens the defaults.
+// the user store) and forgets every repository held in memory (removals stay). The user store is created on
+// first use, folders too; the administrator store is read-only unless adminMode, and missing means no
+// administrator values or locks. Throws StoreError, leaving the file untouched, when a file is not a valid
+// store. Without a call, the first repository use opens the defaults.
 ZEL_EXPORT void OpenStores(const std::string& userPath, const std::string& adminPath = {},
                            bool adminMode = false);
 ZEL_EXPORT std::string UserStorePath();
 ZEL_EXPORT std::string AdminStorePath();
 
-// Switches the session between the user's and the administrator's; repositories are reloaded from the
-// session's own store (the administrator store in an administrator session).
+// Switches the session between the user's and the administrator's, reopening the same files: repositories
+// reload from the session's own store (the administrator store in an administrator session), so unsaved
+// changes are dropped. Setting the mode the session already has changes nothing. Before any store is open
+// it only chooses the session the defaults open with. Throws StoreError as OpenStores does.
 ZEL_EXPORT void SetAdminMode(bool adminMode);
 ZEL_EXPORT bool AdminMode();
 

@@ -1,0 +1,61 @@
+#pragma once
+// The options dialog that zelhost shows a person: one tab per page that the library's factories offer, each
+// driven by its editor as the host's options dialog drives it, and the widgets numbered for reference.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class ZELDialog;
+class ZELIUserSettings;
+
+namespace zelhost {
+
+class OptionsDialog {
+public:
+    struct Tab {
+        std::string editorName;
+        ZELIUserSettings* editor;
+        ZELDialog* page;
+        unsigned long pageSerial;
+    };
+
+    // Every editor class that the library registers for "ZELIUserSettings" and that a factory of the
+    // options dialog creates: built under a fresh options frame and refreshed. One that builds no page
+    // gets no tab.
+    OptionsDialog();
+    // Releases the editors and destroys the windows.
+    ~OptionsDialog();
+    OptionsDialog(const OptionsDialog&) = delete;
+    OptionsDialog& operator=(const OptionsDialog&) = delete;
+
+    const std::vector<Tab>& Tabs() const { return tabs_; }
+    std::size_t Current() const { return current_; }
+    void Select(std::size_t tab) { current_ = tab; }
+
+    // The current page and every open dialog window, a number beside each widget; the numbers hold until
+    // the next Draw.
+    std::string Draw();
+    // A widget by its number in the last Draw or by its name (the current page first, then the open
+    // dialog windows). Throws std::invalid_argument saying why there is none.
+    ZELDialog* Widget(const std::string& reference) const;
+
+    // The dialog's buttons: OK commits every editor; Cancel cancels every editor and shows the restored
+    // values; Reset takes the current editor to the administrator values and shows them.
+    void Ok();
+    void Cancel();
+    void ResetCurrent();
+
+private:
+    struct Numbered {
+        ZELDialog* widget;
+        unsigned long serial;
+    };
+
+    std::vector<ZELDialog*> Windows() const;
+
+    std::vector<Tab> tabs_;
+    std::size_t current_ = 0;
+    std::vector<Numbered> numbered_;
+};
+
+} // namespace zelhost
