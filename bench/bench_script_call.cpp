@@ -19,7 +19,9 @@ constexpr int kCallsPerRun = 1000;
 
 ES::World* benchWorld = nullptr;
 
-ES::String* Unread(ES::Array&) { return ES::String::NewPtr(benchWorld, ZELUnicodeString("On")); }
+ES::String* Unread(ES::Array&) {
+    return ES::String::NewPtr(benchWorld, ZELUnicodeString("On"));
+}
 
 void BM_EditabilityCallAgainstUnreadArgument(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "zelbench-script-XXXXXX").string();
@@ -34,9 +36,9 @@ void BM_EditabilityCallAgainstUnreadArgument(benchmark::State& state) {
     ES::Namespace functions = world->GetNamespaceProvider()->NewNamespace();
     functions.AddFunction("ES::String*", "unread", ES::FunctionPtr(Unread), "ES::Array&");
     functions.Commit();
-    zelbench::RunScript(*world,
-                        "function loop(f, n) { var r; for (var i = 0; i < n; i++) r = f(['Off,On,']); return r; }",
-                        "bench.js");
+    zelbench::RunScript(
+        *world, "function loop(f, n) { var r; for (var i = 0; i < n; i++) r = f(['Off,On,']); return r; }",
+        "bench.js");
     const std::string calls = std::to_string(kCallsPerRun);
     const std::string library = "loop(ZELImmHXNBaseUI_ZELHXNNavWintop_Editability, " + calls + ")";
     const std::string baseline = "loop(unread, " + calls + ")";
@@ -49,7 +51,8 @@ void BM_EditabilityCallAgainstUnreadArgument(benchmark::State& state) {
         const auto libraryStart = Clock::now();
         const zelbench::ScriptOutcome called = zelbench::RunScript(*world, library, "bench.js");
         const auto libraryEnd = Clock::now();
-        if (unread.value != "On" || called.value != "FirstActivation") state.SkipWithError("unexpected result");
+        if (unread.value != "On" || called.value != "FirstActivation")
+            state.SkipWithError("unexpected result");
         baselineTotal += libraryStart - baselineStart;
         libraryTotal += libraryEnd - libraryStart;
         state.SetIterationTime(std::chrono::duration<double>(libraryEnd - libraryStart).count());

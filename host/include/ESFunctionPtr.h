@@ -9,8 +9,8 @@ class String;
 
 class ZEL_EXPORT FunctionPtr {
 public:
-    // The one calling convention the kernel offers: one argument in, a new string (or null for undefined) out.
-    // Its type texts are "ES::String*" and "ES::Array&".
+    // The one calling convention the kernel offers: one argument in, a new string (or null for undefined)
+    // out. Its type texts are "ES::String*" and "ES::Array&".
     using StringFromArray = String* (*)(Array& argument);
 
     explicit FunctionPtr(StringFromArray function) : function_(function) {}

@@ -10,8 +10,8 @@ namespace ES {
 class ZEL_EXPORT Signature {
 public:
     Signature(std::string returnType, std::string name, std::string parameterTypes, bool valid)
-        : returnType_(std::move(returnType)), name_(std::move(name)), parameterTypes_(std::move(parameterTypes)),
-          valid_(valid) {}
+        : returnType_(std::move(returnType)), name_(std::move(name)),
+          parameterTypes_(std::move(parameterTypes)), valid_(valid) {}
 
     const std::string& ReturnType() const { return returnType_; }
     const std::string& Name() const { return name_; }

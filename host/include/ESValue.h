@@ -36,7 +36,8 @@ private:
 
     World* world_ = nullptr;
     Kind kind_ = Kind::Undefined;
-    double number_ = 0; // a boolean as 0 or 1
+    bool plain_ = false;     // an array the kernel made, whose reading runs no script code
+    double number_ = 0;      // a boolean as 0 or 1
     void* heap_ = nullptr;   // the referenced string or object, when the kernel can name it directly
     std::uint32_t slot_ = 0; // its entry in the world's table of references; 0 for none
 };

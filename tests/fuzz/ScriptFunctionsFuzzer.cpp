@@ -81,7 +81,8 @@ void Build(duk_context* ctx, Reader& in, int depth) {
         break;
     case 3: {
         std::uint8_t bytes[sizeof(double)] = {};
-        for (std::uint8_t& b : bytes) b = in.Byte();
+        for (std::uint8_t& b : bytes)
+            b = in.Byte();
         double number = 0;
         std::memcpy(&number, bytes, sizeof number);
         duk_push_number(ctx, number);
@@ -96,7 +97,8 @@ void Build(duk_context* ctx, Reader& in, int depth) {
     case 5: { // fields joined by commas, with or without a comma at the end
         const int fields = in.Byte() % 9;
         duk_push_string(ctx, ",");
-        for (int i = 0; i < fields; ++i) duk_push_string(ctx, kTokens[in.Byte() % 8]);
+        for (int i = 0; i < fields; ++i)
+            duk_push_string(ctx, kTokens[in.Byte() % 8]);
         const bool trailing = in.Byte() & 1;
         if (trailing) duk_push_string(ctx, "");
         const int parts = fields + (trailing ? 1 : 0);
@@ -145,7 +147,9 @@ void Build(duk_context* ctx, Reader& in, int depth) {
     }
 }
 
-bool IsText(duk_context* ctx, const char* text) { return duk_is_string(ctx, -1) && !std::strcmp(duk_get_string(ctx, -1), text); }
+bool IsText(duk_context* ctx, const char* text) {
+    return duk_is_string(ctx, -1) && !std::strcmp(duk_get_string(ctx, -1), text);
+}
 
 duk_ret_t BuildArgument(duk_context* ctx, void* udata) {
     Build(ctx, *static_cast<Reader*>(udata), 0);

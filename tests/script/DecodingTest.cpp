@@ -18,7 +18,7 @@ struct DecodingCase {
     std::size_t boxes = 0;
     bool geometryWritten = false;
     std::vector<std::string> probes = {}; // the last string of each probe
-    bool opportunistic = false;          // "OpportunisticWarning" defined during the call
+    bool opportunistic = false;           // "OpportunisticWarning" defined during the call
 };
 
 TEST_F(DecodingTest, PropertyRulesAndSplits) {
@@ -63,7 +63,13 @@ TEST_F(DecodingTest, PropertyRulesAndSplits) {
         {"ProductExplorerActivationUpdate", "null", ""},
         // Text beyond ASCII, characters counted as the host counts them.
         {"MoveWebInWinMode", "['\xF0\x9F\x98\x80,\xC3\xA9\xF0\x9D\x84\x9E,']", "\xC3\xA9\xF0\x9D\x84\x9E"},
-        {"ProductExplorerActivationUpdate", "['0,\xF0\x9F\x98\x80']", "0,\xF0\x9F\x98\x80", {}, 0, false, {"Activate"}},
+        {"ProductExplorerActivationUpdate",
+         "['0,\xF0\x9F\x98\x80']",
+         "0,\xF0\x9F\x98\x80",
+         {},
+         0,
+         false,
+         {"Activate"}},
     };
     zelbench::Repository open("JR4HXNNOpen");
     for (const DecodingCase& c : cases) {
@@ -79,10 +85,12 @@ TEST_F(DecodingTest, PropertyRulesAndSplits) {
         EXPECT_EQ(Call(c.function, c.argument), c.result);
         EXPECT_EQ(Applied(), c.applied);
         EXPECT_EQ(TakeBoxes().size(), c.boxes);
-        EXPECT_EQ(open.Saved("HXNNGeometryQuality"),
-                  c.geometryWritten ? zelbench::SettingValue(std::string("Optimized")) : zelbench::SettingValue());
+        EXPECT_EQ(open.Saved("HXNNGeometryQuality"), c.geometryWritten
+                                                         ? zelbench::SettingValue(std::string("Optimized"))
+                                                         : zelbench::SettingValue());
         std::vector<std::string> probes;
-        for (const zelbench::Probe& probe : zelbench::Probes()) probes.push_back(probe[4]);
+        for (const zelbench::Probe& probe : zelbench::Probes())
+            probes.push_back(probe[4]);
         EXPECT_EQ(probes, c.probes);
     }
 }

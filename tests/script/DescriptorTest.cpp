@@ -46,7 +46,8 @@ TEST(ModuleDescriptor, KernelChecksFormatAndNameBeforeInitialising) {
         ES::World world;
         const int before = InitialiseCalls();
         std::string error;
-        EXPECT_EQ(zelbench::InitialiseScriptModule(world, FakeModule(), c.module, error), c.accepted) << c.module;
+        EXPECT_EQ(zelbench::InitialiseScriptModule(world, FakeModule(), c.module, error), c.accepted)
+            << c.module;
         EXPECT_THAT(error, HasSubstr(c.reason)) << c.module;
         const bool initialised = c.accepted || std::strcmp(c.module, "Refusing") == 0;
         EXPECT_EQ(InitialiseCalls() - before, initialised ? 1 : 0) << c.module;
@@ -55,7 +56,8 @@ TEST(ModuleDescriptor, KernelChecksFormatAndNameBeforeInitialising) {
 
 TEST(ModuleDescriptor, LibraryRecordIsStableWithFormatOneAndItsName) {
     const zelbench::Plugin& plugin = zelbench::LoadPlugin(ZEL_PLUGIN_PATH);
-    const auto get = reinterpret_cast<ES::ModuleDescriptorGetter>(dlsym(plugin.handle, "ZELHXNNavWintop_get"));
+    const auto get =
+        reinterpret_cast<ES::ModuleDescriptorGetter>(dlsym(plugin.handle, "ZELHXNNavWintop_get"));
     ASSERT_NE(get, nullptr);
     const ES::ModuleDescriptor* record = get();
     ASSERT_NE(record, nullptr);

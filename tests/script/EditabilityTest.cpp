@@ -14,7 +14,9 @@ struct Current {
     std::optional<int> configuration; // unset: no manager
     bool readFails = false;
 };
-Current Manager(int configuration) { return {configuration}; }
+Current Manager(int configuration) {
+    return {configuration};
+}
 const Current kNoManager{std::nullopt};
 const Current kReadFails{7, true};
 

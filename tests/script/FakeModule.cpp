@@ -31,17 +31,35 @@ const ES::ModuleDescriptor kRefusing = {1, Refuse, "Refusing", 0};
 
 extern "C" {
 
-__attribute__((visibility("default"))) int FakeModuleInitialiseCalls() { return initialiseCalls; }
+__attribute__((visibility("default"))) int FakeModuleInitialiseCalls() {
+    return initialiseCalls;
+}
 
-__attribute__((visibility("default"))) const ES::ModuleDescriptor* Good_get() { return &kGood; }
-__attribute__((visibility("default"))) const ES::ModuleDescriptor* Unterminated_get() { return &kUnterminated; }
-__attribute__((visibility("default"))) const ES::ModuleDescriptor* FormatTwo_get() { return &kFormatTwo; }
+__attribute__((visibility("default"))) const ES::ModuleDescriptor* Good_get() {
+    return &kGood;
+}
+__attribute__((visibility("default"))) const ES::ModuleDescriptor* Unterminated_get() {
+    return &kUnterminated;
+}
+__attribute__((visibility("default"))) const ES::ModuleDescriptor* FormatTwo_get() {
+    return &kFormatTwo;
+}
 // Looked up as "Expected": its record names another module.
-__attribute__((visibility("default"))) const ES::ModuleDescriptor* Expected_get() { return &kOtherName; }
+__attribute__((visibility("default"))) const ES::ModuleDescriptor* Expected_get() {
+    return &kOtherName;
+}
 // Looked up as "ShortNameExpected": its name is a prefix of the expected one.
-__attribute__((visibility("default"))) const ES::ModuleDescriptor* ShortNameExpected_get() { return &kShortName; }
-__attribute__((visibility("default"))) const ES::ModuleDescriptor* NoInitialise_get() { return &kNoInitialise; }
-__attribute__((visibility("default"))) const ES::ModuleDescriptor* NoRecord_get() { return nullptr; }
-__attribute__((visibility("default"))) const ES::ModuleDescriptor* Refusing_get() { return &kRefusing; }
+__attribute__((visibility("default"))) const ES::ModuleDescriptor* ShortNameExpected_get() {
+    return &kShortName;
+}
+__attribute__((visibility("default"))) const ES::ModuleDescriptor* NoInitialise_get() {
+    return &kNoInitialise;
+}
+__attribute__((visibility("default"))) const ES::ModuleDescriptor* NoRecord_get() {
+    return nullptr;
+}
+__attribute__((visibility("default"))) const ES::ModuleDescriptor* Refusing_get() {
+    return &kRefusing;
+}
 
 } // extern "C"

@@ -35,9 +35,32 @@ ES::String* Echo(ES::Array& argument) {
     return ES::String::NewPtr(currentWorld, argument.Get(names.Get(0u)).ToString());
 }
 
-ES::String* Fail(ES::Array&) { throw std::runtime_error("out of paper"); }
+ES::String* Fail(ES::Array&) {
+    throw std::runtime_error("out of paper");
+}
 
-ES::String* Nothing(ES::Array&) { return nullptr; }
+ES::String* Nothing(ES::Array&) {
+    return nullptr;
+}
+
+// Values a library keeps beyond the call that gave them.
+ES::Value keptArgument;
+ES::Value keptNames;
+ES::Value keptElement;
+
+ES::String* Keep(ES::Array& argument) {
+    keptArgument = argument;
+    keptNames = argument.GetOwnPropertyNames();
+    keptElement = argument.Get(ES::Array::Cast(keptNames).Get(0u));
+    return nullptr;
+}
+
+ES::String* Recall(ES::Array&) {
+    const ES::Array names = ES::Array::Cast(keptNames);
+    return ES::String::NewPtr(currentWorld, keptElement.ToString() + ZELUnicodeString(" ") +
+                                                names.Get(1u).ToString() + ZELUnicodeString(" ") +
+                                                ES::Array::Cast(keptArgument).Get(1u).ToString());
+}
 
 // A later unit's binding of the host object, installed in every world.
 void BindAnswer(duk_context* ctx, ES::World&) {
@@ -53,11 +76,15 @@ protected:
         currentWorld = world_.get();
         zelbench::SetScriptPrint(*world_, [this](const std::string& line) { printed_.push_back(line); });
     }
-    void TearDown() override { currentWorld = nullptr; }
+    void TearDown() override {
+        keptArgument = keptNames = keptElement = ES::Value();
+        currentWorld = nullptr;
+    }
 
     void Declare(const char* name, ES::FunctionPtr::StringFromArray function) {
         ES::Namespace functions = world_->GetNamespaceProvider()->NewNamespace();
-        ASSERT_TRUE(functions.AddFunction("ES::String*", name, ES::FunctionPtr(function), "ES::Array&").IsValid());
+        ASSERT_TRUE(
+            functions.AddFunction("ES::String*", name, ES::FunctionPtr(function), "ES::Array&").IsValid());
         ASSERT_TRUE(functions.Commit());
     }
     std::string Run(const std::string& source) {
@@ -153,7 +180,8 @@ TEST_F(KernelTest, TheArgumentAsAFunctionReadsIt) {
          "V|0=Off,On,,1=[object Object],2=own"},
         {"{get lazy() { return 'computed'; }}", "V|lazy=computed"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Run(std::string("describe(") + c.argument + ")"), c.seen) << c.argument;
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(std::string("describe(") + c.argument + ")"), c.seen) << c.argument;
 }
 
 TEST_F(KernelTest, StringsCrossWithoutLoss) {
@@ -163,8 +191,8 @@ TEST_F(KernelTest, StringsCrossWithoutLoss) {
         const std::string literal = std::string("'") + text + "'";
         EXPECT_EQ(Run("echo([" + literal + "])"), text);
         // Inside the kernel too the text is the script's own: same characters, same UTF-16 length.
-        EXPECT_EQ(Run("echo([" + literal + "]) === " + literal + " && echo([" + literal + "]).length === " +
-                      literal + ".length"),
+        EXPECT_EQ(Run("echo([" + literal + "]) === " + literal + " && echo([" + literal +
+                      "]).length === " + literal + ".length"),
                   "true")
             << text;
     }
@@ -174,17 +202,20 @@ TEST_F(KernelTest, StringsCrossWithoutLoss) {
 
 TEST_F(KernelTest, ScriptErrorsMetWhileReadingReachTheScript) {
     Declare("describe", Describe);
-    EXPECT_EQ(Run("try { describe({get a() { throw new TypeError('getter'); }}); 'no' } catch (e) { e.message }"),
-              "getter");
+    EXPECT_EQ(
+        Run("try { describe({get a() { throw new TypeError('getter'); }}); 'no' } catch (e) { e.message }"),
+        "getter");
     EXPECT_EQ(Run("try { describe([{toString: function () { throw 7; }}]); 'no' } catch (e) { e }"), "7");
     EXPECT_EQ(Run("var p = new Proxy({}, {ownKeys: function () { throw new RangeError('trap'); }});"
                   "try { describe(p); 'no' } catch (e) { e.name }"),
               "RangeError");
     // The error of a getter reached by a nested call stays with that call.
-    EXPECT_EQ(Run("describe({get a() { try { describe({get b() { throw 1; }}); } catch (e) { return 'inner ' + e; } }})"),
+    EXPECT_EQ(Run("describe({get a() { try { describe({get b() { throw 1; }}); } catch (e) { return 'inner ' "
+                  "+ e; } }})"),
               "V|a=inner 1");
-    EXPECT_EQ(Run("(function r(n) { return describe({get a() { return n > 0 ? r(n - 1) : 'bottom'; }}); })(3)"),
-              "V|a=V|a=V|a=V|a=bottom");
+    EXPECT_EQ(
+        Run("(function r(n) { return describe({get a() { return n > 0 ? r(n - 1) : 'bottom'; }}); })(3)"),
+        "V|a=V|a=V|a=V|a=bottom");
 }
 
 TEST_F(KernelTest, NativeFailuresAndNullResults) {
@@ -194,10 +225,21 @@ TEST_F(KernelTest, NativeFailuresAndNullResults) {
     EXPECT_EQ(Run("typeof nothing([])"), "undefined");
 }
 
+TEST_F(KernelTest, ValuesKeptBeyondTheirCallStayAlive) {
+    Declare("keep", Keep);
+    Declare("recall", Recall);
+    Run("keep([{toString: function () { return 'first ' + 'element'; }}, 'second' + String(2)]);"
+        "var garbage = []; for (var i = 0; i < 1000; i++) garbage.push({i: i, text: 'x' + i});"
+        "garbage = null; Duktape.gc(); Duktape.gc();");
+    EXPECT_EQ(Run("recall([])"), "first element 1 second2");
+}
+
 TEST_F(KernelTest, PrintWritesOneLinePerCall) {
-    Run("print('a', 1, null, undefined, {toString: function () { return 'o'; }}); print(); print('\xF0\x9F\x98\x80')");
+    Run("print('a', 1, null, undefined, {toString: function () { return 'o'; }}); print(); "
+        "print('\xF0\x9F\x98\x80')");
     EXPECT_EQ(printed_, (std::vector<std::string>{"a 1 null undefined o", "", "\xF0\x9F\x98\x80"}));
-    EXPECT_THAT(Error("print({toString: function () { throw new Error('no text'); }})"), HasSubstr("no text"));
+    EXPECT_THAT(Error("print({toString: function () { throw new Error('no text'); }})"),
+                HasSubstr("no text"));
     EXPECT_EQ(printed_.size(), 3u);
 }
 
@@ -205,10 +247,12 @@ TEST_F(KernelTest, UncaughtErrorsNameFileAndLine) {
     Declare("describe", Describe);
     EXPECT_EQ(Error("var a = 1;\n\nnull.x;"), "kernel.js:3: TypeError: cannot read property 'x' of null");
     EXPECT_EQ(Error("\nthrow 3;"), "kernel.js:2: 3");
-    EXPECT_EQ(Error("\n\nvar x = ;"), "kernel.js:3: SyntaxError: empty expression not allowed (line 3, end of input)");
+    EXPECT_EQ(Error("\n\nvar x = ;"),
+              "kernel.js:3: SyntaxError: empty expression not allowed (line 3, end of input)");
     EXPECT_EQ(Error("function f() {\n  throw new Error('deep');\n}\n\nf();"), "kernel.js:2: Error: deep");
     // Thrown by the kernel for the script: the place is the script's call.
-    EXPECT_EQ(Error("\ndescribe({get a() {\nreturn nope; }})"), "kernel.js:3: ReferenceError: identifier 'nope' undefined");
+    EXPECT_EQ(Error("\ndescribe({get a() {\nreturn nope; }})"),
+              "kernel.js:3: ReferenceError: identifier 'nope' undefined");
 }
 
 TEST_F(KernelTest, HostObjectCarriesArgsAndBindings) {

@@ -18,8 +18,8 @@ TEST_F(OpenBehaviourTest, OpenLightWritesOptimizedGeometryAndSavesAtOnce) {
         const char* result;
         bool writes;
     } cases[] = {
-        {"['On,Off']", "Off", true},    {"['Off,On']", "On", false},       {"['On,Off,more']", "Off,more", false},
-        {"['On,Off,']", "Off,", false}, {"['On']", "", false},             {"['on,off']", "off", false},
+        {"['On,Off']", "Off", true},    {"['Off,On']", "On", false}, {"['On,Off,more']", "Off,more", false},
+        {"['On,Off,']", "Off,", false}, {"['On']", "", false},       {"['on,off']", "off", false},
         {"['On,On']", "On", false},     {"[',Off']", "Off", false},
     };
     const zelbench::Repository open("JR4HXNNOpen");
@@ -28,7 +28,8 @@ TEST_F(OpenBehaviourTest, OpenLightWritesOptimizedGeometryAndSavesAtOnce) {
         open.Set("HXNNGeometryQuality", std::string("Draft"));
         open.Save();
         EXPECT_EQ(Call("OpenLight", c.argument), c.result);
-        const zelbench::SettingValue expected = c.writes ? kOptimized : zelbench::SettingValue(std::string("Draft"));
+        const zelbench::SettingValue expected =
+            c.writes ? kOptimized : zelbench::SettingValue(std::string("Draft"));
         EXPECT_EQ(open.Get("HXNNGeometryQuality"), expected);
         EXPECT_EQ(open.Saved("HXNNGeometryQuality"), expected);
     }
@@ -48,7 +49,7 @@ TEST_F(OpenBehaviourTest, OpenMultiRootShowsTheNoticeWhenTurnedOn) {
         const char* result;
         bool notice;
     } cases[] = {
-        {"['Off,On']", "On", true}, {"['On,Off']", "Off", false},   {"['Off,On,']", "On,", false},
+        {"['Off,On']", "On", true}, {"['On,Off']", "Off", false},  {"['Off,On,']", "On,", false},
         {"['On']", "", false},      {"['Off,Off']", "Off", false}, {"['off,On']", "On", false},
     };
     for (const auto& c : cases) {
@@ -84,9 +85,9 @@ TEST_F(OpenBehaviourTest, MoveWebInWinModeWarnsOnEverySwitch) {
         const char* result;
         bool warns;
     } cases[] = {
-        {"['Off,On']", "", false},  {"['Off,On,']", "On", true},  {"['Off,On,x']", "On", true},
+        {"['Off,On']", "", false},    {"['Off,On,']", "On", true}, {"['Off,On,x']", "On", true},
         {"['On,Off,']", "Off", true}, {"['On,On,']", "On", false}, {"[',On,']", "On", false},
-        {"['Off,1,']", "1", false}, {"['On']", "", false},
+        {"['Off,1,']", "1", false},   {"['On']", "", false},
     };
     const zelbench::Repository open("JR4HXNNOpen");
     open.Set("MoveWebInWinMode", 5);

@@ -13,7 +13,9 @@ using ::testing::HasSubstr;
 
 constexpr const char* kChildMarker = "ZEL_SCRIPT_TEST_CHILD";
 
-bool InChild() { return std::getenv(kChildMarker) != nullptr; }
+bool InChild() {
+    return std::getenv(kChildMarker) != nullptr;
+}
 
 // Runs the current test again, alone, in a child process with extraEnv added; the child must pass.
 void ExpectPassesInChild(const std::vector<std::string>& extraEnv) {
@@ -21,7 +23,8 @@ void ExpectPassesInChild(const std::vector<std::string>& extraEnv) {
     std::vector<std::string> env(extraEnv);
     env.push_back(std::string(kChildMarker) + "=1");
     const settingstest::ProcessResult child = settingstest::RunProcess(
-        {"/proc/self/exe", std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()}, env);
+        {"/proc/self/exe", std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
+        env);
     EXPECT_EQ(child.exitCode, 0) << child.out << child.err;
     EXPECT_THAT(child.out, HasSubstr("[  PASSED  ] 1 test")) << child.out << child.err;
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-using ::testing::HasSubstr;
 using settingstest::ProcessResult;
 using settingstest::TempFolder;
+using ::testing::HasSubstr;
 
 class RunCommandTest : public ::testing::Test {
 protected:
@@ -25,8 +25,9 @@ protected:
         std::filesystem::create_directories(folder_.File("tmp"));
         std::vector<std::string> argv{ZEL_ZELHOST_PATH};
         argv.insert(argv.end(), args.begin(), args.end());
-        return settingstest::RunProcess(argv, {"XDG_CONFIG_HOME=" + folder_.File("config"),
-                                               "HOME=" + folder_.File("home"), "TMPDIR=" + folder_.File("tmp")});
+        return settingstest::RunProcess(argv,
+                                        {"XDG_CONFIG_HOME=" + folder_.File("config"),
+                                         "HOME=" + folder_.File("home"), "TMPDIR=" + folder_.File("tmp")});
     }
 
     TempFolder folder_;
@@ -42,10 +43,10 @@ TEST_F(RunCommandTest, PrintsLinesAndSeesItsArguments) {
 }
 
 TEST_F(RunCommandTest, CallsTheLibraryFunctions) {
-    const std::string script = Script("functions.js",
-                                      "print(ZELImmHXNBaseUI_ZELHXNNavWintop_Editability(['Off,On,']));\n"
-                                      "print(ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight(['On,Off,more']));\n"
-                                      "print(typeof ZELImmHXNBaseUI_ZELHXNNavWintop_ProductExplorerActivationUpdate);\n");
+    const std::string script = Script(
+        "functions.js", "print(ZELImmHXNBaseUI_ZELHXNNavWintop_Editability(['Off,On,']));\n"
+                        "print(ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight(['On,Off,more']));\n"
+                        "print(typeof ZELImmHXNBaseUI_ZELHXNNavWintop_ProductExplorerActivationUpdate);\n");
     const ProcessResult run = Zelhost({"run", script});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "FirstActivation\nOff,more\nfunction\n");
@@ -89,7 +90,8 @@ TEST_F(RunCommandTest, UsageAndStartUpErrorsExitTwo) {
 }
 
 TEST_F(RunCommandTest, WorksOnATemporaryStoreUnlessOneIsGiven) {
-    const std::string script = Script("light.js", "print(ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight(['On,Off']));\n");
+    const std::string script =
+        Script("light.js", "print(ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight(['On,Off']));\n");
     ProcessResult run = Zelhost({"run", script});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Off\n");

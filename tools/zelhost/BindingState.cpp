@@ -7,9 +7,13 @@ namespace zelhost {
 
 namespace {
 
-void Define(duk_context* ctx) { script::AttachWorldData(ctx, std::make_unique<BindingState>()); }
+void Define(duk_context* ctx) {
+    script::AttachWorldData(ctx, std::make_unique<BindingState>());
+}
 
-void InstallBindingState(duk_context* ctx, ES::World& /*world*/) { script::Install(ctx, Define); }
+void InstallBindingState(duk_context* ctx, ES::World& /*world*/) {
+    script::Install(ctx, Define);
+}
 ZELBENCH_SCRIPT_BINDING(InstallBindingState);
 
 } // namespace

@@ -44,6 +44,8 @@ public:
 };
 
 // The state of the world that the call runs in.
-inline BindingState& StateOf(const script::Call& call) { return call.World<BindingState>(); }
+inline BindingState& StateOf(const script::Call& call) {
+    return call.World<BindingState>();
+}
 
 } // namespace zelhost

@@ -69,15 +69,18 @@ int ParseIndex(const std::string& text) {
 std::vector<int> ParseIndices(const std::string& text) {
     std::vector<int> indices;
     std::istringstream items(text);
-    for (std::string item; std::getline(items, item, ',');) indices.push_back(ParseIndex(item));
-    if (indices.empty()) throw std::invalid_argument("select needs line indices, e.g. select W 0 or select W 0,2");
+    for (std::string item; std::getline(items, item, ',');)
+        indices.push_back(ParseIndex(item));
+    if (indices.empty())
+        throw std::invalid_argument("select needs line indices, e.g. select W 0 or select W 0,2");
     return indices;
 }
 
 void ShowBox(LineReader& reader, const zelbench::Box& box) {
     std::cout << "\n+-- " << box.title << " --\n";
     std::istringstream lines(box.text);
-    for (std::string line; std::getline(lines, line);) std::cout << "| " << line << "\n";
+    for (std::string line; std::getline(lines, line);)
+        std::cout << "| " << line << "\n";
     std::string ignored;
     reader.Read("+-- press Enter to close ", ignored, false);
 }
@@ -87,7 +90,8 @@ public:
     Session(OptionsDialog& dialog, LineReader& reader) : dialog_(dialog), reader_(reader) {}
 
     void Run() {
-        std::cout << "zelhost options dialog on " << zelbench::UserStorePath() << "; type help for the commands\n";
+        std::cout << "zelhost options dialog on " << zelbench::UserStorePath()
+                  << "; type help for the commands\n";
         ShowTabs();
         Show();
         for (std::string line; reader_.Read("zelhost> ", line);) {
@@ -101,6 +105,9 @@ public:
                 std::cout << wrong.what() << "\n";
             } catch (const std::out_of_range&) {
                 std::cout << "that number is out of range\n";
+            } catch (const std::exception& failure) {
+                // Whatever else went wrong ends this command, not the person's session.
+                std::cout << "failed: " << failure.what() << "\n";
             }
         }
         if (dirty_) {
@@ -114,7 +121,7 @@ private:
         const auto& tabs = dialog_.Tabs();
         for (std::size_t i = 0; i < tabs.size(); ++i)
             std::cout << (i == dialog_.Current() ? " * " : "   ") << "tab " << i + 1 << ": "
-                      << tabs[i].page->GetTitle().ConvertToUTF8() << " (" << tabs[i].editorName << ")\n";
+                      << dialog_.TabTitle(i) << "\n";
     }
 
     void Show() { std::cout << dialog_.Draw(); }
@@ -166,10 +173,14 @@ private:
             const int index = ParseIndex(rest);
             Act(c, [index](ZELDialog* w) { zelbench::Activate(w, index); });
         } else if (c.verb == "press") {
-            if (rest == "ok") Act(c, [](ZELDialog* w) { zelbench::PressOK(w); });
-            else if (rest == "apply") Act(c, [](ZELDialog* w) { zelbench::PressApply(w); });
-            else if (rest == "close") Act(c, [](ZELDialog* w) { zelbench::PressClose(w); });
-            else throw std::invalid_argument("press W ok, press W apply or press W close");
+            if (rest == "ok")
+                Act(c, [](ZELDialog* w) { zelbench::PressOK(w); });
+            else if (rest == "apply")
+                Act(c, [](ZELDialog* w) { zelbench::PressApply(w); });
+            else if (rest == "close")
+                Act(c, [](ZELDialog* w) { zelbench::PressClose(w); });
+            else
+                throw std::invalid_argument("press W ok, press W apply or press W close");
         } else if (c.verb == "closewindow") {
             Act(c, [](ZELDialog* w) { zelbench::CloseWindow(w); });
         } else if (c.verb == "ok") {
@@ -222,6 +233,6 @@ int RunDialog(const Options& options, const std::vector<std::string>& args) {
 
 } // namespace
 
-ZELHOST_COMMAND("dialog", "[dialog]   the interactive options dialog (the default without a command)", RunDialog);
+ZELHOST_COMMAND("dialog", "dialog (the default): the interactive options dialog", RunDialog);
 
 } // namespace zelhost

@@ -24,7 +24,8 @@ constexpr const char* kComponents[] = {"ZELUserSettingsManager", "ZELEditorManag
 
 std::string KnownComponents() {
     std::string known;
-    for (const char* name : kComponents) known += std::string(known.empty() ? "" : ", ") + name;
+    for (const char* name : kComponents)
+        known += std::string(known.empty() ? "" : ", ") + name;
     return known;
 }
 
@@ -42,7 +43,8 @@ struct Reference {
 // The factory interface as the first host component answering it gives it; an Error when none does.
 std::unique_ptr<Reference> QueryFactory(const Call& call, const std::string& interfaceName) {
     for (const char* component : kComponents) {
-        auto answer = std::make_unique<Reference>(zelbench::Component(component)->QueryInterface(interfaceName.c_str()));
+        auto answer = std::make_unique<Reference>(
+            zelbench::Component(component)->QueryInterface(interfaceName.c_str()));
         if (dynamic_cast<ZELIGenericFactory*>(answer->object)) return answer;
     }
     call.Error("no host component answers the factory interface \"" + interfaceName +
@@ -102,7 +104,8 @@ Value FactoriesOf(Call& call) {
     if (!zelbench::Component(component))
         call.Error("no host component \"" + component + "\" (known: " + KnownComponents() + ")");
     Value names = Value::List();
-    for (const std::string& name : zelbench::FactoriesOf(component)) names.items.push_back(Value::Of(name));
+    for (const std::string& name : zelbench::FactoriesOf(component))
+        names.items.push_back(Value::Of(name));
     return names;
 }
 
@@ -128,7 +131,9 @@ Value Open(Call& call) {
     return editor;
 }
 
-Value LiveEditors(Call&) { return Value::Of(zelbench::LiveEditors()); }
+Value LiveEditors(Call&) {
+    return Value::Of(zelbench::LiveEditors());
+}
 
 // The options dialog closes: its frames, and the pages in them, are destroyed; the editors stay.
 Value CloseOptionsDialog(Call& call) {
@@ -141,12 +146,15 @@ Value CloseOptionsDialog(Call& call) {
 
 // --- factories
 
-const std::string& FactoryName(const Call& call) { return call.Self(kFactory).key; }
+const std::string& FactoryName(const Call& call) {
+    return call.Self(kFactory).key;
+}
 
 Value Support(Call& call) {
     const std::string name = call.Text(0, "the editor name");
     const auto factory = QueryFactory(call, FactoryName(call));
-    return Value::Of(static_cast<int>(dynamic_cast<ZELIGenericFactory*>(factory->object)->Support(ZELUnicodeString(name))));
+    return Value::Of(static_cast<int>(
+        dynamic_cast<ZELIGenericFactory*>(factory->object)->Support(ZELUnicodeString(name))));
 }
 
 Value Create(Call& call) {
@@ -157,7 +165,9 @@ Value Create(Call& call) {
     return EditorValue(StateOf(call), AsEditor(created), "editor created by " + FactoryName(call));
 }
 
-Value FactoryInterface(Call& call) { return Value::Of(FactoryName(call)); }
+Value FactoryInterface(Call& call) {
+    return Value::Of(FactoryName(call));
+}
 
 // --- editors
 
@@ -212,7 +222,9 @@ Value EditorPage(Call& call) {
     return WidgetValue(StateOf(call), entry.page);
 }
 
-Value FactoryToString(Call& call) { return Value::Of("[factory " + FactoryName(call) + "]"); }
+Value FactoryToString(Call& call) {
+    return Value::Of("[factory " + FactoryName(call) + "]");
+}
 
 Value EditorToString(Call& call) {
     const EditorEntry& entry = SelfEntry(call);
@@ -233,10 +245,10 @@ constexpr script::Member kFactoryMembers[] = {
 };
 
 constexpr script::Member kEditorMembers[] = {
-    script::Method("build", EditorBuild),   script::Method("refresh", EditorRefresh),
-    script::Method("commit", EditorCommit), script::Method("cancel", EditorCancel),
-    script::Method("reset", EditorReset),   script::Method("close", EditorClose),
-    script::Method("release", EditorRelease), script::Property("page", EditorPage),
+    script::Method("build", EditorBuild),       script::Method("refresh", EditorRefresh),
+    script::Method("commit", EditorCommit),     script::Method("cancel", EditorCancel),
+    script::Method("reset", EditorReset),       script::Method("close", EditorClose),
+    script::Method("release", EditorRelease),   script::Property("page", EditorPage),
     script::Method("toString", EditorToString),
 };
 
@@ -246,7 +258,9 @@ void Define(duk_context* ctx) {
     script::DefineClass(ctx, kEditor, "editor", kEditorMembers);
 }
 
-void InstallEditorBindings(duk_context* ctx, ES::World& /*world*/) { script::Install(ctx, Define); }
+void InstallEditorBindings(duk_context* ctx, ES::World& /*world*/) {
+    script::Install(ctx, Define);
+}
 ZELBENCH_SCRIPT_BINDING(InstallEditorBindings);
 
 } // namespace

@@ -30,7 +30,8 @@ std::vector<std::string> EditorClasses() {
 // Children in the order the render draws them: by grid row, then column; unplaced ones last.
 std::vector<ZELDialog*> InDrawingOrder(const ZELDialog& widget) {
     std::vector<ZELDialog*> children;
-    for (int i = 0; i < widget.GetChildCount(); ++i) children.push_back(widget.GetChild(i));
+    for (int i = 0; i < widget.GetChildCount(); ++i)
+        children.push_back(widget.GetChild(i));
     auto key = [](const ZELDialog* child) {
         ZELDlgGridConstraints grid;
         const bool placed = child->GetGridConstraints(grid);
@@ -43,7 +44,8 @@ std::vector<ZELDialog*> InDrawingOrder(const ZELDialog& widget) {
 
 void Collect(ZELDialog* widget, std::vector<ZELDialog*>& out) {
     out.push_back(widget);
-    for (ZELDialog* child : InDrawingOrder(*widget)) Collect(child, out);
+    for (ZELDialog* child : InDrawingOrder(*widget))
+        Collect(child, out);
 }
 
 bool Alive(const ZELDialog* widget, unsigned long serial) {
@@ -70,8 +72,15 @@ OptionsDialog::OptionsDialog() {
 }
 
 OptionsDialog::~OptionsDialog() {
-    for (const Tab& tab : tabs_) tab.editor->Release();
+    for (const Tab& tab : tabs_)
+        tab.editor->Release();
     zelbench::ResetDialog();
+}
+
+std::string OptionsDialog::TabTitle(std::size_t tab) const {
+    const Tab& shown = tabs_.at(tab);
+    if (!Alive(shown.page, shown.pageSerial)) return shown.editorName;
+    return shown.page->GetTitle().ConvertToUTF8() + " (" + shown.editorName + ")";
 }
 
 std::vector<ZELDialog*> OptionsDialog::Windows() const {
@@ -79,7 +88,8 @@ std::vector<ZELDialog*> OptionsDialog::Windows() const {
     if (current_ < tabs_.size() && Alive(tabs_[current_].page, tabs_[current_].pageSerial))
         windows.push_back(tabs_[current_].page);
     for (ZELDialog* window : zelbench::TopLevelWindows())
-        if (dynamic_cast<ZELDlgDialog*>(window) && window->GetVisibility() == ZELDlgShow) windows.push_back(window);
+        if (dynamic_cast<ZELDlgDialog*>(window) && window->GetVisibility() == ZELDlgShow)
+            windows.push_back(window);
     return windows;
 }
 
@@ -126,12 +136,15 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
 }
 
 void OptionsDialog::Ok() {
-    for (const Tab& tab : tabs_) tab.editor->CommitEditor();
+    for (const Tab& tab : tabs_)
+        tab.editor->CommitEditor();
 }
 
 void OptionsDialog::Cancel() {
-    for (const Tab& tab : tabs_) tab.editor->CancelEditor();
-    for (const Tab& tab : tabs_) tab.editor->RefreshEditor();
+    for (const Tab& tab : tabs_)
+        tab.editor->CancelEditor();
+    for (const Tab& tab : tabs_)
+        tab.editor->RefreshEditor();
 }
 
 void OptionsDialog::ResetCurrent() {

@@ -29,6 +29,8 @@ public:
     OptionsDialog& operator=(const OptionsDialog&) = delete;
 
     const std::vector<Tab>& Tabs() const { return tabs_; }
+    // The tab's page title, or its editor's name once the page is gone.
+    std::string TabTitle(std::size_t tab) const;
     std::size_t Current() const { return current_; }
     void Select(std::size_t tab) { current_ = tab; }
 

@@ -29,18 +29,24 @@ zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undef
     if (value.type == Value::Type::Undefined && undefinedUnsets) return {};
     if (value.type != Value::Type::Number)
         call.TypeError("the value must be an integer or a string" +
-                       std::string(undefinedUnsets ? " (undefined unsets it)" : "") + ", not " + value.Describe());
+                       std::string(undefinedUnsets ? " (undefined unsets it)" : "") + ", not " +
+                       value.Describe());
     return call.Int32(index, "the value");
 }
 
 Value Keys(const std::vector<std::string>& keys) {
     Value list = Value::List();
-    for (const std::string& key : keys) list.items.push_back(Value::Of(key));
+    for (const std::string& key : keys)
+        list.items.push_back(Value::Of(key));
     return list;
 }
 
-zelbench::Repository Self(const Call& call) { return zelbench::Repository(call.Self(kRepository).key); }
-std::string Key(const Call& call) { return call.Text(0, "the key"); }
+zelbench::Repository Self(const Call& call) {
+    return zelbench::Repository(call.Self(kRepository).key);
+}
+std::string Key(const Call& call) {
+    return call.Text(0, "the key");
+}
 
 // --- host members
 
@@ -67,19 +73,32 @@ Value PreferenceRepositoryOf(Call& call) {
 
 // --- setting repositories
 
-Value Name(Call& call) { return Value::Of(Self(call).Name()); }
-Value Get(Call& call) { return FromSetting(Self(call).Get(Key(call))); }
+Value Name(Call& call) {
+    return Value::Of(Self(call).Name());
+}
+Value Get(Call& call) {
+    return FromSetting(Self(call).Get(Key(call)));
+}
 
 Value Set(Call& call) {
     const std::string key = Key(call);
-    if (call.Arg(1).type == Value::Type::Undefined) call.TypeError("a value is needed; unset(key) removes one");
+    if (call.Arg(1).type == Value::Type::Undefined)
+        call.TypeError("a value is needed; unset(key) removes one");
     return Value::Of(Self(call).Set(key, ToSetting(call, 1, false)));
 }
 
-Value Unset(Call& call) { return Value::Of(Self(call).Unset(Key(call))); }
-Value Committed(Call& call) { return FromSetting(Self(call).Committed(Key(call))); }
-Value Saved(Call& call) { return FromSetting(Self(call).Saved(Key(call))); }
-Value AdminValue(Call& call) { return FromSetting(Self(call).AdminValue(Key(call))); }
+Value Unset(Call& call) {
+    return Value::Of(Self(call).Unset(Key(call)));
+}
+Value Committed(Call& call) {
+    return FromSetting(Self(call).Committed(Key(call)));
+}
+Value Saved(Call& call) {
+    return FromSetting(Self(call).Saved(Key(call)));
+}
+Value AdminValue(Call& call) {
+    return FromSetting(Self(call).AdminValue(Key(call)));
+}
 
 Value SetAdminValue(Call& call) {
     const std::string key = Key(call);
@@ -87,7 +106,9 @@ Value SetAdminValue(Call& call) {
     return {};
 }
 
-Value Locked(Call& call) { return Value::Of(Self(call).Locked(Key(call))); }
+Value Locked(Call& call) {
+    return Value::Of(Self(call).Locked(Key(call)));
+}
 
 Value Lock(Call& call) {
     Self(call).Lock(Key(call));
@@ -109,14 +130,18 @@ Value Rollback(Call& call) {
     return {};
 }
 
-Value Save(Call& call) { return Value::Of(Self(call).Save()); }
+Value Save(Call& call) {
+    return Value::Of(Self(call).Save());
+}
 
 Value Reset(Call& call) {
     Self(call).Reset();
     return {};
 }
 
-Value RepositoryKeys(Call& call) { return Keys(Self(call).Keys()); }
+Value RepositoryKeys(Call& call) {
+    return Keys(Self(call).Keys());
+}
 
 // --- preference repositories
 
@@ -124,8 +149,12 @@ zelbench::PreferenceRepository Preferences(const Call& call) {
     return zelbench::PreferenceRepository(call.Self(kPreferenceRepository).key);
 }
 
-Value PreferenceName(Call& call) { return Value::Of(Preferences(call).Name()); }
-Value PreferenceGet(Call& call) { return FromSetting(Preferences(call).Get(Key(call))); }
+Value PreferenceName(Call& call) {
+    return Value::Of(Preferences(call).Name());
+}
+Value PreferenceGet(Call& call) {
+    return FromSetting(Preferences(call).Get(Key(call)));
+}
 
 Value PreferenceSet(Call& call) {
     const std::string key = Key(call);
@@ -141,12 +170,22 @@ Value PreferenceHas(Call& call) {
     return Value::Of(Preferences(call).Has(key, typeName));
 }
 
-Value PreferenceSave(Call& call) { return Value::Of(Preferences(call).Save()); }
-Value PreferenceSaved(Call& call) { return FromSetting(Preferences(call).Saved(Key(call))); }
-Value PreferenceKeys(Call& call) { return Keys(Preferences(call).Keys()); }
+Value PreferenceSave(Call& call) {
+    return Value::Of(Preferences(call).Save());
+}
+Value PreferenceSaved(Call& call) {
+    return FromSetting(Preferences(call).Saved(Key(call)));
+}
+Value PreferenceKeys(Call& call) {
+    return Keys(Preferences(call).Keys());
+}
 
-Value RepositoryToString(Call& call) { return Value::Of("[repository " + Self(call).Name() + "]"); }
-Value PreferenceToString(Call& call) { return Value::Of("[preference repository " + Preferences(call).Name() + "]"); }
+Value RepositoryToString(Call& call) {
+    return Value::Of("[repository " + Self(call).Name() + "]");
+}
+Value PreferenceToString(Call& call) {
+    return Value::Of("[preference repository " + Preferences(call).Name() + "]");
+}
 
 constexpr script::Member kHostMembers[] = {
     script::Method("repository", RepositoryOf),
@@ -179,8 +218,7 @@ constexpr script::Member kPreferenceMembers[] = {
     script::Property("name", PreferenceName), script::Method("get", PreferenceGet),
     script::Method("set", PreferenceSet),     script::Method("has", PreferenceHas),
     script::Method("save", PreferenceSave),   script::Method("saved", PreferenceSaved),
-    script::Method("keys", PreferenceKeys),
-    script::Method("toString", PreferenceToString),
+    script::Method("keys", PreferenceKeys),   script::Method("toString", PreferenceToString),
 };
 
 void Define(duk_context* ctx) {
@@ -189,7 +227,9 @@ void Define(duk_context* ctx) {
     script::DefineClass(ctx, kPreferenceRepository, "preferenceRepository", kPreferenceMembers);
 }
 
-void InstallRepositoryBindings(duk_context* ctx, ES::World& /*world*/) { script::Install(ctx, Define); }
+void InstallRepositoryBindings(duk_context* ctx, ES::World& /*world*/) {
+    script::Install(ctx, Define);
+}
 ZELBENCH_SCRIPT_BINDING(InstallRepositoryBindings);
 
 } // namespace

@@ -277,7 +277,8 @@ Outcome Invoke(duk_context* ctx) {
             const duk_idx_t base = duk_get_top(c) - (count + 1);
             // this matters only as a handle: reading it whole would run its getters.
             if (!duk_is_object(c, base) || !ReadHandle(c, base, self)) self.type = Value::Type::Other;
-            for (duk_idx_t i = 0; i < count; ++i) ReadInto(c, base + 1 + i, args[static_cast<std::size_t>(i)], 0);
+            for (duk_idx_t i = 0; i < count; ++i)
+                ReadInto(c, base + 1 + i, args[static_cast<std::size_t>(i)], 0);
             duk_push_heap_stash(c);
             duk_get_prop_string(c, -1, kStashWorldData);
             duk_get_prop_string(c, -1, kWorldDataPointer);
@@ -286,7 +287,8 @@ Outcome Invoke(duk_context* ctx) {
             duk_push_undefined(c);
         };
         duk_push_this(ctx);
-        for (duk_idx_t i = 0; i < count; ++i) duk_dup(ctx, i);
+        for (duk_idx_t i = 0; i < count; ++i)
+            duk_dup(ctx, i);
         if (!Guarded(ctx, count + 1, read)) return Outcome::Thrown;
         duk_pop(ctx);
 
@@ -328,7 +330,9 @@ duk_ret_t Trampoline(duk_context* ctx) {
     return duk_error(ctx, DUK_ERR_RANGE_ERROR, "zelhost: out of memory or script stack");
 }
 
-Value ReadOnly(Call& call) { call.TypeError("it is read-only"); }
+Value ReadOnly(Call& call) {
+    call.TypeError("it is read-only");
+}
 
 // The world's data goes with the heap: a finalizer of a stash object deletes it.
 duk_ret_t DeleteWorldData(duk_context* ctx) {
@@ -492,7 +496,8 @@ void Call::Error(const std::string& problem) const {
 
 std::string Call::Text(std::size_t index, const char* what) const {
     const Value& value = Arg(index);
-    if (value.type != Value::Type::String) TypeError(std::string(what) + " must be a string, not " + value.Describe());
+    if (value.type != Value::Type::String)
+        TypeError(std::string(what) + " must be a string, not " + value.Describe());
     return value.text;
 }
 
@@ -506,7 +511,8 @@ double Call::Number(std::size_t index, const char* what) const {
 long long Call::Integer(std::size_t index, const char* what, long long minimum, long long maximum) const {
     const Value& value = Arg(index);
     const bool integral = value.type == Value::Type::Number && std::isfinite(value.number) &&
-                          std::trunc(value.number) == value.number && value.number >= static_cast<double>(minimum) &&
+                          std::trunc(value.number) == value.number &&
+                          value.number >= static_cast<double>(minimum) &&
                           value.number <= static_cast<double>(maximum);
     if (!integral)
         TypeError(std::string(what) + " must be an integer from " + std::to_string(minimum) + " to " +
@@ -521,7 +527,8 @@ int Call::Int32(std::size_t index, const char* what) const {
 
 bool Call::Boolean(std::size_t index, const char* what) const {
     const Value& value = Arg(index);
-    if (value.type != Value::Type::Boolean) TypeError(std::string(what) + " must be true or false, not " + value.Describe());
+    if (value.type != Value::Type::Boolean)
+        TypeError(std::string(what) + " must be true or false, not " + value.Describe());
     return value.boolean;
 }
 
@@ -590,7 +597,8 @@ void DefineObject(duk_context* ctx, const char* name, const char* prefix, std::s
     GuardedOrThrow(ctx, 1, define, prefix);
 }
 
-void DefineClass(duk_context* ctx, const char* className, const char* prefix, std::span<const Member> members) {
+void DefineClass(duk_context* ctx, const char* className, const char* prefix,
+                 std::span<const Member> members) {
     const std::vector<Slot> slots = RegisterMembers(prefix, members);
     auto define = [&slots, className](duk_context* c) {
         PushStashObject(c, kStashClasses);

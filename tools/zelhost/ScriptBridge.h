@@ -116,7 +116,9 @@ struct Member {
     Native getter = nullptr;
     Native setter = nullptr;
 };
-constexpr Member Method(const char* name, Native method) { return {name, method, nullptr, nullptr}; }
+constexpr Member Method(const char* name, Native method) {
+    return {name, method, nullptr, nullptr};
+}
 constexpr Member Property(const char* name, Native getter, Native setter = nullptr) {
     return {name, nullptr, getter, setter};
 }
@@ -139,7 +141,8 @@ void AttachWorldData(duk_context* ctx, std::unique_ptr<WorldData> data);
 // Adds the members to the object on top of the stack; prefix names them in errors ("host.editability").
 void DefineMembers(duk_context* ctx, const char* prefix, std::span<const Member> members);
 // Defines the members of every handle of that class; prefix names them in errors ("widget").
-void DefineClass(duk_context* ctx, const char* className, const char* prefix, std::span<const Member> members);
+void DefineClass(duk_context* ctx, const char* className, const char* prefix,
+                 std::span<const Member> members);
 // Adds a plain object named name to the object on top of the stack, with those members.
 void DefineObject(duk_context* ctx, const char* name, const char* prefix, std::span<const Member> members);
 

@@ -26,7 +26,8 @@ namespace {
 
 Value Strings(const std::vector<std::string>& strings) {
     Value list = Value::List();
-    for (const std::string& text : strings) list.items.push_back(Value::Of(text));
+    for (const std::string& text : strings)
+        list.items.push_back(Value::Of(text));
     return list;
 }
 
@@ -70,19 +71,25 @@ Value UnsetEnv(Call& call) {
 
 // --- the session
 
-Value GetApplicationFrame(Call&) { return Value::Of(zelbench::ApplicationFrameAvailable()); }
+Value GetApplicationFrame(Call&) {
+    return Value::Of(zelbench::ApplicationFrameAvailable());
+}
 Value SetApplicationFrame(Call& call) {
     zelbench::SetApplicationFrameAvailable(call.Boolean(0, "the value"));
     return {};
 }
 
-Value GetAdminMode(Call&) { return Value::Of(zelbench::AdminMode()); }
+Value GetAdminMode(Call&) {
+    return Value::Of(zelbench::AdminMode());
+}
 Value SetAdminMode(Call& call) {
     zelbench::SetAdminMode(call.Boolean(0, "the value"));
     return {};
 }
 
-Value GetDumpMode(Call&) { return Value::Of(ZELUserSettingsManager::ReadDumpMode()); }
+Value GetDumpMode(Call&) {
+    return Value::Of(ZELUserSettingsManager::ReadDumpMode());
+}
 Value SetDumpMode(Call& call) {
     zelbench::SetDumpMode(call.Int32(0, "the value"));
     return {};
@@ -117,8 +124,12 @@ Value BoxList(const std::vector<zelbench::Box>& boxes) {
     return list;
 }
 
-Value Boxes(Call&) { return BoxList(zelbench::Boxes()); }
-Value TakeBoxes(Call&) { return BoxList(zelbench::TakeBoxes()); }
+Value Boxes(Call&) {
+    return BoxList(zelbench::Boxes());
+}
+Value TakeBoxes(Call&) {
+    return BoxList(zelbench::TakeBoxes());
+}
 
 Value Probes(Call&) {
     Value list = Value::List();
@@ -127,8 +138,12 @@ Value Probes(Call&) {
     return list;
 }
 
-Value Traces(Call&) { return Strings(zelbench::Traces()); }
-Value CloseRequests(Call&) { return Strings(zelbench::CloseRequests()); }
+Value Traces(Call&) {
+    return Strings(zelbench::Traces());
+}
+Value CloseRequests(Call&) {
+    return Strings(zelbench::CloseRequests());
+}
 
 Value IdentificationString(Call&) {
     const std::optional<std::string>& text = zelbench::Session().identificationString;
@@ -137,15 +152,21 @@ Value IdentificationString(Call&) {
 
 // --- host.editability
 
-zelbench::EditabilityBench& Manager() { return zelbench::Editability(); }
+zelbench::EditabilityBench& Manager() {
+    return zelbench::Editability();
+}
 
-Value GetAvailable(Call&) { return Value::Of(Manager().available); }
+Value GetAvailable(Call&) {
+    return Value::Of(Manager().available);
+}
 Value SetAvailable(Call& call) {
     Manager().available = call.Boolean(0, "the availability");
     return {};
 }
 
-Value GetFromSettings(Call&) { return Manager().fromSettings ? Value::Of(*Manager().fromSettings) : Value::Null(); }
+Value GetFromSettings(Call&) {
+    return Manager().fromSettings ? Value::Of(*Manager().fromSettings) : Value::Null();
+}
 Value SetFromSettings(Call& call) {
     if (call.Arg(0).type == Value::Type::Null) {
         Manager().fromSettings.reset();
@@ -155,13 +176,17 @@ Value SetFromSettings(Call& call) {
     return {};
 }
 
-Value GetFromSettingsFails(Call&) { return Value::Of(Manager().fromSettingsFails); }
+Value GetFromSettingsFails(Call&) {
+    return Value::Of(Manager().fromSettingsFails);
+}
 Value SetFromSettingsFails(Call& call) {
     Manager().fromSettingsFails = call.Boolean(0, "whether the call fails");
     return {};
 }
 
-Value GetRunning(Call&) { return Value::Of(Manager().running); }
+Value GetRunning(Call&) {
+    return Value::Of(Manager().running);
+}
 Value SetRunning(Call& call) {
     Manager().running = call.Int32(0, "the configuration");
     return {};
@@ -169,7 +194,8 @@ Value SetRunning(Call& call) {
 
 Value GetApplied(Call&) {
     Value list = Value::List();
-    for (int configuration : Manager().applied) list.items.push_back(Value::Of(configuration));
+    for (int configuration : Manager().applied)
+        list.items.push_back(Value::Of(configuration));
     return list;
 }
 Value SetApplied(Call& call) {
@@ -177,7 +203,9 @@ Value SetApplied(Call& call) {
     return {};
 }
 
-Value GetLockChar(Call&) { return Value::Of(std::string(1, Manager().lockChar)); }
+Value GetLockChar(Call&) {
+    return Value::Of(std::string(1, Manager().lockChar));
+}
 Value SetLockChar(Call& call) {
     const std::string text = call.Text(0, "the lock character");
     if (text.size() != 1) call.TypeError("the lock character must be one character, not \"" + text + "\"");
@@ -185,7 +213,9 @@ Value SetLockChar(Call& call) {
     return {};
 }
 
-Value GetLocked(Call&) { return Value::Of(Manager().locked); }
+Value GetLocked(Call&) {
+    return Value::Of(Manager().locked);
+}
 Value SetLocked(Call& call) {
     Manager().locked = call.Boolean(0, "the lock state");
     return {};
@@ -193,9 +223,13 @@ Value SetLocked(Call& call) {
 
 // --- host.session
 
-zelbench::SessionBench& Session() { return zelbench::Session(); }
+zelbench::SessionBench& Session() {
+    return zelbench::Session();
+}
 
-Value GetSessionAvailable(Call&) { return Value::Of(Session().available); }
+Value GetSessionAvailable(Call&) {
+    return Value::Of(Session().available);
+}
 Value SetSessionAvailable(Call& call) {
     Session().available = call.Boolean(0, "the availability");
     return {};
@@ -210,26 +244,32 @@ Value GetEnvironments(Call&) {
 }
 Value SetEnvironments(Call& call) {
     const Value& value = call.Arg(0);
-    if (value.type != Value::Type::List) call.TypeError("the environments must be an array, not " + value.Describe());
+    if (value.type != Value::Type::List)
+        call.TypeError("the environments must be an array, not " + value.Describe());
     std::vector<zelbench::Environment> environments;
     for (const Value& item : value.items) {
         const Value* id = item.type == Value::Type::Object ? item.Field("id") : nullptr;
         const Value* name = item.type == Value::Type::Object ? item.Field("name") : nullptr;
         if (!id || !name || id->type != Value::Type::String || name->type != Value::Type::String)
-            call.TypeError("every environment must be an object {id, name} of two strings, not " + item.Describe());
+            call.TypeError("every environment must be an object {id, name} of two strings, not " +
+                           item.Describe());
         environments.push_back({id->text, name->text});
     }
     Session().environments = std::move(environments);
     return {};
 }
 
-Value GetCurrent(Call&) { return Value::Of(Session().current); }
+Value GetCurrent(Call&) {
+    return Value::Of(Session().current);
+}
 Value SetCurrent(Call& call) {
     Session().current = call.Text(0, "the environment identifier");
     return {};
 }
 
-Value EnvironmentRequests(Call&) { return Strings(Session().environmentRequests); }
+Value EnvironmentRequests(Call&) {
+    return Strings(Session().environmentRequests);
+}
 
 constexpr script::Member kHostMembers[] = {
     script::Method("env", Env),
@@ -271,7 +311,9 @@ void Define(duk_context* ctx) {
     script::DefineObject(ctx, "session", "host.session", kSessionMembers);
 }
 
-void InstallServiceBindings(duk_context* ctx, ES::World& /*world*/) { script::Install(ctx, Define); }
+void InstallServiceBindings(duk_context* ctx, ES::World& /*world*/) {
+    script::Install(ctx, Define);
+}
 ZELBENCH_SCRIPT_BINDING(InstallServiceBindings);
 
 } // namespace

@@ -23,11 +23,17 @@ std::string Describe(const ZELDialog* widget) {
     return zelbench::KindOf(widget) + " \"" + widget->GetName().Str() + "\"";
 }
 
-ZELDialog* Self(const Call& call) { return LiveWidget(call, call.Self(kWidget)); }
+ZELDialog* Self(const Call& call) {
+    return LiveWidget(call, call.Self(kWidget));
+}
 
-template <class Kind> const Kind* As(const Call& call) { return dynamic_cast<const Kind*>(Self(call)); }
+template <class Kind> const Kind* As(const Call& call) {
+    return dynamic_cast<const Kind*>(Self(call));
+}
 
-Value Text(const ZELUnicodeString& text) { return Value::Of(text.ConvertToUTF8()); }
+Value Text(const ZELUnicodeString& text) {
+    return Value::Of(text.ConvertToUTF8());
+}
 
 // A person's action through the dialog bench; what a person could not do becomes an Error.
 template <class Action> Value Act(const Call& call, Action action) {
@@ -42,9 +48,15 @@ template <class Action> Value Act(const Call& call, Action action) {
 
 // --- Properties
 
-Value Name(Call& call) { return Value::Of(Self(call)->GetName().Str()); }
-Value Kind(Call& call) { return Value::Of(zelbench::KindOf(Self(call))); }
-Value Style(Call& call) { return Value::Of(static_cast<double>(Self(call)->GetStyle())); }
+Value Name(Call& call) {
+    return Value::Of(Self(call)->GetName().Str());
+}
+Value Kind(Call& call) {
+    return Value::Of(zelbench::KindOf(Self(call)));
+}
+Value Style(Call& call) {
+    return Value::Of(static_cast<double>(Self(call)->GetStyle()));
+}
 
 Value State(Call& call) {
     const auto* toggle = As<ZELDlgToggleButton>(call);
@@ -57,9 +69,15 @@ Value Checked(Call& call) {
     return toggle ? Value::Of(toggle->GetState() == ZELDlgChecked) : Value::Null();
 }
 
-Value Sensitive(Call& call) { return Value::Of(Self(call)->GetSensitivity() == ZELDlgSensitive); }
-Value Visible(Call& call) { return Value::Of(Self(call)->GetVisibility() == ZELDlgShow); }
-Value Title(Call& call) { return Text(Self(call)->GetTitle()); }
+Value Sensitive(Call& call) {
+    return Value::Of(Self(call)->GetSensitivity() == ZELDlgSensitive);
+}
+Value Visible(Call& call) {
+    return Value::Of(Self(call)->GetVisibility() == ZELDlgShow);
+}
+Value Title(Call& call) {
+    return Text(Self(call)->GetTitle());
+}
 
 Value TextOf(Call& call) {
     if (const auto* editor = As<ZELDlgEditor>(call)) return Text(editor->GetText());
@@ -107,8 +125,12 @@ Value Selection(Call& call) {
     return selection;
 }
 
-Value VisibleWidth(Call& call) { return Value::Of(Self(call)->GetVisibleTextWidth()); }
-Value VisibleHeight(Call& call) { return Value::Of(Self(call)->GetVisibleTextHeight()); }
+Value VisibleWidth(Call& call) {
+    return Value::Of(Self(call)->GetVisibleTextWidth());
+}
+Value VisibleHeight(Call& call) {
+    return Value::Of(Self(call)->GetVisibleTextHeight());
+}
 
 Value Grid(Call& call) {
     ZELDlgGridConstraints grid;
@@ -121,7 +143,9 @@ Value Grid(Call& call) {
         .Add("justification", Value::Of(static_cast<double>(grid.justification)));
 }
 
-Value Parent(Call& call) { return WidgetValue(StateOf(call), Self(call)->GetDialogParent()); }
+Value Parent(Call& call) {
+    return WidgetValue(StateOf(call), Self(call)->GetDialogParent());
+}
 
 Value Children(Call& call) {
     ZELDialog* widget = Self(call);
@@ -254,7 +278,9 @@ void Define(duk_context* ctx) {
     script::DefineMembers(ctx, "host", kHostMembers);
 }
 
-void InstallWidgetBindings(duk_context* ctx, ES::World& /*world*/) { script::Install(ctx, Define); }
+void InstallWidgetBindings(duk_context* ctx, ES::World& /*world*/) {
+    script::Install(ctx, Define);
+}
 ZELBENCH_SCRIPT_BINDING(InstallWidgetBindings);
 
 } // namespace

@@ -25,7 +25,8 @@ public:
     TemporaryFolder() {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/zelhost-run-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder: " + pattern);
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder: " + pattern);
         path_ = pattern;
     }
     ~TemporaryFolder() {

@@ -30,14 +30,17 @@ const ZELUnicodeString kSelected("1");
 
 constexpr const char* kOpenCatalog = "ZELHXNMainOpenOptionsDlg";
 
-ES::String* Result(const ZELUnicodeString& text) { return ES::String::NewPtr(scriptWorld, text); }
+ES::String* Result(const ZELUnicodeString& text) {
+    return ES::String::NewPtr(scriptWorld, text);
+}
 
 ZELUnicodeString Message(const char* key) {
     return ZELMsgCatalog::BuildMessage(kOpenCatalog, key, nullptr, 0, ZELUnicodeString());
 }
 
 // A modal box under the application's main window; nothing without an application frame.
-void ShowBox(const char* name, unsigned long style, const ZELUnicodeString& text, const ZELUnicodeString& title) {
+void ShowBox(const char* name, unsigned long style, const ZELUnicodeString& text,
+             const ZELUnicodeString& title) {
     ZELApplicationFrame* const frame = ZELApplicationFrame::GetFrame();
     if (!frame) return;
     auto* const box = new ZELDlgNotify(frame->GetMainWindow(), name, style);
@@ -61,7 +64,9 @@ Configuration CurrentConfiguration(ZELEditabilityManager* manager) {
     return current;
 }
 
-bool Defined(const char* variable) { return ZELGetEnv(variable) != nullptr; }
+bool Defined(const char* variable) {
+    return ZELGetEnv(variable) != nullptr;
+}
 
 // The configuration of the editability group (fields 3 to 7). A pessimistic warning wins over a warning,
 // which wins over an opportunistic warning, which wins over forbidding edition; the two environment
@@ -72,7 +77,8 @@ Configuration GroupConfiguration(const BelvastFields& fields, Configuration curr
     if (fields[3] == kSelected) configuration = ZELEditabilityManager::Forbidden;
     if (fields[6] == kSelected && Defined("OpportunisticWarning"))
         configuration = ZELEditabilityManager::WarningOpportunistic;
-    if (fields[4] == kSelected && !Defined("NoPessimisticWarning")) return ZELEditabilityManager::WarningPessimistic;
+    if (fields[4] == kSelected && !Defined("NoPessimisticWarning"))
+        return ZELEditabilityManager::WarningPessimistic;
     if (fields[5] == kSelected) configuration = ZELEditabilityManager::Warning;
     return configuration;
 }
@@ -138,10 +144,18 @@ ES::String* EditionMode(ES::Array& argument, int ownField, bool oneCharacterTail
     return Result(after == kSelected ? kOn : kOff);
 }
 
-ES::String* ForbidEditionMode(ES::Array& argument) { return EditionMode(argument, 4, false); }
-ES::String* WarnPessEditionMode(ES::Array& argument) { return EditionMode(argument, 5, false); }
-ES::String* WarningEditionMode(ES::Array& argument) { return EditionMode(argument, 6, true); }
-ES::String* WarnOpportEditionMode(ES::Array& argument) { return EditionMode(argument, 7, false); }
+ES::String* ForbidEditionMode(ES::Array& argument) {
+    return EditionMode(argument, 4, false);
+}
+ES::String* WarnPessEditionMode(ES::Array& argument) {
+    return EditionMode(argument, 5, false);
+}
+ES::String* WarningEditionMode(ES::Array& argument) {
+    return EditionMode(argument, 6, true);
+}
+ES::String* WarnOpportEditionMode(ES::Array& argument) {
+    return EditionMode(argument, 7, false);
+}
 
 ES::String* OpenMultiRoot(ES::Array& argument) {
     ZELUnicodeString valueString;
@@ -168,7 +182,8 @@ ES::String* OpenLight(ES::Array& argument) {
     BelvastFields fields;
     if (ReadSingleProperty(argument, valueString)) SplitOldAndRest(valueString, fields);
     if (fields[1] == kOff && fields[0] == kOn) {
-        if (ZELSysSettingRepository* const repository = ZELSysSettingRepository::GetRepository("JR4HXNNOpen", 0)) {
+        if (ZELSysSettingRepository* const repository =
+                ZELSysSettingRepository::GetRepository("JR4HXNNOpen", 0)) {
             const ZELString optimized("Optimized");
             repository->WriteAttr("HXNNGeometryQuality", &optimized);
             repository->SaveRepository();
@@ -182,9 +197,9 @@ ES::String* ProductExplorerActivationUpdate(ES::Array& argument) {
     ReadSingleProperty(argument, valueString);
     if (valueString.GetLengthInChar() == 3) {
         const ZELUnicodeString value(valueString.CharAt(0) == U'0' ? "Activate" : "Deactivate");
-        ZELPLMFinderCloudProbesServices::AddUsageProbe(ZELPLMFinderCloudProbesServices::_appIdPE,
-                                                       ZELUnicodeString("usage"), ZELUnicodeString("command"),
-                                                       ZELUnicodeString("PreferenceActivateProductExplorer"), value);
+        ZELPLMFinderCloudProbesServices::AddUsageProbe(
+            ZELPLMFinderCloudProbesServices::_appIdPE, ZELUnicodeString("usage"), ZELUnicodeString("command"),
+            ZELUnicodeString("PreferenceActivateProductExplorer"), value);
     }
     return Result(valueString);
 }

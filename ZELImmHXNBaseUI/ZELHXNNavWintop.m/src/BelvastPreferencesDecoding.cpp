@@ -5,7 +5,9 @@ namespace {
 const ZELUnicodeString kComma(",");
 
 // Position of the first comma of text (a forward search from 0), or -1.
-int FirstComma(const ZELUnicodeString& text) { return text.SearchSubString(kComma, 0, 1); }
+int FirstComma(const ZELUnicodeString& text) {
+    return text.SearchSubString(kComma, 0, 1);
+}
 
 ZELUnicodeString After(const ZELUnicodeString& text, int comma) {
     return text.SubString(comma + 1, text.GetLengthInChar() - comma - 1);

@@ -10,6 +10,8 @@ extern const ES::ModuleDescriptor ZELHXNNavWintop_module;
 const ES::ModuleDescriptor ZELHXNNavWintop_module = {ES::kModuleDescriptorFormat, InitBelvastPreferences,
                                                      "ZELHXNNavWintop", 0};
 
-const ES::ModuleDescriptor* ZELHXNNavWintop_get() { return &ZELHXNNavWintop_module; }
+const ES::ModuleDescriptor* ZELHXNNavWintop_get() {
+    return &ZELHXNNavWintop_module;
+}
 
 } // extern "C"

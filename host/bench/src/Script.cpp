@@ -18,11 +18,17 @@ bool AddScriptBinding(ScriptBinding binding) {
     return true;
 }
 
-duk_context* ScriptContext(ES::World& world) { return world.State().ctx; }
+duk_context* ScriptContext(ES::World& world) {
+    return world.State().ctx;
+}
 
-void PushScriptText(duk_context* ctx, std::string_view utf8) { ES::kernel::PushText(ctx, utf8); }
+void PushScriptText(duk_context* ctx, std::string_view utf8) {
+    ES::kernel::PushText(ctx, utf8);
+}
 
-std::string ScriptText(duk_context* ctx, int index) { return ES::kernel::TextAt(ctx, index); }
+std::string ScriptText(duk_context* ctx, int index) {
+    return ES::kernel::TextAt(ctx, index);
+}
 
 void SetScriptPrint(ES::World& world, std::function<void(const std::string& line)> print) {
     world.State().print = std::move(print);
@@ -56,7 +62,8 @@ std::string ScriptModuleName(const std::string& libraryPath) {
     return name.substr(0, name.find('.'));
 }
 
-bool InitialiseScriptModule(ES::World& world, void* handle, const std::string& moduleName, std::string& error) {
+bool InitialiseScriptModule(ES::World& world, void* handle, const std::string& moduleName,
+                            std::string& error) {
     return ES::kernel::InitialiseModule(world, handle, moduleName, error);
 }
 
@@ -74,6 +81,8 @@ std::vector<ScriptDeclaration> ScriptDeclarations(ES::World& world) {
     return declarations;
 }
 
-int ScriptCommits(ES::World& world) { return world.State().commits; }
+int ScriptCommits(ES::World& world) {
+    return world.State().commits;
+}
 
 } // namespace zelbench

@@ -4,6 +4,8 @@
 
 namespace zelbench {
 
-unsigned long WidgetSerial(const ZELDialog* widget) { return zeldlg::DialogToolkit::Get().SerialOf(widget); }
+unsigned long WidgetSerial(const ZELDialog* widget) {
+    return zeldlg::DialogToolkit::Get().SerialOf(widget);
+}
 
 } // namespace zelbench

@@ -6,8 +6,12 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHighSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 void EncodeUnit(char32_t cp, std::string& out) {
     if (cp < 0x80) {
@@ -64,11 +68,25 @@ char32_t DecodeUnit(std::string_view bytes, size_t& i) {
     return cp;
 }
 
+bool IsAscii(std::u32string_view text) {
+    for (const char32_t cp : text)
+        if (cp >= 0x80) return false;
+    return true;
+}
+
+bool IsAscii(std::string_view bytes) {
+    for (const char byte : bytes)
+        if (static_cast<unsigned char>(byte) >= 0x80) return false;
+    return true;
+}
+
 } // namespace
 
+// Most texts that cross are ASCII, which needs no encoding at all.
 std::string EncodeCesu8(std::u32string_view text) {
+    if (IsAscii(text)) return std::string(text.begin(), text.end());
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() * 3);
     for (char32_t cp : text) {
         if (cp > 0x10FFFF) cp = kReplacement;
         if (cp >= 0x10000) {
@@ -83,6 +101,7 @@ std::string EncodeCesu8(std::u32string_view text) {
 }
 
 std::u32string DecodeCesu8(std::string_view bytes) {
+    if (IsAscii(bytes)) return std::u32string(bytes.begin(), bytes.end());
     std::u32string out;
     out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {

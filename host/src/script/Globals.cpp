@@ -1,7 +1,7 @@
 #include "Globals.h"
 
 #include "Cesu8.h"
-#include "Protected.h"
+#include "ScriptRun.h"
 #include "WorldState.h"
 
 #include "ZELUnicodeString.h"
@@ -32,7 +32,8 @@ void EmitLine(duk_context* ctx, const char* bytes, duk_size_t length) noexcept {
 // print(...): the arguments as String() gives them, joined by a blank, as one line.
 duk_ret_t Print(duk_context* ctx) {
     const duk_idx_t count = duk_get_top(ctx);
-    for (duk_idx_t i = 0; i < count; ++i) duk_to_string(ctx, i); // may run the script's toString, and throw
+    for (duk_idx_t i = 0; i < count; ++i)
+        duk_to_string(ctx, i); // may run the script's toString, and throw
     duk_push_string(ctx, " ");
     duk_insert(ctx, 0);
     duk_join(ctx, count);
@@ -72,7 +73,9 @@ duk_ret_t NoteThrow(duk_context* ctx) {
 
 } // namespace
 
-void AddBindingInstaller(BindingInstaller installer) { Installers().push_back(installer); }
+void AddBindingInstaller(BindingInstaller installer) {
+    Installers().push_back(installer);
+}
 
 void InstallGlobals(duk_context* ctx) {
     duk_push_global_object(ctx);
@@ -89,20 +92,24 @@ void InstallGlobals(duk_context* ctx) {
 }
 
 void RunBindingInstallers(WorldState& state) {
+    struct Call {
+        BindingInstaller installer;
+        World* world;
+    };
+    const duk_safe_call_function install = [](duk_context* c, void* udata) -> duk_ret_t {
+        const Call& call = *static_cast<const Call*>(udata);
+        duk_get_global_string(c, "host");
+        call.installer(c, *call.world);
+        return 0;
+    };
     for (const BindingInstaller installer : Installers()) {
-        World* const world = &state.world;
-        auto install = [installer, world](duk_context* c) {
-            duk_get_global_string(c, "host");
-            installer(c, *world);
-            duk_push_undefined(c);
-        };
-        // A failing installer runs before any native call, so its error is not kept: report it here.
-        const bool ok = Protected(state.ctx, 0, install);
-        if (ok) {
-            duk_pop(state.ctx);
-        } else {
-            std::fputs("script kernel: a host binding could not be installed\n", stderr);
-        }
+        Call call{installer, &state.world};
+        if (!duk_check_stack(state.ctx, 16)) break;
+        // The world goes on without that binding; whoever uses it will see it missing.
+        if (duk_safe_call(state.ctx, install, &call, 0, 1) != DUK_EXEC_SUCCESS)
+            std::fprintf(stderr, "script kernel: a host binding could not be installed: %s\n",
+                         TextAt(state.ctx, -1).c_str());
+        duk_pop(state.ctx);
     }
 }
 

@@ -20,7 +20,9 @@ constexpr const char* kParameterTypes = "ES::Array&";
 // A declaration's index travels as the Duktape function's magic, a signed 16-bit number.
 constexpr std::size_t kMaxDeclarations = std::numeric_limits<std::int16_t>::max();
 
-std::string Text(const char* text) { return text ? text : ""; }
+std::string Text(const char* text) {
+    return text ? text : "";
+}
 
 bool Declared(const kernel::WorldState& state, const std::string& name) {
     for (const kernel::Declaration& d : state.declarations)
@@ -30,7 +32,8 @@ bool Declared(const kernel::WorldState& state, const std::string& name) {
 
 // Defines declaration index as a global function named after it.
 bool Define(kernel::WorldState& state, std::size_t index) {
-    const std::string name = kernel::EncodeCesu8(ZELUnicodeString(state.declarations[index].name).CodePoints());
+    const std::string name =
+        kernel::EncodeCesu8(ZELUnicodeString(state.declarations[index].name).CodePoints());
     auto define = [&name, index](duk_context* c) {
         duk_push_global_object(c);
         duk_push_lstring(c, name.data(), name.size());
@@ -50,16 +53,20 @@ bool Define(kernel::WorldState& state, std::size_t index) {
 
 } // namespace
 
-Namespace NamespaceProvider::NewNamespace() { return Namespace(world_); }
+Namespace NamespaceProvider::NewNamespace() {
+    return Namespace(world_);
+}
 
 Signature Namespace::AddFunction(const char* returnType, const char* name, const FunctionPtr& function,
                                  const char* parameterTypes) {
     kernel::WorldState& state = world_->State();
     kernel::Declaration declaration{Text(returnType), Text(name), Text(parameterTypes), function.Function()};
     declaration.accepted = declaration.function && !declaration.name.empty() &&
-                           declaration.returnType == kReturnType && declaration.parameterTypes == kParameterTypes &&
+                           declaration.returnType == kReturnType &&
+                           declaration.parameterTypes == kParameterTypes &&
                            !Declared(state, declaration.name) && state.declarations.size() < kMaxDeclarations;
-    Signature signature(declaration.returnType, declaration.name, declaration.parameterTypes, declaration.accepted);
+    Signature signature(declaration.returnType, declaration.name, declaration.parameterTypes,
+                        declaration.accepted);
     state.declarations.push_back(std::move(declaration));
     if (signature.IsValid()) pending_.push_back(state.declarations.size() - 1);
     return signature;

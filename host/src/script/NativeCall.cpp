@@ -13,17 +13,20 @@ namespace ES::kernel {
 
 namespace {
 
-// The pending error belongs to the innermost native call: a nested call (from a getter the outer function
-// triggered) has its own, and the outer one's is back when it returns.
+// One native call: the values it holds on its stack, and its pending error. A nested call (from a getter the
+// outer function triggered) has its own error; the outer one's is back when it returns.
 class NativeScope {
 public:
     explicit NativeScope(WorldState& state)
-        : state_(state), outerPending_(state.errorPending), outerError_(std::move(state.pendingError)) {
+        : state_(state), mark_(state.stackSlots.size()), outerPending_(state.errorPending),
+          outerError_(std::move(state.pendingError)) {
         ++state_.nativeDepth;
         state_.errorPending = false;
         state_.pendingError = Value();
     }
     ~NativeScope() {
+        state_.pendingError = Value();
+        state_.PromoteStackSlots(mark_);
         --state_.nativeDepth;
         state_.errorPending = outerPending_;
         state_.pendingError = std::move(outerError_);
@@ -33,12 +36,15 @@ public:
 
 private:
     WorldState& state_;
+    std::size_t mark_;
     bool outerPending_;
     Value outerError_;
 };
 
 void PushNativeFailure(duk_context* ctx, const char* what) {
-    auto make = [what](duk_context* c) { duk_push_error_object(c, DUK_ERR_ERROR, "native function failed: %s", what); };
+    auto make = [what](duk_context* c) {
+        duk_push_error_object(c, DUK_ERR_ERROR, "native function failed: %s", what);
+    };
     if (!Protected(ctx, 0, make)) duk_push_undefined(ctx);
 }
 
@@ -51,9 +57,7 @@ Outcome RunNative(WorldState& state, duk_int_t index) {
     const FunctionPtr::StringFromArray function = state.declarations[index].function;
     NativeScope scope(state);
     try {
-        auto argumentOf = [](duk_context*) {}; // the argument, copied in, stays as the result
-        duk_dup(ctx, 0);
-        Array argument = Array::Cast(ValueAccess::Make(state, 1, argumentOf));
+        Array argument = Array::Cast(ValueAccess::AtStack(state, 0));
         const std::unique_ptr<String> result(function(argument));
         if (state.errorPending) {
             ValueAccess::Push(ctx, state.pendingError);

@@ -39,7 +39,8 @@ duk_ret_t ErrorPlace(duk_context* ctx, void* /*udata*/) {
 }
 
 std::string Utf8(const char* bytes, duk_size_t length) {
-    return ZELUnicodeString(DecodeCesu8(std::string_view(bytes ? bytes : "", bytes ? length : 0))).ConvertToUTF8();
+    return ZELUnicodeString(DecodeCesu8(std::string_view(bytes ? bytes : "", bytes ? length : 0)))
+        .ConvertToUTF8();
 }
 
 // "FILE:LINE: message": where the script last threw, else where the error says it arose, else the file.

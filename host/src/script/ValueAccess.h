@@ -10,36 +10,29 @@ namespace ES::kernel {
 struct ValueAccess {
     // A Value of the value that produce(ctx) pushes, computed under a catchpoint with the nargs values on top
     // of the stack as produce's arguments. Undefined when produce throws (the error is kept for the script).
-    template <typename Produce> static Value Make(WorldState& state, duk_idx_t nargs, Produce& produce);
+    // plain: the value is an array the kernel made itself, whose reading runs no script code.
+    template <typename Produce>
+    static Value Make(WorldState& state, duk_idx_t nargs, Produce& produce, bool plain = false);
+    // A Value of the value on top of the stack, which it takes over.
+    static Value Take(WorldState& state, bool plain = false);
+    // A Value of a value that stays where it is on the running native call's stack.
+    static Value AtStack(WorldState& state, duk_idx_t index);
 
     // Pushes the value; needs one free entry of the value stack and never throws.
     static void Push(duk_context* ctx, const Value& value);
 
     static WorldState* StateOf(const Value& value);
+    static bool IsPlain(const Value& value) { return value.plain_; }
 
 private:
-    static Value Adopt(WorldState& state, std::uint32_t slot);
+    // Fills in the value's kind; true when it is a string or an object, which needs a slot.
+    static bool ReadAt(duk_context* ctx, duk_idx_t index, Value& value);
 };
 
-template <typename Produce> Value ValueAccess::Make(WorldState& state, duk_idx_t nargs, Produce& produce) {
-    const std::uint32_t slot = state.ReserveSlot();
-    void* const refs = state.refs;
-    auto body = [&produce, refs, slot](duk_context* c) {
-        produce(c);
-        // Strings and objects are kept alive by the reference table while a Value names them.
-        if (!duk_check_type_mask(c, -1, DUK_TYPE_MASK_UNDEFINED | DUK_TYPE_MASK_NULL | DUK_TYPE_MASK_BOOLEAN |
-                                            DUK_TYPE_MASK_NUMBER)) {
-            duk_push_heapptr(c, refs);
-            duk_dup(c, -2);
-            duk_put_prop_index(c, -2, slot);
-            duk_pop(c);
-        }
-    };
-    if (!Protected(state.ctx, nargs, body)) {
-        state.ReturnSlot(slot);
-        return Value();
-    }
-    return Adopt(state, slot);
+template <typename Produce>
+Value ValueAccess::Make(WorldState& state, duk_idx_t nargs, Produce& produce, bool plain) {
+    if (!Protected(state.ctx, nargs, produce)) return Value();
+    return Take(state, plain);
 }
 
 } // namespace ES::kernel

@@ -6,10 +6,13 @@
 namespace ES {
 
 World::World()
-    : state_(std::make_unique<kernel::WorldState>(*this)), provider_(std::make_unique<NamespaceProvider>(*this)) {}
+    : state_(std::make_unique<kernel::WorldState>(*this)),
+      provider_(std::make_unique<NamespaceProvider>(*this)) {}
 
 World::~World() = default;
 
-NamespaceProvider* World::GetNamespaceProvider() { return provider_.get(); }
+NamespaceProvider* World::GetNamespaceProvider() {
+    return provider_.get();
+}
 
 } // namespace ES

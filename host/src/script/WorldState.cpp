@@ -1,6 +1,7 @@
 #include "WorldState.h"
 
 #include "Globals.h"
+#include "Protected.h"
 #include "ValueAccess.h"
 
 #include <cstdio>
@@ -20,7 +21,7 @@ void Fatal(void* /*udata*/, const char* message) {
 
 } // namespace
 
-WorldState::WorldState(World& owner) : world(owner), refCounts(1, 0) {
+WorldState::WorldState(World& owner) : world(owner), slots(1) {
     ctx = duk_create_heap(nullptr, nullptr, nullptr, this, Fatal);
     if (!ctx) throw std::runtime_error("script kernel: cannot create a heap");
     print = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
@@ -29,7 +30,11 @@ WorldState::WorldState(World& owner) : world(owner), refCounts(1, 0) {
         duk_push_array(c);
         refs = duk_get_heapptr(c, -1);
         duk_put_prop_string(c, -2, "refs");
-        duk_pop(c);
+        duk_get_global_string(c, "Object");
+        duk_get_prop_string(c, -1, "keys");
+        objectKeys = duk_get_heapptr(c, -1);
+        duk_put_prop_string(c, -3, "keys");
+        duk_pop_2(c);
         InstallGlobals(c);
         duk_push_undefined(c);
     };
@@ -52,20 +57,20 @@ WorldState& WorldState::Of(duk_context* ctx) {
     return *static_cast<WorldState*>(functions.udata);
 }
 
-std::uint32_t WorldState::ReserveSlot() {
+std::uint32_t WorldState::NewSlot() {
     if (!freeSlots.empty()) {
         const std::uint32_t slot = freeSlots.back();
         freeSlots.pop_back();
         return slot;
     }
-    refCounts.push_back(0);
-    return static_cast<std::uint32_t>(refCounts.size() - 1);
+    slots.emplace_back();
+    return static_cast<std::uint32_t>(slots.size() - 1);
 }
 
 void WorldState::ReturnSlot(std::uint32_t slot) noexcept {
-    // The table entry keeps its old value until the slot is used again: clearing it would cost a protected
+    // A table entry keeps its old value until the slot is used again: clearing it would cost a protected
     // call for nothing but an earlier collection.
-    refCounts[slot] = 0;
+    slots[slot] = Slot();
     try {
         freeSlots.push_back(slot);
     } catch (...) {
@@ -74,7 +79,28 @@ void WorldState::ReturnSlot(std::uint32_t slot) noexcept {
 }
 
 void WorldState::Release(std::uint32_t slot) noexcept {
-    if (--refCounts[slot] == 0) ReturnSlot(slot);
+    if (--slots[slot].refs == 0) ReturnSlot(slot);
+}
+
+void WorldState::PromoteStackSlots(std::size_t mark) noexcept {
+    void* const table = refs;
+    for (std::size_t i = mark; i < stackSlots.size(); ++i) {
+        const std::uint32_t slot = stackSlots[i];
+        if (slots[slot].refs == 0 || slots[slot].stackIndex < 0) continue;
+        auto store = [table, slot](duk_context* c) {
+            duk_push_heapptr(c, table);
+            duk_dup(c, -2);
+            duk_put_prop_index(c, -2, slot);
+            duk_pop(c);
+        };
+        // The Value would outlive what it names: there is no safe way on.
+        if (!duk_check_stack(ctx, 1)) Fatal(nullptr, "no room to keep a value beyond its native call");
+        duk_dup(ctx, slots[slot].stackIndex);
+        if (!Protected(ctx, 1, store)) Fatal(nullptr, "no room to keep a value beyond its native call");
+        duk_pop(ctx);
+        slots[slot].stackIndex = -1;
+    }
+    stackSlots.resize(mark);
 }
 
 void WorldState::RecordFailure() noexcept {
@@ -84,8 +110,7 @@ void WorldState::RecordFailure() noexcept {
     }
     errorPending = true;
     try {
-        auto keep = [](duk_context*) {}; // the error, the one argument, stays as the result
-        pendingError = ValueAccess::Make(*this, 1, keep);
+        pendingError = ValueAccess::Take(*this);
     } catch (...) {
         // Remembered as pending all the same; the script then sees undefined thrown.
         duk_pop(ctx);

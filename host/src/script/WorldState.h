@@ -38,12 +38,19 @@ struct WorldState {
 
     static WorldState& Of(duk_context* ctx);
 
-    // Entries of the reference table. Reserve before a protected call, store the value inside it, and give
-    // the entry back when the call failed or when the last Value referring to it goes.
-    std::uint32_t ReserveSlot();
+    // What keeps a Value's string or object alive: an entry of the reference table, or, while a native call
+    // runs, the value's own place on that call's value stack, which costs nothing to take and goes when the
+    // call returns. A stack-held value still referred to then moves into the table.
+    struct Slot {
+        std::uint32_t refs = 0;
+        duk_idx_t stackIndex = -1; // -1: in the table
+    };
+    std::uint32_t NewSlot();
     void ReturnSlot(std::uint32_t slot) noexcept;
-    void Retain(std::uint32_t slot) noexcept { ++refCounts[slot]; }
+    void Retain(std::uint32_t slot) noexcept { ++slots[slot].refs; }
     void Release(std::uint32_t slot) noexcept;
+    // Moves the stack-held slots taken since mark into the table; a native call's last step.
+    void PromoteStackSlots(std::size_t mark) noexcept;
 
     // A failure of a kernel operation during a native call: the first one is thrown to the calling script
     // once the native function has returned. The error value is on top of the stack and is popped.
@@ -51,9 +58,11 @@ struct WorldState {
 
     World& world;
     duk_context* ctx = nullptr;
-    void* refs = nullptr; // the reference table, an array held by the heap stash
-    std::vector<std::uint32_t> refCounts;
+    void* refs = nullptr;       // the reference table, an array held by the heap stash
+    void* objectKeys = nullptr; // Object.keys as the world began, whatever a script does to it later
+    std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
+    std::vector<std::uint32_t> stackSlots; // held on the stack of the native calls running, innermost last
 
     std::vector<Declaration> declarations;
     int commits = 0;

@@ -22,7 +22,8 @@ namespace zelbench {
 // that binding. Register at static initialisation with ZELBENCH_SCRIPT_BINDING(fn).
 using ScriptBinding = void (*)(duk_context* ctx, ES::World& world);
 ZEL_EXPORT bool AddScriptBinding(ScriptBinding binding);
-#define ZELBENCH_SCRIPT_BINDING(fn) static const bool zelbenchScriptBinding_##fn = ::zelbench::AddScriptBinding(fn)
+#define ZELBENCH_SCRIPT_BINDING(fn)                                                                          \
+    static const bool zelbenchScriptBinding_##fn = ::zelbench::AddScriptBinding(fn)
 
 // The world's Duktape heap, for bindings.
 ZEL_EXPORT duk_context* ScriptContext(ES::World& world);
