@@ -14,6 +14,8 @@ public:
     explicit ZELUnicodeString(std::u32string codePoints) : chars_(std::move(codePoints)) {}
 
     static ZELUnicodeString FromUTF8(std::string_view utf8) { return ZELUnicodeString(utf8); }
+    // Whether bytes are well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
+    static bool IsValidUTF8(std::string_view bytes);
     std::string ConvertToUTF8() const;
 
     int GetLengthInChar() const { return static_cast<int>(chars_.size()); }

@@ -1,14 +1,13 @@
 // The padlock widget in a user session and in an administrator session.
 #include "RecordingPage.h"
+#include "TestFiles.h"
 
 #include "ZELDlgCheckButton.h"
 #include "ZELDlgLock.h"
 #include "ZELSysSettingRepository.h"
 #include "zelbench/Settings.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,17 +18,12 @@ class LockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         zelbench::ResetDialog();
-        folder = std::filesystem::temp_directory_path() /
-                 ("zel-dialog-lock-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        zelbench::OpenStores((folder / "user.db").string(), (folder / "admin.db").string(), false);
+        zelbench::OpenStores(folder.File("user.db"), folder.File("admin.db"), false);
         page = new RecordingPage(zelbench::NewOptionsFrame(), "Page");
     }
     void TearDown() override {
         zelbench::ResetDialog();
         zelbench::ResetSettings();
-        std::filesystem::remove_all(folder);
     }
 
     // A lock for the key, as a page builds one, with a check button as its associated widget.
@@ -51,7 +45,7 @@ protected:
         return sensitivity;
     }
 
-    std::filesystem::path folder;
+    zeltest::TempFolder folder;
     RecordingPage* page = nullptr;
     ZELDlgCheckButton* check = nullptr;
 };

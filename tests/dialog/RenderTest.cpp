@@ -1,5 +1,6 @@
 // The text picture of a small page, compared with its golden file.
 #include "RecordingPage.h"
+#include "TestFiles.h"
 
 #include "ZELDlgCheckButton.h"
 #include "ZELDlgCombo.h"
@@ -16,18 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 const std::string kGolden = ZEL_SOURCE_DIR "/tests/dialog/golden/small_page.txt";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class RenderTest : public ::testing::Test {
 protected:
@@ -92,7 +85,7 @@ RecordingPage* BuildSmallPage() {
 TEST_F(RenderTest, SmallPageMatchesItsGoldenPicture) {
     BuildSmallPage();
     const std::string actual = zelbench::Render();
-    const std::string expected = ReadFile(kGolden);
+    const std::string expected = zeltest::ReadFile(kGolden);
     if (actual != expected) {
         const std::string written = std::filesystem::current_path() / "small_page.actual.txt";
         std::ofstream(written) << actual;

@@ -1,13 +1,12 @@
 // The three settings editors driven as the options dialog drives them, observed on the setting
 // repositories of a fresh pair of store files, on the session, and on what the host received.
 #include "PluginTest.h"
+#include "TestFiles.h"
 
 #include "ZELIUserSettings.h"
 #include "ZELUserSettingsManager.h"
 #include "zelbench/Settings.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,23 +22,17 @@ class EditorTest : public PluginTest {
 protected:
     void SetUp() override {
         PluginTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelom-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        zelbench::ResetSettings();
-        zelbench::OpenStores(folder_ + "/settings.db", folder_ + "/admin.db", false);
+        Reopen();
     }
     void TearDown() override {
         zelbench::ResetSettings();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
         PluginTest::TearDown();
     }
 
-    // The same files opened again, as the next session of the host opens them.
+    // The test's files opened (again), as the next session of the host opens them.
     void Reopen() {
         zelbench::ResetSettings();
-        zelbench::OpenStores(folder_ + "/settings.db", folder_ + "/admin.db", false);
+        zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
     }
 
     static Ref<ZELIUserSettings> Editor(const char* name) {
@@ -48,7 +41,7 @@ protected:
         return editor;
     }
 
-    std::string folder_;
+    zeltest::TempFolder folder_;
 };
 
 // Each editor with the repositories it commits, cancels and resets.

@@ -1,18 +1,18 @@
 #include "OpenPageHarness.h"
 
-#include "ZELDlgRadioButton.h"
 #include "ZELDlgToggleButton.h"
 #include "ZELGetEnv.h"
-#include "ZELIGenericFactory.h"
 #include "ZELIUserSettings.h"
 #include "ZELMsgCatalog.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Services.h"
 
-#include <unistd.h>
-
 namespace openpage {
+
+const std::vector<std::string> kModeKeys{kForbidKey, kWarnPessKey, kWarnOpportKey, kWarningKey};
+const std::vector<std::string> kEditabilityKeys{kEditabilityModeKey, kForbidKey, kWarnPessKey, kWarnOpportKey,
+                                                kWarningKey};
 
 const std::vector<std::string> kPageKeys{
     "HXNNOpenDesignSpecsMode",
@@ -26,11 +26,11 @@ const std::vector<std::string> kPageKeys{
     "HXNNOpenSearchMode",
     "HXNNOpenNone3DSRepInSeparateEditorMode",
     "HXNNOpenRepsWithout3D",
-    "HXNNOpenEditabilityMode",
-    "HXNNOpenForbidEditionMode",
-    "HXNNOpenWarnOpportEditionMode",
-    "HXNNOpenWarnPessEditionMode",
-    "HXNNOpenWarningEditionMode",
+    kEditabilityModeKey,
+    kForbidKey,
+    kWarnOpportKey,
+    kWarnPessKey,
+    kWarningKey,
 };
 
 const Variants& ProcessVariants() {
@@ -54,13 +54,12 @@ ModeNames LayoutModeNames() {
 
 void OpenPageTest::SetUp() {
     zelbench::LoadPlugin(ZEL_PLUGIN_PATH);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    storeDir_ = std::filesystem::temp_directory_path() /
-                ("openpage-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(storeDir_);
-    std::filesystem::create_directories(storeDir_);
-    zelbench::OpenStores((storeDir_ / "settings.db").string(), (storeDir_ / "admin.db").string(), false);
+    ReopenStores();
     zelbench::ResetServices();
+}
+
+void OpenPageTest::ReopenStores() {
+    zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
 }
 
 void OpenPageTest::TearDown() {
@@ -71,25 +70,12 @@ void OpenPageTest::TearDown() {
     zelbench::ResetObjectModeler();
     zelbench::ResetServices();
     zelbench::ResetSettings();
-    std::filesystem::remove_all(storeDir_);
-}
-
-ZELIUserSettings* OpenPageTest::CreateEditor() {
-    ZELBaseUnknown* component = zelbench::Component("ZELEditorManager2");
-    if (!component) return nullptr;
-    auto* factory = static_cast<ZELIGenericFactory*>(component->QueryInterface("ZELIHXNMainEditorFactory"));
-    if (!factory) return nullptr;
-    ZELIUserSettings* editor = nullptr;
-    if (factory->Support("ZELHXNMainEditor") == 1)
-        editor = static_cast<ZELIUserSettings*>(factory->Create("ZELIUserSettings"));
-    factory->Release();
-    return editor;
 }
 
 ZELDialog* OpenPageTest::OpenPage() {
-    if (!editor_) editor_ = CreateEditor();
+    if (!editor_) editor_ = zelbench::CreateEditor("ZELHXNMainEditor");
     if (!editor_) {
-        ADD_FAILURE() << "the open editor could not be created through ZELEditorManager2";
+        ADD_FAILURE() << "no factory of the options dialog makes the open editor";
         return nullptr;
     }
     ZELDlgFrame* frame = zelbench::NewOptionsFrame();
@@ -134,14 +120,6 @@ void OpenPageTest::Store(const std::string& key, int value) const {
 
 std::string OpenPageTest::CatalogText(const char* key) {
     return ZELMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ZELUnicodeString()).ConvertToUTF8();
-}
-
-void Reselect(ZELDialog* radio) {
-    auto* button = dynamic_cast<ZELDlgRadioButton*>(radio);
-    ASSERT_NE(button, nullptr);
-    ASSERT_EQ(button->GetState(), ZELDlgChecked) << "only a selected radio button can be selected again";
-    zelbench::Click(button);
-    button->SendNotification(button->GetRadBtnModifyNotification());
 }
 
 } // namespace openpage

@@ -1,13 +1,13 @@
 #pragma once
 // Drives the open options page as the host's options dialog does: the plug-in loaded with dlopen, the open
-// editor created through the factory that ZELEditorManager2 answers, built under a fresh options frame and
-// refreshed. Each test has store files of its own and starts from the default host services.
+// editor created through the options dialog's factories, built under a fresh options frame and refreshed.
+// Each test has store files of its own and starts from the default host services.
+#include "TestFiles.h"
 #include "ZELDialog.h"
 #include "zelbench/Settings.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +18,16 @@ namespace openpage {
 
 constexpr const char* kRepository = "JR4HXNNOpen";
 constexpr const char* kCatalog = "ZELHXNMainOpenOptionsDlg";
+constexpr const char* kControl = "ControlPrivilegeAtOpenChkBtn";
+
+// The editability keys: the control and the four modes.
+constexpr const char* kEditabilityModeKey = "HXNNOpenEditabilityMode";
+constexpr const char* kForbidKey = "HXNNOpenForbidEditionMode";
+constexpr const char* kWarnPessKey = "HXNNOpenWarnPessEditionMode";
+constexpr const char* kWarningKey = "HXNNOpenWarningEditionMode";
+constexpr const char* kWarnOpportKey = "HXNNOpenWarnOpportEditionMode";
+extern const std::vector<std::string> kModeKeys;
+extern const std::vector<std::string> kEditabilityKeys;
 
 // Every key the page writes, in the order it writes them.
 extern const std::vector<std::string> kPageKeys;
@@ -45,10 +55,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A new open editor seen through "ZELIUserSettings", as the options dialog obtains it.
-    ZELIUserSettings* CreateEditor();
     // BuildEditor under a fresh options frame, then RefreshEditor; the page it built.
     ZELDialog* OpenPage();
+    // Opens the test's store files (again, as the host's next session opens them).
+    void ReopenStores();
 
     // The page's widget of that name, or null.
     ZELDialog* Widget(const std::string& name) const;
@@ -64,7 +74,7 @@ protected:
     // The catalog text of a key, as the host reads it.
     static std::string CatalogText(const char* key);
 
-    std::filesystem::path storeDir_;
+    zeltest::TempFolder folder_;
     ZELIUserSettings* editor_ = nullptr;
     ZELDialog* page_ = nullptr;
 };
@@ -75,9 +85,5 @@ struct CaseName {
         return info.param.name;
     }
 };
-
-// A person's click on the radio button that is already selected, delivered with its modify notification as
-// a toolkit that reports every click does; this toolkit's click notifies only a change of state.
-void Reselect(ZELDialog* radio);
 
 } // namespace openpage

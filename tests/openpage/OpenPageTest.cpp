@@ -18,15 +18,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kControl = "ControlPrivilegeAtOpenChkBtn";
-constexpr const char* kEditabilityMode = "HXNNOpenEditabilityMode";
-constexpr const char* kForbid = "HXNNOpenForbidEditionMode";
-constexpr const char* kWarnPess = "HXNNOpenWarnPessEditionMode";
-constexpr const char* kWarning = "HXNNOpenWarningEditionMode";
-constexpr const char* kWarnOpport = "HXNNOpenWarnOpportEditionMode";
-const std::vector<std::string> kModeKeys{kForbid, kWarnPess, kWarnOpport, kWarning};
-const std::vector<std::string> kEditabilityKeys{kEditabilityMode, kForbid, kWarnPess, kWarnOpport, kWarning};
-
 class DefaultPageTest : public OpenPageTest {
 protected:
     void SetUp() override {
@@ -51,11 +42,11 @@ const std::map<std::string, int> kAfterTickingControl{
     {"HXNNOpenSearchMode", 1},
     {"HXNNOpenNone3DSRepInSeparateEditorMode", 1},
     {"HXNNOpenRepsWithout3D", 1},
-    {kEditabilityMode, 1},
-    {kForbid, 1},
-    {kWarnOpport, 0},
-    {kWarnPess, 0},
-    {kWarning, 0},
+    {kEditabilityModeKey, 1},
+    {kForbidKey, 1},
+    {kWarnOpportKey, 0},
+    {kWarnPessKey, 0},
+    {kWarningKey, 0},
 };
 
 TEST_F(DefaultPageTest, TickingTheControlForbidsEditionWarnsAppliesAndWritesEveryKey) {
@@ -75,6 +66,7 @@ TEST_F(DefaultPageTest, TickingTheControlForbidsEditionWarnsAppliesAndWritesEver
     EXPECT_EQ(zelbench::Editability().running, 3);
 
     ASSERT_EQ(kAfterTickingControl.size(), kPageKeys.size());
+    EXPECT_EQ(Repo().TakeWrites(), kPageKeys) << "one write of every key, in the page's order";
     for (const std::string& key : kPageKeys) {
         EXPECT_EQ(Stored(key), kAfterTickingControl.at(key)) << key;
         EXPECT_EQ(Repo().Saved(key), zelbench::SettingValue{}) << key << " persisted before OK";
@@ -87,7 +79,7 @@ TEST_F(DefaultPageTest, OKMakesTheWrittenKeysPersist) {
     editor_->CommitEditor();
 
     // Reopen the stores: what the page wrote must come back from the files.
-    zelbench::OpenStores((storeDir_ / "settings.db").string(), (storeDir_ / "admin.db").string(), false);
+    ReopenStores();
     for (const std::string& key : kPageKeys) {
         EXPECT_EQ(Repo().Saved(key), zelbench::SettingValue{kAfterTickingControl.at(key)}) << key;
         EXPECT_EQ(Stored(key), kAfterTickingControl.at(key)) << key;
@@ -115,10 +107,10 @@ TEST_F(DefaultPageTest, CancelReturnsTheKeysToTheLastOKButKeepsTheRunningConfigu
     zelbench::Click(Widget(kControl));
     editor_->CommitEditor();
     zelbench::Click(Widget("WarnEditionRadBtn"));
-    EXPECT_EQ(Stored(kWarning), 1);
+    EXPECT_EQ(Stored(kWarningKey), 1);
     editor_->CancelEditor();
-    EXPECT_EQ(Stored(kForbid), 1);
-    EXPECT_EQ(Stored(kWarning), 0);
+    EXPECT_EQ(Stored(kForbidKey), 1);
+    EXPECT_EQ(Stored(kWarningKey), 0);
     EXPECT_EQ(Stored("MoveWebInWinMode"), 0);
     EXPECT_EQ(zelbench::Editability().running, 2);
     EXPECT_THAT(zelbench::Editability().applied, ElementsAre(3, 3, 2));
@@ -150,7 +142,7 @@ const std::map<std::string, std::vector<std::string>> kGovernedWidgets{
 const std::map<std::string, std::map<std::string, int>> kGovernedKeys{
     {"HXNOpenWithAllRep",
      {{"HXNNOpenDlgMaxNbElemBeforeWarningMode", 1}, {"HXNNOpenMaxNbElemBeforeWarningMode", 500}}},
-    {"HXNOpenWithEditability", {{kEditabilityMode, 1}, {kForbid, 1}}},
+    {"HXNOpenWithEditability", {{kEditabilityModeKey, 1}, {kForbidKey, 1}}},
 };
 
 TEST_P(RecordLevelTest, DecidesWhetherThePartExistsAndWhatItWrites) {
@@ -268,13 +260,13 @@ TEST_F(DefaultPageTest, EveryWriteStoresTheFixedKeysWhateverTheyHeld) {
 }
 
 TEST_F(DefaultPageTest, AStoredControlOtherThanZeroOrOneLeavesTheControlAsItWas) {
-    Store(kEditabilityMode, 1);
-    Store(kForbid, 1);
+    Store(kEditabilityModeKey, 1);
+    Store(kForbidKey, 1);
     ASSERT_TRUE(OpenPage());
     ASSERT_TRUE(IsChecked(kControl));
     ASSERT_FALSE(IsSensitive("LockChkBtn"));
 
-    Store(kEditabilityMode, 2);
+    Store(kEditabilityModeKey, 2);
     editor_->RefreshEditor();
     EXPECT_TRUE(IsChecked(kControl));
     EXPECT_FALSE(IsSensitive("LockChkBtn"));
@@ -283,12 +275,12 @@ TEST_F(DefaultPageTest, AStoredControlOtherThanZeroOrOneLeavesTheControlAsItWas)
     // The page still considers the control on: turning it off unchecks the mode.
     zelbench::Click(Widget(kControl));
     EXPECT_FALSE(IsChecked("ForbidEditionRadBtn"));
-    EXPECT_EQ(Stored(kEditabilityMode), 0);
+    EXPECT_EQ(Stored(kEditabilityModeKey), 0);
 }
 
 TEST_F(DefaultPageTest, AnAdministratorLockMakesTheControlAndTheModesInsensitive) {
-    Repo().SetAdminValue(kEditabilityMode, 1);
-    Repo().Lock(kEditabilityMode);
+    Repo().SetAdminValue(kEditabilityModeKey, 1);
+    Repo().Lock(kEditabilityModeKey);
     ASSERT_TRUE(OpenPage());
 
     auto* lock = dynamic_cast<ZELDlgLock*>(Widget("EditabilityModeLock"));
@@ -303,7 +295,7 @@ TEST_F(DefaultPageTest, AnAdministratorLockMakesTheControlAndTheModesInsensitive
 }
 
 TEST_F(DefaultPageTest, WithoutALockTheControlAndTheModesFollowTheStoredControl) {
-    Store(kEditabilityMode, 1);
+    Store(kEditabilityModeKey, 1);
     ASSERT_TRUE(OpenPage());
     EXPECT_TRUE(IsSensitive(kControl));
     EXPECT_TRUE(IsSensitive("subFramePrivileges"));
@@ -336,7 +328,7 @@ TEST_P(LockMirrorTest, TheModeKeysAndTheManagerFollowTheControlKeysLock) {
     ASSERT_TRUE(OpenPage());
 
     zelbench::Click(Widget("EditabilityModeLock"));
-    EXPECT_EQ(Repo().Locked(kEditabilityMode), !c.startLocked);
+    EXPECT_EQ(Repo().Locked(kEditabilityModeKey), !c.startLocked);
     for (const std::string& key : kModeKeys)
         EXPECT_EQ(Repo().Locked(key), !c.startLocked) << key;
     EXPECT_EQ(manager.locked, c.managerLockedAfter);
@@ -369,8 +361,8 @@ TEST_F(DefaultPageTest, OnlyAnAdministratorChangesTheLock) {
 
 TEST_F(DefaultPageTest, WithoutAManagerThePageHasNoEditabilityAndWritesTheModesOff) {
     zelbench::Editability().available = false;
-    Store(kEditabilityMode, 1);
-    Store(kForbid, 1);
+    Store(kEditabilityModeKey, 1);
+    Store(kForbidKey, 1);
     ASSERT_TRUE(OpenPage());
     for (const char* widget :
          {"subFramePrivilegeAtOpen", kControl, "EditabilityModeLock", "subFramePrivileges",
@@ -383,11 +375,12 @@ TEST_F(DefaultPageTest, WithoutAManagerThePageHasNoEditabilityAndWritesTheModesO
     EXPECT_THAT(zelbench::Editability().applied, IsEmpty());
 }
 
-// A manager that cannot tell the stored configuration gives no meaningful one; the page takes editability
-// as not controlled then.
+// A manager that cannot tell the stored configuration, or that is gone, gives no meaningful one; the page
+// takes editability as not controlled then.
 struct FailingReadCase {
     const char* name;
     bool readFails;
+    bool managerGone;
     size_t boxes;
     std::vector<int> applied;
 };
@@ -400,20 +393,22 @@ class FailingReadTest : public DefaultPageTest, public ::testing::WithParamInter
 
 TEST_P(FailingReadTest, TurningTheControlOffCountsTheStoredConfigurationAsOne) {
     const FailingReadCase& c = GetParam();
-    Store(kEditabilityMode, 1);
-    Store(kForbid, 1);
+    Store(kEditabilityModeKey, 1);
+    Store(kForbidKey, 1);
     ASSERT_TRUE(OpenPage());
     zelbench::Editability().fromSettingsFails = c.readFails;
+    zelbench::Editability().available = !c.managerGone;
 
     zelbench::Click(Widget(kControl));
     EXPECT_EQ(zelbench::Boxes().size(), c.boxes);
     EXPECT_EQ(zelbench::Editability().applied, c.applied);
-    EXPECT_EQ(Stored(kEditabilityMode), 0);
+    EXPECT_EQ(Stored(kEditabilityModeKey), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, FailingReadTest,
-                         ::testing::Values(FailingReadCase{"ReadSucceeds", false, 1, {1}},
-                                           FailingReadCase{"ReadFails", true, 0, {}}),
+                         ::testing::Values(FailingReadCase{"ReadSucceeds", false, false, 1, {1}},
+                                           FailingReadCase{"ReadFails", true, false, 0, {}},
+                                           FailingReadCase{"ManagerGone", false, true, 0, {}}),
                          CaseName{});
 
 TEST_F(DefaultPageTest, AFailingReadStillAppliesTheSelectedMode) {
@@ -421,7 +416,7 @@ TEST_F(DefaultPageTest, AFailingReadStillAppliesTheSelectedMode) {
     ASSERT_TRUE(OpenPage());
     zelbench::Click(Widget(kControl));
     EXPECT_THAT(zelbench::Editability().applied, ElementsAre(3));
-    EXPECT_EQ(Stored(kForbid), 1);
+    EXPECT_EQ(Stored(kForbidKey), 1);
 }
 
 TEST_F(DefaultPageTest, WithoutTheRepositoryTheModesChangeAndWarnButNothingIsWrittenOrApplied) {
@@ -460,14 +455,15 @@ TEST_F(DefaultPageTest, TheSpinnerFollowsTheWarningCheckButton) {
 }
 
 TEST_F(DefaultPageTest, RefreshingWritesNothingAndShowsNoBox) {
-    Store(kEditabilityMode, 1);
-    Store(kWarning, 1);
+    Store(kEditabilityModeKey, 1);
+    Store(kWarningKey, 1);
     ASSERT_TRUE(OpenPage());
     editor_->RefreshEditor();
     EXPECT_TRUE(IsChecked("WarnEditionRadBtn"));
+    EXPECT_THAT(Repo().TakeWrites(), IsEmpty());
     EXPECT_THAT(zelbench::Boxes(), IsEmpty());
     EXPECT_THAT(zelbench::Editability().applied, IsEmpty());
-    EXPECT_EQ(Repo().Keys(), (std::vector<std::string>{kEditabilityMode, kWarning}));
+    EXPECT_EQ(Repo().Keys(), (std::vector<std::string>{kEditabilityModeKey, kWarningKey}));
 }
 
 TEST_F(DefaultPageTest, EveryWidgetThatShowsATitleHasOneFromThePagesResourceFile) {

@@ -4,6 +4,9 @@
 #include "OpenPageHarness.h"
 
 #include "ZELDlgEditor.h"
+#include "ZELDlgLock.h"
+#include "ZELDlgSpinner.h"
+#include "ZELDlgToolsOptionsFrame.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Services.h"
@@ -11,8 +14,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace openpage {
 namespace {
@@ -20,21 +23,12 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-constexpr const char* kControl = "ControlPrivilegeAtOpenChkBtn";
-
 std::string GoldenName() {
     const Variants& v = ProcessVariants();
     std::string name = v.opportunisticWarning ? "page-table" : "page-list";
     if (v.noPessimisticWarning) name += "-nopess";
     if (v.repsWithout3D) name += "-reps3d";
     return name + ".render";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // The page as built and refreshed from an empty repository, compared with the reviewed render of its
@@ -48,7 +42,77 @@ TEST_F(OpenPageTest, BuildsTheLayoutOfItsVariables) {
         GTEST_SKIP() << "wrote " << golden;
     }
     ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; the page renders as:\n" << actual;
-    EXPECT_EQ(actual, ReadFile(golden)) << "the render differs from " << golden;
+    EXPECT_EQ(actual, zeltest::ReadFile(golden.string())) << "the render differs from " << golden;
+}
+
+// What the render leaves out: the styles and justifications, the sections' icons, the spinner's range and
+// format, and the setting that the padlock stands for. A widget that the layout lacks is skipped here; the
+// render and HasTheModeWidgetsOfItsLayoutOnly tell which widgets exist.
+TEST_F(OpenPageTest, GivesEachWidgetItsStyleAndJustification) {
+    ASSERT_TRUE(OpenPage());
+    EXPECT_EQ(page_->GetStyle(), 0xc0001ul);
+    struct Styled {
+        const char* name;
+        unsigned long style;
+        unsigned long justification;
+    };
+    const Styled widgets[] = {
+        {"OtherFrm", 0, 30},
+        {"LockChkBtn", 0, 30},
+        {"WarningElemNbChkBtn", 0, 30},
+        {"WarningSpinner", 0x40000, 30},
+        {"subFramePrivilegeAtOpen", 0xc0001, 30},
+        {"EditabilityModeLock", 0, 30},
+        {kControl, 0, 30},
+        {"subFramePrivileges", 0xc0001, 30},
+        {"ForbidEditionLabel", 0, 30},
+        {"ForbidEditionRadBtn", 0, 30},
+        {"WarnPessEditionLabel", 0, 30},
+        {"WarnPessEditionRadBtn", 0, 30},
+        {"WarnEditionLabel", 0, 30},
+        {"WarnEditionRadBtn", 0, 30},
+        {"OptimisticLabel", 0xc080000, 30},
+        {"PessimisticLabel", 0xc080000, 30},
+        {"OpportunisticLabel", 0xc080000, 30},
+        {"ForbidModeEditionLabel", 0xc080000, 30},
+        {"WarningModeEditionLabel", 0xc080000, 30},
+        {"ForbidEditionRadBtnTable", 0, 126},
+        {"WarnPessEditionRadBtnTable", 0, 126},
+        {"WarnEditionRadBtnTable", 0, 126},
+        {"_WarnOpportEditionRadBtnTable", 0, 126},
+        {"EditorMngtFrm", 1, 30},
+        {"EditNone3DSRepChkBtn", 0, 30},
+        {"RepsWithout3DPreference", 1, 30},
+        {"RepsWithout3DChkBtn", 0, 30},
+    };
+    for (const Styled& expected : widgets) {
+        ZELDialog* widget = Widget(expected.name);
+        if (!widget) continue;
+        EXPECT_EQ(widget->GetStyle(), expected.style) << expected.name;
+        ZELDlgGridConstraints grid;
+        ASSERT_TRUE(widget->GetGridConstraints(grid)) << expected.name;
+        EXPECT_EQ(grid.justification, expected.justification) << expected.name;
+    }
+
+    for (const auto& [name, icon] : {std::pair{"OtherFrm", "I_CheckOut"}, std::pair{"EditorMngtFrm", ""},
+                                     std::pair{"RepsWithout3DPreference", ""}}) {
+        auto* section = dynamic_cast<ZELDlgToolsOptionsFrame*>(Widget(name));
+        if (!section) continue;
+        EXPECT_EQ(section->GetIconName(), ZELString(icon)) << name;
+    }
+
+    // Between 0 and 10000 by steps of 100, shown without decimals.
+    auto* spinner = dynamic_cast<ZELDlgSpinner*>(Widget("WarningSpinner"));
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->GetMinimum(), 0.0f);
+    EXPECT_EQ(spinner->GetMaximum(), 10000.0f);
+    EXPECT_EQ(spinner->GetSteps(), 100);
+    EXPECT_EQ(spinner->GetFormat(), ZELString("%4.0f"));
+
+    auto* lock = dynamic_cast<ZELDlgLock*>(Widget("EditabilityModeLock"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetSettingInfo().repository, ZELString(kRepository));
+    EXPECT_EQ(lock->GetSettingInfo().key, ZELString(kEditabilityModeKey));
 }
 
 TEST_F(OpenPageTest, HasTheModeWidgetsOfItsLayoutOnly) {
@@ -128,8 +192,7 @@ enum class Role { Control, Forbid, WarnPess, Warning, WarnOpport };
 struct Transition {
     const char* name;
     std::vector<std::pair<std::string, int>> stored;
-    Role role;
-    bool reselect; // the selected radio button chosen again
+    Role role; // the widget the person clicks
     std::optional<Role> checkedAfter;
     bool warns;
     std::vector<int> applied;
@@ -142,11 +205,10 @@ void PrintTo(const Transition& c, std::ostream* out) {
 }
 
 const std::vector<Transition> kTransitions{
-    {"OffToOnSelectsForbid", {}, Role::Control, false, Role::Forbid, true, {3}, {1, 1, 0, 0, 0}},
+    {"OffToOnSelectsForbid", {}, Role::Control, Role::Forbid, true, {3}, {1, 1, 0, 0, 0}},
     {"OffToOnWithForbidAlreadyStored",
      {{"HXNNOpenForbidEditionMode", 1}},
      Role::Control,
-     false,
      Role::Forbid,
      false,
      {3},
@@ -154,7 +216,6 @@ const std::vector<Transition> kTransitions{
     {"ForbidToWarning",
      {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},
      Role::Warning,
-     false,
      Role::Warning,
      true,
      {2},
@@ -162,7 +223,6 @@ const std::vector<Transition> kTransitions{
     {"ForbidToPessimisticWarning",
      {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},
      Role::WarnPess,
-     false,
      Role::WarnPess,
      true,
      {4},
@@ -170,7 +230,6 @@ const std::vector<Transition> kTransitions{
     {"WarningToOpportunisticWarning",
      {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarningEditionMode", 1}},
      Role::WarnOpport,
-     false,
      Role::WarnOpport,
      true,
      {6},
@@ -178,7 +237,6 @@ const std::vector<Transition> kTransitions{
     {"OpportunisticToForbid",
      {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarnOpportEditionMode", 1}},
      Role::Forbid,
-     false,
      Role::Forbid,
      true,
      {3},
@@ -186,7 +244,6 @@ const std::vector<Transition> kTransitions{
     {"SameModeAgain",
      {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarningEditionMode", 1}},
      Role::Warning,
-     true,
      Role::Warning,
      false,
      {},
@@ -194,7 +251,6 @@ const std::vector<Transition> kTransitions{
     {"OnToOffWarnsWhenTheStoredModeIsControlled",
      {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},
      Role::Control,
-     false,
      std::nullopt,
      true,
      {1},
@@ -202,7 +258,6 @@ const std::vector<Transition> kTransitions{
     {"OnToOffSilentWhenTheStoredModeIsNotControlled",
      {{"HXNNOpenEditabilityMode", 1}},
      Role::Control,
-     false,
      std::nullopt,
      false,
      {},
@@ -238,10 +293,7 @@ TEST_P(StateMachineTest, ChangesModeWarnsAppliesAndWrites) {
     Store("MoveWebInWinMode", 1); // shows that the page wrote its keys
     ASSERT_TRUE(OpenPage());
 
-    if (t.reselect)
-        Reselect(Widget(actor));
-    else
-        zelbench::Click(Widget(actor));
+    zelbench::Click(Widget(actor));
 
     for (Role role : {Role::Forbid, Role::WarnPess, Role::Warning, Role::WarnOpport}) {
         const std::string name = NameOf(role);
@@ -262,9 +314,8 @@ TEST_P(StateMachineTest, ChangesModeWarnsAppliesAndWrites) {
     }
     EXPECT_THAT(zelbench::Editability().applied, ElementsAreArray(t.applied));
 
-    const std::array<const char*, 5> keys{"HXNNOpenEditabilityMode", "HXNNOpenForbidEditionMode",
-                                          "HXNNOpenWarnPessEditionMode", "HXNNOpenWarningEditionMode",
-                                          "HXNNOpenWarnOpportEditionMode"};
+    const std::array<const char*, 5> keys{kEditabilityModeKey, kForbidKey, kWarnPessKey, kWarningKey,
+                                          kWarnOpportKey};
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(Stored(keys[i]), t.keys[i]) << keys[i];
     EXPECT_EQ(Stored("MoveWebInWinMode"), 0);

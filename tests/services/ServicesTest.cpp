@@ -1,4 +1,5 @@
 #include "zelbench/Services.h"
+#include "TestFiles.h"
 #include "ZELEditabilityManager.h"
 #include "ZELHXNNavUtilities.h"
 #include "ZELPLMFinderCloudProbesServices.h"
@@ -7,9 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
@@ -20,18 +19,12 @@ using Configuration = ZELEditabilityManager::ZELPLMEditabilityConfiguration;
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("services-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        zelbench::OpenStores((dir_ / "settings.db").string(), (dir_ / "admin.db").string(), false);
+        zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
         zelbench::ResetServices();
     }
     void TearDown() override {
         zelbench::ResetServices();
         zelbench::ResetSettings();
-        std::filesystem::remove_all(dir_);
     }
 
     static int FromSettings() {
@@ -40,7 +33,7 @@ protected:
         return configuration;
     }
 
-    std::filesystem::path dir_;
+    zeltest::TempFolder folder_;
 };
 
 struct DerivationCase {

@@ -6,7 +6,9 @@
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -41,11 +43,32 @@ std::string IntegrityOf(const std::string& path) {
     return verdict;
 }
 
+// Starts the save loop and returns once it has opened the store and begins to save, so that the kill that
+// follows lands among the saves however long the start of a process takes on a loaded machine.
 pid_t StartSaveLoop(const std::string& store, int firstGeneration) {
+    int ready[2];
+    if (pipe(ready) != 0) {
+        ADD_FAILURE() << "cannot make a pipe";
+        return 0;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addclose(&actions, ready[1]);
     std::string program = ZEL_SAVE_LOOP_PATH, path = store, generation = std::to_string(firstGeneration);
     char* argv[] = {program.data(), path.data(), generation.data(), nullptr};
     pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    // The first byte of the child's line; the end of the pipe instead means that it stopped before saving.
+    char first = 0;
+    ssize_t got;
+    while ((got = read(ready[0], &first, 1)) < 0 && errno == EINTR) {
+    }
+    close(ready[0]);
+    EXPECT_EQ(got, 1) << "the save loop stopped before its first save";
     return pid;
 }
 
@@ -63,7 +86,7 @@ TEST(CrashTest, KilledSavesLeaveEveryRepositoryOfOneWholeGeneration) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(500, 30000);
+    std::uniform_int_distribution<int> delayUs(0, 30000);
     std::map<std::string, int> last;
     int interrupted = 0;
     for (int round = 0; round < 80; ++round) {

@@ -2,6 +2,9 @@
 // generation writes the same number to all keys, so a torn save would show as a mix.
 //
 // usage: settings_save_loop STORE FIRST_GENERATION
+//
+// Once the store is open it writes one line to standard output, so that the killer can time its kill from
+// the start of the saves rather than from the start of the process.
 #include "SaveLoopLayout.h"
 
 #include "ZELSysSettingRepository.h"
@@ -21,6 +24,7 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << "\n";
         return 2;
     }
+    std::cout << "saving" << std::endl;
     for (int generation = std::atoi(argv[2]);; ++generation) {
         for (const std::string& name : saveloop::RepositoryNames()) {
             ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(name.c_str());

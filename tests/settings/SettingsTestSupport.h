@@ -1,5 +1,6 @@
 #pragma once
 // Every settings test works on stores in a fresh temporary folder, never on the user's own.
+#include "TestFiles.h"
 #include "zelbench/Settings.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +10,9 @@
 
 namespace settingstest {
 
-// A fresh folder under the system's temporary folder, removed by its destructor.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using zeltest::ReadFile;
+using zeltest::TempFolder;
+using zeltest::WriteFile;
 
 // Opens a user store and an administrator store in a temporary folder, in a user session.
 class StoreTest : public ::testing::Test {
@@ -35,9 +26,6 @@ protected:
 
     TempFolder folder_;
 };
-
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
 
 struct ProcessResult {
     int exitCode = -1; // -1 when it did not exit normally

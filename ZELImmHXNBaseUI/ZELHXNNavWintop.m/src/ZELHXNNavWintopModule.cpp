@@ -15,53 +15,36 @@ namespace {
 
 ZELOMModule* ModuleObject();
 
-// Each entry performs one registration and answers the module object; the first slot stays empty.
+// A registration entry recording an interface under its identifier.
+template <class Interface, const ZELIID& iid> ZELOMModule* InterfaceEntry() {
+    ZELFillDictionary::AddInterface(iid, &Interface::MetaObject);
+    return ModuleObject();
+}
+
+// A registration entry recording that Implementation implements Interface through the tied objects that
+// creator makes.
+template <class Implementation, class Interface, ZELFillDictionary::TieCreator creator>
+ZELOMModule* ImplementationEntry() {
+    ZELFillDictionary::AddImplementation(&Implementation::MetaObject, Interface::ClassName(), creator);
+    return ModuleObject();
+}
+
+// The first slot stays empty.
 const ZELOMRegistrationEntry registrationTable[] = {
     nullptr,
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddInterface(IID_ZELIHXNIdentificationEditorFactory,
-                                        &ZELIHXNIdentificationEditorFactory::MetaObject);
-        return ModuleObject();
-    },
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddInterface(IID_ZELIHXNMainEditorFactory, &ZELIHXNMainEditorFactory::MetaObject);
-        return ModuleObject();
-    },
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddInterface(IID_ZELIHXNSaveEditorFactory, &ZELIHXNSaveEditorFactory::MetaObject);
-        return ModuleObject();
-    },
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddImplementation(&ZELHXNIdentificationEditor::MetaObject, "ZELIUserSettings",
-                                             &CreateTIEZELIUserSettingsZELHXNIdentificationEditor);
-        return ModuleObject();
-    },
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddImplementation(
-            &ZELHXNIdentificationEditorFactory::MetaObject, "ZELIHXNIdentificationEditorFactory",
-            &CreateTIEZELIHXNIdentificationEditorFactoryZELHXNIdentificationEditorFactory);
-        return ModuleObject();
-    },
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddImplementation(&ZELHXNMainEditor::MetaObject, "ZELIUserSettings",
-                                             &CreateTIEZELIUserSettingsZELHXNMainEditor);
-        return ModuleObject();
-    },
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddImplementation(&ZELHXNMainEditorFactory::MetaObject, "ZELIHXNMainEditorFactory",
-                                             &CreateTIEZELIHXNMainEditorFactoryZELHXNMainEditorFactory);
-        return ModuleObject();
-    },
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddImplementation(&ZELHXNSaveEditor::MetaObject, "ZELIUserSettings",
-                                             &CreateTIEZELIUserSettingsZELHXNSaveEditor);
-        return ModuleObject();
-    },
-    []() -> ZELOMModule* {
-        ZELFillDictionary::AddImplementation(&ZELHXNSaveEditorFactory::MetaObject, "ZELIHXNSaveEditorFactory",
-                                             &CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory);
-        return ModuleObject();
-    },
+    InterfaceEntry<ZELIHXNIdentificationEditorFactory, IID_ZELIHXNIdentificationEditorFactory>,
+    InterfaceEntry<ZELIHXNMainEditorFactory, IID_ZELIHXNMainEditorFactory>,
+    InterfaceEntry<ZELIHXNSaveEditorFactory, IID_ZELIHXNSaveEditorFactory>,
+    ImplementationEntry<ZELHXNIdentificationEditor, ZELIUserSettings,
+                        CreateTIEZELIUserSettingsZELHXNIdentificationEditor>,
+    ImplementationEntry<ZELHXNIdentificationEditorFactory, ZELIHXNIdentificationEditorFactory,
+                        CreateTIEZELIHXNIdentificationEditorFactoryZELHXNIdentificationEditorFactory>,
+    ImplementationEntry<ZELHXNMainEditor, ZELIUserSettings, CreateTIEZELIUserSettingsZELHXNMainEditor>,
+    ImplementationEntry<ZELHXNMainEditorFactory, ZELIHXNMainEditorFactory,
+                        CreateTIEZELIHXNMainEditorFactoryZELHXNMainEditorFactory>,
+    ImplementationEntry<ZELHXNSaveEditor, ZELIUserSettings, CreateTIEZELIUserSettingsZELHXNSaveEditor>,
+    ImplementationEntry<ZELHXNSaveEditorFactory, ZELIHXNSaveEditorFactory,
+                        CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory>,
 };
 
 ZELOMModule moduleObject(ZELOMModuleInfo{std::begin(registrationTable), std::end(registrationTable)});

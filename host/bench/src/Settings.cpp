@@ -130,6 +130,9 @@ void Repository::Reset() const {
 std::vector<std::string> Repository::Keys() const {
     return SettingState(name_).Keys();
 }
+std::vector<std::string> Repository::TakeWrites() const {
+    return SettingState(name_).TakeReceivedWrites();
+}
 
 SettingValue PreferenceRepository::Get(const std::string& key) const {
     return PreferenceState(name_).Read(key);

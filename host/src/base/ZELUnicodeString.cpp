@@ -3,14 +3,15 @@
 #include "ZELString.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one UTF-8 sequence at text[i]; advances i past it. Overlong forms, surrogates and values above
-// U+10FFFF are invalid and decode as one replacement character for the first byte.
-char32_t DecodeOne(std::string_view text, size_t& i) {
+// Decodes one UTF-8 sequence at text[i] and advances i past it. Overlong forms, surrogates and values above
+// U+10FFFF are invalid: nothing is decoded and i advances past the first byte only.
+std::optional<char32_t> DecodeOne(std::string_view text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     if (lead < 0x80) {
@@ -28,18 +29,18 @@ char32_t DecodeOne(std::string_view text, size_t& i) {
         extra = 3, cp = lead & 0x07, minimum = 0x10000;
     } else {
         ++i;
-        return kReplacement;
+        return std::nullopt;
     }
     for (int k = 1; k <= extra; ++k) {
         if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
             ++i;
-            return kReplacement;
+            return std::nullopt;
         }
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
         ++i;
-        return kReplacement;
+        return std::nullopt;
     }
     i += extra + 1;
     return cp;
@@ -69,13 +70,21 @@ ZELUnicodeString::ZELUnicodeString(const char* utf8) : ZELUnicodeString(std::str
 
 ZELUnicodeString::ZELUnicodeString(std::string_view utf8) {
     chars_.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) chars_.push_back(DecodeOne(utf8, i));
+    for (size_t i = 0; i < utf8.size();)
+        chars_.push_back(DecodeOne(utf8, i).value_or(kReplacement));
+}
+
+bool ZELUnicodeString::IsValidUTF8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();)
+        if (!DecodeOne(bytes, i)) return false;
+    return true;
 }
 
 std::string ZELUnicodeString::ConvertToUTF8() const {
     std::string out;
     out.reserve(chars_.size());
-    for (char32_t cp : chars_) EncodeOne(cp, out);
+    for (char32_t cp : chars_)
+        EncodeOne(cp, out);
     return out;
 }
 
@@ -105,6 +114,10 @@ char32_t ZELUnicodeString::CharAt(int index) const {
     return index >= 0 && index < GetLengthInChar() ? chars_[index] : 0;
 }
 
-ZELUnicodeString ZELString::ToUnicode() const { return ZELUnicodeString(std::string_view(text_)); }
+ZELUnicodeString ZELString::ToUnicode() const {
+    return ZELUnicodeString(std::string_view(text_));
+}
 
-ZELString ZELString::FromUnicode(const ZELUnicodeString& wide) { return ZELString(wide.ConvertToUTF8()); }
+ZELString ZELString::FromUnicode(const ZELUnicodeString& wide) {
+    return ZELString(wide.ConvertToUTF8());
+}

@@ -31,42 +31,6 @@ bool IsKeyChar(char c) {
            c == '.' || c == '-';
 }
 
-// Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool IsValidUTF8(const std::string& bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char c = bytes[i];
-        int length = 0;
-        char32_t value = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            value = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            value = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            value = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > bytes.size()) return false;
-        for (int k = 1; k < length; ++k) {
-            const unsigned char next = bytes[i + k];
-            if ((next & 0xC0) != 0x80) return false;
-            value = (value << 6) | (next & 0x3F);
-        }
-        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // Replaces the escapes \n, \t and \\; false for any other backslash.
 bool Unescape(const std::string& raw, std::string& text, std::string& problem) {
     text.clear();
@@ -121,7 +85,7 @@ TextTable TextTable::Parse(const std::string& text, const std::string& fileName,
         if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
-        if (!IsValidUTF8(trimmed)) {
+        if (!ZELUnicodeString::IsValidUTF8(trimmed)) {
             report(number, "not valid UTF-8");
             continue;
         }

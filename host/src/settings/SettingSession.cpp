@@ -54,6 +54,8 @@ std::string SettingSession::AdminPath() {
 
 void SettingSession::Reset() {
     ++generation_;
+    for (auto& [name, entry] : settings_)
+        entry->state.TakeReceivedWrites();
     removedSettings_.clear();
     removedPreferences_.clear();
 }
@@ -122,6 +124,10 @@ void SettingSession::SetRemoved(RepositoryKind kind, const std::string& name, bo
 
 bool SettingSession::IsRemoved(RepositoryKind kind, const std::string& name) const {
     return (kind == RepositoryKind::Setting ? removedSettings_ : removedPreferences_).count(name) != 0;
+}
+
+bool SettingSession::Offers(RepositoryKind kind, const char* name) {
+    return name && *name && Ready() && !IsRemoved(kind, name);
 }
 
 } // namespace zelsettings

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace zelsettings {
 
@@ -66,6 +67,9 @@ public:
     PreferenceEntry& Preference(const std::string& name);
     void SetRemoved(RepositoryKind kind, const std::string& name, bool removed);
     bool IsRemoved(RepositoryKind kind, const std::string& name) const;
+    // Whether GetRepository (or GetPreferenceRepository) finds a repository of that name: a name, open
+    // stores, and no removal.
+    bool Offers(RepositoryKind kind, const char* name);
 
 private:
     SettingSession() = default;
@@ -86,10 +90,16 @@ private:
     std::set<std::string> removedPreferences_;
 };
 
-// Runs a repository operation; a store failure goes to standard error and becomes E_FAIL.
+// Runs a repository operation and answers its status (S_OK for an operation that answers nothing); a store
+// failure goes to standard error and becomes E_FAIL.
 template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
     try {
-        return operation();
+        if constexpr (std::is_void_v<decltype(operation())>) {
+            operation();
+            return S_OK;
+        } else {
+            return operation();
+        }
     } catch (const zelbench::StoreError& error) {
         std::cerr << error.what() << std::endl;
         return E_FAIL;

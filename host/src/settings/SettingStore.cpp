@@ -224,6 +224,15 @@ void SettingStore::Apply(Table table, const std::string& repository, const std::
     });
 }
 
+std::vector<Change> SettingStore::SaveChanges(Table table, const std::string& repository, Values& saved,
+                                              const Values& working) {
+    std::vector<Change> changes = ChangesBetween(saved, working);
+    if (changes.empty()) return changes;
+    Apply(table, repository, changes);
+    saved = working;
+    return changes;
+}
+
 Value SettingStore::Lock(const std::string& repository, const std::string& key, const Value& valueIfNone) {
     return Guarded("locking", [&] {
         InTransaction([&] {

@@ -34,6 +34,10 @@ public:
     std::set<std::string> Locks(const std::string& repository);
     // All changes in one transaction.
     void Apply(Table table, const std::string& repository, const std::vector<Change>& changes);
+    // Writes what turns saved into working, in one transaction (nothing at all when they are equal), and
+    // makes saved the working values. Answers the changes written.
+    std::vector<Change> SaveChanges(Table table, const std::string& repository, Values& saved,
+                                    const Values& working);
     // Locks the key; a key without a value here gets valueIfNone (when set). Yields the key's value after.
     Value Lock(const std::string& repository, const std::string& key, const Value& valueIfNone);
     void Unlock(const std::string& repository, const std::string& key);

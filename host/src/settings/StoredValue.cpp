@@ -2,6 +2,20 @@
 
 namespace zelsettings {
 
+HRESULT ReadInteger(const Value& value, int& out) {
+    const int* number = std::get_if<int>(&value);
+    if (!number) return E_FAIL;
+    out = *number;
+    return 1;
+}
+
+HRESULT ReadText(const Value& value, std::string& out) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!text) return E_FAIL;
+    out = *text;
+    return 1;
+}
+
 std::vector<Change> ChangesBetween(const Values& before, const Values& after) {
     std::vector<Change> changes;
     auto old = before.begin();

@@ -1,6 +1,8 @@
 #pragma once
 // What one key of a repository holds. Maps of values never hold the unset alternative: an unset key is
 // simply absent.
+#include "ZELTypes.h"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -29,6 +31,11 @@ inline void Assign(Values& values, const std::string& key, const Value& value) {
     else
         values.erase(key);
 }
+
+// What a repository's read answers: 1 with the integer (or the text) in out, or E_FAIL and out untouched
+// when the key holds no value of that kind.
+HRESULT ReadInteger(const Value& value, int& out);
+HRESULT ReadText(const Value& value, std::string& out);
 
 // A key and its new value; an unset value deletes the key.
 using Change = std::pair<std::string, Value>;

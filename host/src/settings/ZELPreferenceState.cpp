@@ -25,10 +25,7 @@ void ZELPreferenceState::Write(const std::string& key, const Value& value) {
 
 void ZELPreferenceState::Save() {
     Sync();
-    const auto changes = zelsettings::ChangesBetween(saved_, working_);
-    if (changes.empty()) return;
-    SettingSession::Instance().UserStore().Apply(Table::Preference, repository_, changes);
-    saved_ = working_;
+    SettingSession::Instance().UserStore().SaveChanges(Table::Preference, repository_, saved_, working_);
 }
 
 Value ZELPreferenceState::Saved(const std::string& key) {

@@ -61,10 +61,8 @@ void ZELRepositoryState::Rollback() {
 
 void ZELRepositoryState::Save() {
     Sync();
-    const auto changes = zelsettings::ChangesBetween(saved_, working_);
-    if (changes.empty()) return;
-    SettingSession::Instance().OwnStore().Apply(Table::Setting, repository_, changes);
-    saved_ = working_;
+    const auto changes =
+        SettingSession::Instance().OwnStore().SaveChanges(Table::Setting, repository_, saved_, working_);
     if (adminSession_)
         for (const auto& [key, value] : changes)
             zelsettings::Assign(admin_, key, value);

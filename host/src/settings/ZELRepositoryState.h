@@ -12,6 +12,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ZELRepositoryState {
@@ -44,6 +45,11 @@ public:
     // Keys holding a value or a lock, sorted.
     std::vector<std::string> Keys();
 
+    // What the host received: the key of every WriteAttr call, refused or not, in order. Kept for the bench
+    // until it takes them or the settings are reset.
+    void NoteReceivedWrite(const std::string& key) { receivedWrites_.push_back(key); }
+    std::vector<std::string> TakeReceivedWrites() { return std::exchange(receivedWrites_, {}); }
+
 private:
     void Sync();
     zelsettings::Value Effective(const zelsettings::Values& own, const std::string& key) const;
@@ -60,4 +66,5 @@ private:
     zelsettings::Values saved_;
     zelsettings::Values admin_;
     std::set<std::string> locks_;
+    std::vector<std::string> receivedWrites_;
 };

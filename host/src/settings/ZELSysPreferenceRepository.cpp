@@ -9,10 +9,10 @@ using zelsettings::SettingSession;
 using zelsettings::Value;
 
 ZELSysPreferenceRepository* ZELSysPreferenceRepository::GetPreferenceRepository(const char* name) {
-    if (!name || !*name) return nullptr;
     SettingSession& session = SettingSession::Instance();
-    if (!session.Ready() || session.IsRemoved(zelsettings::RepositoryKind::Preference, name)) return nullptr;
-    return &session.Preference(name).repository;
+    return session.Offers(zelsettings::RepositoryKind::Preference, name)
+               ? &session.Preference(name).repository
+               : nullptr;
 }
 
 int ZELSysPreferenceRepository::IsPresent(const char* key, const char* typeName) {
@@ -28,24 +28,18 @@ int ZELSysPreferenceRepository::IsPresent(const char* key, const char* typeName)
 
 HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, int* values, int count) {
     if (!key || !values || count < 1) return E_INVALIDARG;
-    return ReportingStoreErrors([&]() -> HRESULT {
-        const Value value = state_.Read(key);
-        if (!std::holds_alternative<int>(value)) return E_FAIL;
-        values[0] = std::get<int>(value);
-        return 1;
-    });
+    return ReportingStoreErrors([&] { return zelsettings::ReadInteger(state_.Read(key), values[0]); });
 }
 
 HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, ZELUnicodeString* value) {
     if (!value) return E_INVALIDARG;
     *value = ZELUnicodeString();
     if (!key) return E_INVALIDARG;
-    return ReportingStoreErrors([&]() -> HRESULT {
-        const Value stored = state_.Read(key);
-        if (!std::holds_alternative<std::string>(stored)) return E_FAIL;
-        *value = ZELUnicodeString(std::get<std::string>(stored));
-        return 1;
-    });
+    std::string text;
+    const HRESULT result =
+        ReportingStoreErrors([&] { return zelsettings::ReadText(state_.Read(key), text); });
+    if (result == 1) *value = ZELUnicodeString(text);
+    return result;
 }
 
 HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const int* values, int count) {
@@ -66,10 +60,7 @@ HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const ZELUn
 
 HRESULT ZELSysPreferenceRepository::SaveRepository(const char* fileName) {
     if (fileName) return E_INVALIDARG;
-    return ReportingStoreErrors([&] {
-        state_.Save();
-        return S_OK;
-    });
+    return ReportingStoreErrors([&] { state_.Save(); });
 }
 
 const ZELString& ZELSysPreferenceRepository::GetName() const {

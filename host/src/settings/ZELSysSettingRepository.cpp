@@ -4,23 +4,27 @@
 
 using zelsettings::ReportingStoreErrors;
 using zelsettings::SettingSession;
-using zelsettings::Value;
+
+namespace {
+
+// Locks change only in an administrator session; a user session is refused and nothing changes.
+template <class Change> HRESULT ChangeLock(const char* key, Change&& change) {
+    if (!key) return E_INVALIDARG;
+    if (!SettingSession::Instance().AdminMode()) return E_FAIL;
+    return ReportingStoreErrors(change);
+}
+
+} // namespace
 
 ZELSysSettingRepository* ZELSysSettingRepository::GetRepository(const char* name, int /*flags*/) {
-    if (!name || !*name) return nullptr;
     SettingSession& session = SettingSession::Instance();
-    if (!session.Ready() || session.IsRemoved(zelsettings::RepositoryKind::Setting, name)) return nullptr;
-    return &session.Setting(name).system;
+    return session.Offers(zelsettings::RepositoryKind::Setting, name) ? &session.Setting(name).system
+                                                                      : nullptr;
 }
 
 HRESULT ZELSysSettingRepository::ReadAttr(const char* key, int* values, int count) {
     if (!key || !values || count < 1) return E_INVALIDARG;
-    return ReportingStoreErrors([&]() -> HRESULT {
-        const Value value = state_.Read(key);
-        if (!std::holds_alternative<int>(value)) return E_FAIL;
-        values[0] = std::get<int>(value);
-        return 1;
-    });
+    return ReportingStoreErrors([&] { return zelsettings::ReadInteger(state_.Read(key), values[0]); });
 }
 
 HRESULT ZELSysSettingRepository::ReadAttr(const char* key, ZELUnicodeString* value) {
@@ -35,16 +39,16 @@ HRESULT ZELSysSettingRepository::ReadAttr(const char* key, ZELString* value) {
     if (!value) return E_INVALIDARG;
     *value = ZELString();
     if (!key) return E_INVALIDARG;
-    return ReportingStoreErrors([&]() -> HRESULT {
-        const Value stored = state_.Read(key);
-        if (!std::holds_alternative<std::string>(stored)) return E_FAIL;
-        *value = ZELString(std::get<std::string>(stored));
-        return 1;
-    });
+    std::string text;
+    const HRESULT result =
+        ReportingStoreErrors([&] { return zelsettings::ReadText(state_.Read(key), text); });
+    if (result == 1) *value = ZELString(std::move(text));
+    return result;
 }
 
 HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const int* values, int count) {
     if (!key || !values || count != 1) return E_INVALIDARG;
+    state_.NoteReceivedWrite(key);
     return ReportingStoreErrors([&] { return state_.Write(key, values[0]); });
 }
 
@@ -56,6 +60,7 @@ HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELUnicodeStri
 
 HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELString* value) {
     if (!key || !value) return E_INVALIDARG;
+    state_.NoteReceivedWrite(key);
     return ReportingStoreErrors([&] { return state_.Write(key, value->Str()); });
 }
 
@@ -66,7 +71,6 @@ HRESULT ZELSysSettingRepository::GetInfo(const char* key, ZELSettingInfo* info, 
         info->locked = state_.Locked(key) ? 1 : 0;
         info->repository = state_.Name();
         info->key = ZELString(key);
-        return S_OK;
     });
 }
 
@@ -76,58 +80,35 @@ HRESULT ZELSysSettingRepository::MapLock(const ZELSettingInfo& info, ZELUnicodeS
 }
 
 HRESULT ZELSysSettingRepository::Lock(const char* key) {
-    if (!key) return E_INVALIDARG;
-    if (!SettingSession::Instance().AdminMode()) return E_FAIL;
-    return ReportingStoreErrors([&] {
-        state_.Lock(key);
-        return S_OK;
-    });
+    return ChangeLock(key, [&] { state_.Lock(key); });
 }
 
 HRESULT ZELSysSettingRepository::Unlock(const char* key) {
-    if (!key) return E_INVALIDARG;
-    if (!SettingSession::Instance().AdminMode()) return E_FAIL;
-    return ReportingStoreErrors([&] {
-        state_.Unlock(key);
-        return S_OK;
-    });
+    return ChangeLock(key, [&] { state_.Unlock(key); });
 }
 
 HRESULT ZELSysSettingRepository::Commit(int /*flags*/) {
-    return ReportingStoreErrors([&] {
-        state_.Commit();
-        return S_OK;
-    });
+    return ReportingStoreErrors([&] { state_.Commit(); });
 }
 
 HRESULT ZELSysSettingRepository::Rollback() {
-    return ReportingStoreErrors([&] {
-        state_.Rollback();
-        return S_OK;
-    });
+    return ReportingStoreErrors([&] { state_.Rollback(); });
 }
 
 HRESULT ZELSysSettingRepository::SaveRepository(const char* fileName) {
     // Repositories persist only in the session's store.
     if (fileName) return E_INVALIDARG;
-    return ReportingStoreErrors([&] {
-        state_.Save();
-        return S_OK;
-    });
+    return ReportingStoreErrors([&] { state_.Save(); });
 }
 
 HRESULT ZELSysSettingRepository::ResetToAdminValues(const char** keys, int count) {
     if (keys && count < 0) return E_INVALIDARG;
     return ReportingStoreErrors([&] {
-        if (!keys) {
-            state_.ResetToAdminValues(nullptr);
-        } else {
-            std::vector<std::string> listed;
-            for (int i = 0; i < count; ++i)
-                if (keys[i]) listed.emplace_back(keys[i]);
-            state_.ResetToAdminValues(&listed);
-        }
-        return S_OK;
+        if (!keys) return state_.ResetToAdminValues(nullptr);
+        std::vector<std::string> listed;
+        for (int i = 0; i < count; ++i)
+            if (keys[i]) listed.emplace_back(keys[i]);
+        state_.ResetToAdminValues(&listed);
     });
 }
 

@@ -55,7 +55,7 @@ ZEL_EXPORT ZELDialog* FindTopLevel(std::string_view name);
 // The class name without its "ZELDlg" prefix ("CheckButton"), or the full class name for other classes.
 ZEL_EXPORT std::string KindOf(const ZELDialog* widget);
 
-// A fresh parentless frame ("OptionsFrame"), the parent that the options dialog gives a page.
+// A fresh parentless frame named "Options", the parent that the options dialog gives a page.
 ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();
 
 // Modal boxes shown by DisplayBlocked, in order.

@@ -47,8 +47,8 @@ ZEL_EXPORT std::string AdminStorePath();
 ZEL_EXPORT void SetAdminMode(bool adminMode);
 ZEL_EXPORT bool AdminMode();
 
-// Forgets every repository held in memory (unsaved changes are dropped; later uses reload from the stores)
-// and every removal.
+// Forgets every repository held in memory (unsaved changes are dropped; later uses reload from the stores),
+// every removal and every write received (Repository::TakeWrites).
 ZEL_EXPORT void ResetSettings();
 
 // Makes GetRepository yield null for that name until AddRepository (or ResetSettings).
@@ -96,6 +96,10 @@ public:
     void Reset() const;
     // Keys that hold a value (the session's or the administrator's) or a lock, sorted.
     std::vector<std::string> Keys() const;
+
+    // The keys that WriteAttr received for this repository since the last call (or ResetSettings), in
+    // the order of the calls, refused writes included; Set writes none of them.
+    std::vector<std::string> TakeWrites() const;
 
 private:
     std::string name_;
