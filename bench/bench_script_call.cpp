@@ -1,6 +1,9 @@
 // A script calling ZELImmHXNBaseUI_ZELHXNNavWintop_Editability in a loop, against a script function of the
-// same signature that returns a string without reading its argument, both measured in the same iterations.
-// The counter "ratio" is the library function's time over the baseline's.
+// same signature, declared through the same AddFunction path, that returns a string without reading its
+// argument; both are measured in the same iterations. The counter "ratio" is the function's time over the
+// baseline's. A second pair measures, the same way, a function that only lists the argument's own property
+// names, as every script function of the library must: the part of each call that the kernel's listing of
+// names (Object.keys of the script engine) takes whatever the library does.
 #include "ES.h"
 #include "zelbench/Script.h"
 #include "zelbench/Settings.h"
@@ -23,7 +26,19 @@ ES::String* Unread(ES::Array&) {
     return ES::String::NewPtr(benchWorld, ZELUnicodeString("On"));
 }
 
-void BM_EditabilityCallAgainstUnreadArgument(benchmark::State& state) {
+ES::String* NamesOnly(ES::Array& argument) {
+    const ES::Value names = argument.GetOwnPropertyNames();
+    return ES::String::NewPtr(benchWorld, ZELUnicodeString("On"));
+}
+
+void Declare(ES::World& world, const char* name, ES::FunctionPtr::StringFromArray function) {
+    ES::Namespace functions = world.GetNamespaceProvider()->NewNamespace();
+    functions.AddFunction("ES::String*", name, ES::FunctionPtr(function), "ES::Array&");
+    functions.Commit();
+}
+
+// Calls function and the baseline from a script loop in every iteration; function must give expected.
+void MeasureAgainstUnread(benchmark::State& state, const std::string& function, const std::string& expected) {
     std::string folder = (std::filesystem::temp_directory_path() / "zelbench-script-XXXXXX").string();
     if (!mkdtemp(folder.data())) {
         state.SkipWithError("cannot create a temporary folder");
@@ -33,34 +48,32 @@ void BM_EditabilityCallAgainstUnreadArgument(benchmark::State& state) {
     const auto world = std::make_unique<ES::World>();
     benchWorld = world.get();
     zelbench::LoadScriptModule(*world, ZEL_PLUGIN_PATH);
-    ES::Namespace functions = world->GetNamespaceProvider()->NewNamespace();
-    functions.AddFunction("ES::String*", "unread", ES::FunctionPtr(Unread), "ES::Array&");
-    functions.Commit();
+    Declare(*world, "unread", Unread);
+    Declare(*world, "namesOnly", NamesOnly);
     zelbench::RunScript(
         *world, "function loop(f, n) { var r; for (var i = 0; i < n; i++) r = f(['Off,On,']); return r; }",
         "bench.js");
     const std::string calls = std::to_string(kCallsPerRun);
-    const std::string library = "loop(ZELImmHXNBaseUI_ZELHXNNavWintop_Editability, " + calls + ")";
+    const std::string measured = "loop(" + function + ", " + calls + ")";
     const std::string baseline = "loop(unread, " + calls + ")";
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration libraryTotal{}, baselineTotal{};
+    Clock::duration measuredTotal{}, baselineTotal{};
     for (auto _ : state) {
         const auto baselineStart = Clock::now();
         const zelbench::ScriptOutcome unread = zelbench::RunScript(*world, baseline, "bench.js");
-        const auto libraryStart = Clock::now();
-        const zelbench::ScriptOutcome called = zelbench::RunScript(*world, library, "bench.js");
-        const auto libraryEnd = Clock::now();
-        if (unread.value != "On" || called.value != "FirstActivation")
-            state.SkipWithError("unexpected result");
-        baselineTotal += libraryStart - baselineStart;
-        libraryTotal += libraryEnd - libraryStart;
-        state.SetIterationTime(std::chrono::duration<double>(libraryEnd - libraryStart).count());
+        const auto measuredStart = Clock::now();
+        const zelbench::ScriptOutcome called = zelbench::RunScript(*world, measured, "bench.js");
+        const auto measuredEnd = Clock::now();
+        if (unread.value != "On" || called.value != expected) state.SkipWithError("unexpected result");
+        baselineTotal += measuredStart - baselineStart;
+        measuredTotal += measuredEnd - measuredStart;
+        state.SetIterationTime(std::chrono::duration<double>(measuredEnd - measuredStart).count());
     }
     const double perCall = static_cast<double>(state.iterations()) * kCallsPerRun;
     state.counters["baseline_ns"] = std::chrono::duration<double, std::nano>(baselineTotal).count() / perCall;
-    state.counters["library_ns"] = std::chrono::duration<double, std::nano>(libraryTotal).count() / perCall;
-    state.counters["ratio"] = std::chrono::duration<double>(libraryTotal).count() /
+    state.counters["function_ns"] = std::chrono::duration<double, std::nano>(measuredTotal).count() / perCall;
+    state.counters["ratio"] = std::chrono::duration<double>(measuredTotal).count() /
                               std::chrono::duration<double>(baselineTotal).count();
     state.SetItemsProcessed(state.iterations() * kCallsPerRun);
     benchWorld = nullptr;
@@ -68,6 +81,15 @@ void BM_EditabilityCallAgainstUnreadArgument(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+void BM_EditabilityCallAgainstUnreadArgument(benchmark::State& state) {
+    MeasureAgainstUnread(state, "ZELImmHXNBaseUI_ZELHXNNavWintop_Editability", "FirstActivation");
+}
+
+void BM_OwnPropertyNamesAgainstUnreadArgument(benchmark::State& state) {
+    MeasureAgainstUnread(state, "namesOnly", "On");
+}
+
 } // namespace
 
 BENCHMARK(BM_EditabilityCallAgainstUnreadArgument)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OwnPropertyNamesAgainstUnreadArgument)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -11,8 +11,10 @@ namespace kernel {
 struct ValueAccess;
 }
 
-// A number, boolean, undefined or null is held inline; any other value (a string, an object) is referenced
-// and kept alive by the kernel for as long as a Value refers to it. A Value must not outlive its world.
+// A number, boolean, undefined or null is held inline. A string or object of the script is referenced and
+// kept alive by the kernel for as long as a Value refers to it. A text that the host made (a result, a
+// property name) and a list of property names are kept by the host and enter the script's heap only when a
+// script operation needs them. A Value must not outlive its world.
 class ZEL_EXPORT Value {
 public:
     Value() = default; // undefined
@@ -30,16 +32,15 @@ public:
 
 private:
     friend struct kernel::ValueAccess;
-    enum class Kind : std::uint8_t { Undefined, Null, Boolean, Number, Reference };
+    enum class Kind : std::uint8_t { Undefined, Null, Boolean, Number, Reference, Text, Names };
 
     void Release() noexcept;
 
     World* world_ = nullptr;
     Kind kind_ = Kind::Undefined;
-    bool plain_ = false;     // an array the kernel made, whose reading runs no script code
     double number_ = 0;      // a boolean as 0 or 1
     void* heap_ = nullptr;   // the referenced string or object, when the kernel can name it directly
-    std::uint32_t slot_ = 0; // its entry in the world's table of references; 0 for none
+    std::uint32_t slot_ = 0; // its entry in the world's table of values; 0 for none
 };
 
 } // namespace ES

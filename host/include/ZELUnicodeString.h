@@ -2,6 +2,8 @@
 // The host's wide string: a sequence of Unicode code points, converted from and to UTF-8 at the edges.
 #include "ZELTypes.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,14 @@ public:
     // Whether bytes are well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
     static bool IsValidUTF8(std::string_view bytes);
     std::string ConvertToUTF8() const;
+
+    // The code point of the UTF-8 sequence at bytes[i], with i advanced past it; nothing, and i past that
+    // first byte only, when no well-formed sequence starts there. With surrogates, the three-byte forms of
+    // U+D800 to U+DFFF decode too, as the halves of a pair in text that keeps them apart (CESU-8).
+    static std::optional<char32_t> DecodeUTF8(std::string_view bytes, std::size_t& i,
+                                              bool surrogates = false);
+    // Appends the UTF-8 form of one code point; a surrogate gets its three-byte form.
+    static void AppendUTF8(char32_t codePoint, std::string& out);
 
     int GetLengthInChar() const { return static_cast<int>(chars_.size()); }
     bool IsEmpty() const { return chars_.empty(); }

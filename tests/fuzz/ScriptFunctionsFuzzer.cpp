@@ -1,11 +1,11 @@
-// Calls the library's nine script functions, through the kernel as a script would, with arguments built
-// from arbitrary bytes, under varying host conditions. Every call must return a string (the mode functions
-// "On" or "Off"), whatever the argument, unless a getter, toString or proxy of the argument threw.
+// Calls the script functions that the library declares, through the kernel as a script would, with arguments
+// built from arbitrary bytes, under varying host conditions. Every call must return a string (the mode
+// functions "On" or "Off"), whatever the argument, unless a getter, toString or proxy of the argument threw.
 //
-// Input: byte 0 picks the function; byte 1 the host (bit 0 "OpportunisticWarning" defined, bit 1
-// "NoPessimisticWarning" defined, bit 2 no application frame, bit 3 no editability manager, bit 4 the
-// manager cannot read the stored configuration, bits 5-7 that configuration); the rest is the argument,
-// one value read by Build below.
+// Input: byte 0 picks the function, in the order of declaration; byte 1 the host (bit 0
+// "OpportunisticWarning" defined, bit 1 "NoPessimisticWarning" defined, bit 2 no application frame, bit 3 no
+// editability manager, bit 4 the manager cannot read the stored configuration, bits 5-7 that configuration);
+// the rest is the argument, one value read by Build below.
 #include "ES.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Script.h"
@@ -20,21 +20,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
-
-const char* const kFunctions[] = {
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_Editability",
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_ForbidEditionMode",
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_WarnPessEditionMode",
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_WarningEditionMode",
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_WarnOpportEditionMode",
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_OpenMultiRoot",
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_MoveWebInWinMode",
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight",
-    "ZELImmHXNBaseUI_ZELHXNNavWintop_ProductExplorerActivationUpdate",
-};
-constexpr int kFunctionCount = sizeof kFunctions / sizeof kFunctions[0];
 
 // Field texts that the functions compare with, and a few that they do not.
 const char* const kTokens[] = {"", "On", "Off", "1", "0", "x", "\xC3\xA9\xF0\x9F\x98\x80", "On,"};
@@ -157,6 +145,7 @@ duk_ret_t BuildArgument(duk_context* ctx, void* udata) {
 }
 
 ES::World* world = nullptr;
+std::vector<std::string> functions; // the declared names
 
 void SetEnv(const char* name, bool defined) {
     if (defined) {
@@ -177,6 +166,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     zelbench::OpenStores(folder + "/settings.db");
     world = new ES::World(); // lives as long as the process: the library keeps a pointer to it
     zelbench::LoadScriptModule(*world, ZEL_PLUGIN_PATH);
+    for (const zelbench::ScriptDeclaration& declaration : zelbench::ScriptDeclarations(*world))
+        functions.push_back(declaration.name);
+    if (functions.empty()) std::abort();
     const zelbench::ScriptOutcome specials =
         zelbench::RunScript(*world, std::string("Duktape.fuzzSpecials = ") + kSpecials, "fuzz.js");
     if (!specials.ok) std::abort();
@@ -191,7 +183,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    const int function = data[0] % kFunctionCount;
+    const std::string& function = functions[data[0] % functions.size()];
     Reader argument{data + 2, size - 2};
     const std::uint8_t host = data[1];
     static const int configurations[] = {1, 2, 3, 4, 6, 1, 2, 3};
@@ -210,10 +202,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         duk_pop(ctx);
         return 0;
     }
-    duk_get_global_string(ctx, kFunctions[function]);
+    duk_get_global_string(ctx, function.c_str());
     duk_swap_top(ctx, -2);
     if (duk_pcall(ctx, 1) == DUK_EXEC_SUCCESS) {
-        const bool mode = function >= 1 && function <= 4;
+        const bool mode = function.ends_with("EditionMode");
         if (!duk_is_string(ctx, -1) || (mode && !IsText(ctx, "On") && !IsText(ctx, "Off"))) std::abort();
     } // else the argument's own code threw (a getter, a toString, a proxy trap), and the script sees it
     duk_pop(ctx);

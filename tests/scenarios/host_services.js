@@ -81,5 +81,21 @@ expect(host.render().indexOf("Frame Options\n  ZELHXNMainOpenOptionsDlg JR4HXNNO
 expect(editor.page.children.map(function (w) { return w.name; }), ["OtherFrm", "EditorMngtFrm"], "the page's sections");
 expect(editor.page.find("LockChkBtn").parent.name, "OptionsFrame", "a widget's parent");
 expect(editor.page.find("LockChkBtn").grid, {row: 0, column: 0, width: 2, height: 1, justification: 30}, "a grid place");
+
+// A widget's raw state and visibility, as the toolkit holds them.
+var lockAtOpen = editor.page.find("LockChkBtn");
+expect([lockAtOpen.state, lockAtOpen.visible, lockAtOpen.visibleWidth, lockAtOpen.visibleHeight],
+       [0x80000, true, 0, 0], "an unchecked check button");
+lockAtOpen.click();
+expect([lockAtOpen.state, editor.page.find("WarningSpinner").state], [0x40000, null], "states after a click");
+editor.cancel();
+
+// An editor built without a parent has no page; a later build under an options frame has one.
+var unparented = host.editor("ZELHXNMainEditor");
+unparented.build(null);
+expect(unparented.page, null, "the page of an editor built without a parent");
+unparented.build();
+expect(unparented.page.name, "JR4HXNNOpenSettingDlg", "the page of a build under an options frame");
+unparented.release();
 editor.release();
 print("host services: ok");

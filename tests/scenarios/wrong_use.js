@@ -24,6 +24,10 @@ expectThrows(function () { host.session.environments = [{id: "HXN"}]; }, "TypeEr
 expect(host.session.environments.length, 3, "the environments after the refused setting");
 expectThrows(function () { host.setRecordLevel("HXNOpenWithAllRep", "0", 1); }, "TypeError", ["host.setRecordLevel", "the result"]);
 expectThrows(function () { host.setEnv("A=B", "1"); }, "TypeError", ["host.setEnv", "not a variable name"]);
+expectThrows(function () { host.setEnv("ZELHOST_SCENARIO_VARIABLE", "a\u0000b"); }, "TypeError",
+             ["host.setEnv", "NUL character"]);
+expect(host.env("ZELHOST_SCENARIO_VARIABLE"), null, "no variable after the refused value");
+expectThrows(function () { repository.set("HXNNOpenLockMode", NaN); }, "TypeError", ["repository.set", "NaN"]);
 expectThrows(function () { host.render(5); }, "TypeError", ["host.render", "Widget object", "the number 5"]);
 
 // Read-only names.

@@ -115,6 +115,12 @@ TEST_F(EditabilityTest, ModeFunctions) {
         {"WarningEditionMode", "['1,Off,1,0,0,1,0,']", 2, {}, "Off"},
         {"WarningEditionMode", "['1,Off,1,1,0,1,0,']", 2, {3}, "Off"},
         {"ForbidEditionMode", "['1,Off,0,1,0,0,0,']", 3, {1}, "Off"},
+        // Each mode's deselection while the stored settings give another configuration: had the own
+        // field kept the group's "1", that mode's configuration would be applied.
+        {"ForbidEditionMode", "['1,Off,1,1,0,0,0,']", 1, {}, "Off"},
+        {"WarnPessEditionMode", "['1,Off,1,0,1,0,0,']", 1, {}, "Off"},
+        {"WarningEditionMode", "['1,Off,1,0,0,1,0,']", 1, {}, "Off"},
+        {"WarnOpportEditionMode", "['1,Off,1,0,0,0,1,']", 1, {}, "Off", true},
         // Both sides "Off": the own field keeps what the group says.
         {"ForbidEditionMode", "['Off,Off,1,1,0,0,0,']", 1, {3}, "Off"},
         // Control field not "1": not controlled, applied only when it differs.

@@ -35,6 +35,13 @@ ES::String* Echo(ES::Array& argument) {
     return ES::String::NewPtr(currentWorld, argument.Get(names.Get(0u)).ToString());
 }
 
+// The list of names read past its end, then the whole list as text.
+ES::String* Beyond(ES::Array& argument) {
+    const ES::Array names = ES::Array::Cast(argument.GetOwnPropertyNames());
+    return ES::String::NewPtr(currentWorld, names.Get(names.Length()).ToString() + ZELUnicodeString("|") +
+                                                names.ToString());
+}
+
 ES::String* Fail(ES::Array&) {
     throw std::runtime_error("out of paper");
 }
@@ -182,6 +189,16 @@ TEST_F(KernelTest, TheArgumentAsAFunctionReadsIt) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Run(std::string("describe(") + c.argument + ")"), c.seen) << c.argument;
+}
+
+TEST_F(KernelTest, TheListOfNamesReadsAsTheScriptsArrayOfThem) {
+    Declare("beyond", Beyond);
+    EXPECT_EQ(Run("beyond({a: 1, b: 2})"), "undefined|a,b");
+    EXPECT_EQ(Run("beyond([])"), "undefined|");
+    // Past its end, and as a whole, the list is the array that Object.keys gives, with its prototype.
+    EXPECT_EQ(Run("Array.prototype[2] = 'inherited'; Array.prototype.toString = function () {"
+                  "  return this.join('+'); }; beyond({a: 1, b: 2})"),
+              "inherited|a+b");
 }
 
 TEST_F(KernelTest, StringsCrossWithoutLoss) {

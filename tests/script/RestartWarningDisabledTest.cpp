@@ -22,7 +22,7 @@ void ExpectPassesInChild(const std::vector<std::string>& extraEnv) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::vector<std::string> env(extraEnv);
     env.push_back(std::string(kChildMarker) + "=1");
-    const settingstest::ProcessResult child = settingstest::RunProcess(
+    const zeltest::ProcessResult child = zeltest::RunProcess(
         {"/proc/self/exe", std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
         env);
     EXPECT_EQ(child.exitCode, 0) << child.out << child.err;

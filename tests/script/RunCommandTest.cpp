@@ -1,5 +1,6 @@
 // zelhost run: a script file run in the host's kernel with the library's functions, print and host.args.
-#include "SettingsTestSupport.h"
+#include "TestFiles.h"
+#include "TestProcess.h"
 
 #include "zelbench/Settings.h"
 
@@ -10,24 +11,20 @@
 
 namespace {
 
-using settingstest::ProcessResult;
-using settingstest::TempFolder;
 using ::testing::HasSubstr;
+using zeltest::ProcessResult;
+using zeltest::TempFolder;
 
 class RunCommandTest : public ::testing::Test {
 protected:
     std::string Script(const std::string& name, const std::string& source) {
         const std::string path = folder_.File(name);
-        settingstest::WriteFile(path, source);
+        zeltest::WriteFile(path, source);
         return path;
     }
     ProcessResult Zelhost(const std::vector<std::string>& args) {
         std::filesystem::create_directories(folder_.File("tmp"));
-        std::vector<std::string> argv{ZEL_ZELHOST_PATH};
-        argv.insert(argv.end(), args.begin(), args.end());
-        return settingstest::RunProcess(argv,
-                                        {"XDG_CONFIG_HOME=" + folder_.File("config"),
-                                         "HOME=" + folder_.File("home"), "TMPDIR=" + folder_.File("tmp")});
+        return zeltest::RunZelhost(folder_, args, {"TMPDIR=" + folder_.File("tmp")});
     }
 
     TempFolder folder_;
@@ -75,6 +72,13 @@ TEST_F(RunCommandTest, UsageAndStartUpErrorsExitTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.err, HasSubstr(missing));
 
+    // A folder opens like a file but reads as nothing: no script, not an empty one.
+    const std::string folder = folder_.File("scripts.js");
+    std::filesystem::create_directories(folder);
+    run = Zelhost({"run", folder});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr(folder));
+
     const std::string script = Script("fine.js", "print('never');\n");
     run = Zelhost({"--library", folder_.File("nolib.so"), "run", script});
     EXPECT_EQ(run.exitCode, 2);
@@ -82,11 +86,11 @@ TEST_F(RunCommandTest, UsageAndStartUpErrorsExitTwo) {
     EXPECT_THAT(run.err, HasSubstr("nolib.so"));
 
     const std::string corrupt = folder_.File("corrupt.db");
-    settingstest::WriteFile(corrupt, "this is no store");
+    zeltest::WriteFile(corrupt, "this is no store");
     run = Zelhost({"--settings", corrupt, "run", script});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.err, HasSubstr(corrupt));
-    EXPECT_EQ(settingstest::ReadFile(corrupt), "this is no store");
+    EXPECT_EQ(zeltest::ReadFile(corrupt), "this is no store");
 }
 
 TEST_F(RunCommandTest, WorksOnATemporaryStoreUnlessOneIsGiven) {

@@ -2,7 +2,8 @@
 // Script tests drive the library as the host does: the built plug-in loaded with dlopen, its script module
 // initialised in a fresh world of the kernel, and the functions called from real scripts. Each test starts
 // with fresh stores in a temporary folder, default services and no boxes.
-#include "SettingsTestSupport.h"
+#include "TestFiles.h"
+#include "TestProcess.h"
 
 #include "ES.h"
 #include "zelbench/Dialog.h"
@@ -19,19 +20,7 @@ namespace scripttest {
 
 constexpr const char* kPrefix = "ZELImmHXNBaseUI_ZELHXNNavWintop_";
 
-// Sets or unsets an environment variable for the life of the object, then restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value);
-    ~ScopedEnv();
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    bool had_ = false;
-    std::string old_;
-};
+using zeltest::ScopedEnv;
 
 class ScriptFunctionTest : public ::testing::Test {
 protected:
@@ -49,7 +38,7 @@ protected:
     std::vector<zelbench::Box> TakeBoxes() { return zelbench::TakeBoxes(); }
     std::vector<int>& Applied() { return zelbench::Editability().applied; }
 
-    settingstest::TempFolder folder_;
+    zeltest::TempFolder folder_;
     std::unique_ptr<ES::World> world_;
 };
 

@@ -1,16 +1,19 @@
 #pragma once
 // Every settings test works on stores in a fresh temporary folder, never on the user's own.
 #include "TestFiles.h"
+#include "TestProcess.h"
 #include "zelbench/Settings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace settingstest {
 
+using zeltest::ProcessResult;
 using zeltest::ReadFile;
+using zeltest::RunProcess;
+using zeltest::RunZelhost;
 using zeltest::TempFolder;
 using zeltest::WriteFile;
 
@@ -26,16 +29,5 @@ protected:
 
     TempFolder folder_;
 };
-
-struct ProcessResult {
-    int exitCode = -1; // -1 when it did not exit normally
-    std::string out;
-    std::string err;
-};
-
-// Runs a program to its end, its outputs captured, with extra "NAME=value" environment entries.
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {});
-// zelhost with these arguments; its configuration folder is redirected into folder.
-ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args);
 
 } // namespace settingstest

@@ -19,6 +19,7 @@ using settingstest::StoreTest;
 using settingstest::TempFolder;
 using settingstest::WriteFile;
 using zelbench::SettingValue;
+using zeltest::ScopedEnv;
 
 // Runs SQL on a file directly, as another program would; answers the first column of the first row.
 std::string Sql(const std::string& path, const std::string& sql) {
@@ -272,20 +273,6 @@ TEST(StoreOpenTest, EmptyFileBecomesANewStore) {
     EXPECT_EQ(repo.Saved("K"), SettingValue{1});
     zelbench::ResetSettings();
 }
-
-// Sets or unsets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(StorePathTest, DefaultsFollowTheConfigurationFolder) {
     TempFolder folder;

@@ -1,7 +1,6 @@
 #include "BindingState.h"
 
 #include "ZELIUserSettings.h"
-#include "zelbench/Script.h"
 
 namespace zelhost {
 
@@ -11,10 +10,7 @@ void Define(duk_context* ctx) {
     script::AttachWorldData(ctx, std::make_unique<BindingState>());
 }
 
-void InstallBindingState(duk_context* ctx, ES::World& /*world*/) {
-    script::Install(ctx, Define);
-}
-ZELBENCH_SCRIPT_BINDING(InstallBindingState);
+ZELHOST_SCRIPT_BINDINGS(Define);
 
 } // namespace
 

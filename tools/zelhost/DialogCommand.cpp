@@ -10,6 +10,7 @@
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Settings.h"
 
+#include <charconv>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -52,18 +53,21 @@ CommandLine Parse(const std::string& line) {
     return parsed;
 }
 
-double ParseNumber(const std::string& text) {
-    std::size_t used = 0;
-    const double value = std::stod(text, &used);
-    if (used != text.size()) throw std::invalid_argument("\"" + text + "\" is not a number");
+// The whole text as a number of that type; else an error that names the text and what it should be.
+template <class Number> Number Parse(const std::string& text, const char* what) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("\"" + text + "\" is not " + what);
     return value;
 }
 
+double ParseNumber(const std::string& text) {
+    return Parse<double>(text, "a number");
+}
+
 int ParseIndex(const std::string& text) {
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument("\"" + text + "\" is not a line index");
-    return value;
+    return Parse<int>(text, "a line index");
 }
 
 std::vector<int> ParseIndices(const std::string& text) {
@@ -157,7 +161,7 @@ private:
         } else if (c.verb == "tab") {
             SelectTab(c.widget);
         } else if (c.verb == "click") {
-            Act(c, [](ZELDialog* w) { zelbench::Click(w); });
+            Act(c, zelbench::Click);
         } else if (c.verb == "check") {
             if (rest != "on" && rest != "off") throw std::invalid_argument("check W on or check W off");
             Act(c, [on = rest == "on"](ZELDialog* w) { zelbench::SetChecked(w, on); });
@@ -174,19 +178,20 @@ private:
             Act(c, [index](ZELDialog* w) { zelbench::Activate(w, index); });
         } else if (c.verb == "press") {
             if (rest == "ok")
-                Act(c, [](ZELDialog* w) { zelbench::PressOK(w); });
+                Act(c, zelbench::PressOK);
             else if (rest == "apply")
-                Act(c, [](ZELDialog* w) { zelbench::PressApply(w); });
+                Act(c, zelbench::PressApply);
             else if (rest == "close")
-                Act(c, [](ZELDialog* w) { zelbench::PressClose(w); });
+                Act(c, zelbench::PressClose);
             else
                 throw std::invalid_argument("press W ok, press W apply or press W close");
         } else if (c.verb == "closewindow") {
-            Act(c, [](ZELDialog* w) { zelbench::CloseWindow(w); });
+            Act(c, zelbench::CloseWindow);
         } else if (c.verb == "ok") {
             dialog_.Ok();
             dirty_ = false;
             std::cout << "committed every page\n";
+            Show();
         } else if (c.verb == "cancel") {
             dialog_.Cancel();
             dirty_ = false;

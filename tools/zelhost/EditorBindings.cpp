@@ -7,7 +7,6 @@
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
-#include "zelbench/Script.h"
 #include "zelbench/WidgetIdentity.h"
 
 namespace zelhost {
@@ -103,10 +102,7 @@ Value FactoriesOf(Call& call) {
     const std::string component = call.Text(0, "the component name");
     if (!zelbench::Component(component))
         call.Error("no host component \"" + component + "\" (known: " + KnownComponents() + ")");
-    Value names = Value::List();
-    for (const std::string& name : zelbench::FactoriesOf(component))
-        names.items.push_back(Value::Of(name));
-    return names;
+    return Value::Strings(zelbench::FactoriesOf(component));
 }
 
 Value Factory(Call& call) {
@@ -185,31 +181,6 @@ Value EditorBuild(Call& call) {
     return {};
 }
 
-Value EditorRefresh(Call& call) {
-    SelfEditor(call).RefreshEditor();
-    return {};
-}
-
-Value EditorCommit(Call& call) {
-    SelfEditor(call).CommitEditor();
-    return {};
-}
-
-Value EditorCancel(Call& call) {
-    SelfEditor(call).CancelEditor();
-    return {};
-}
-
-Value EditorReset(Call& call) {
-    SelfEditor(call).ResetEditorToAdminValues();
-    return {};
-}
-
-Value EditorClose(Call& call) {
-    SelfEditor(call).CloseWindowFromEditor();
-    return {};
-}
-
 Value EditorRelease(Call& call) {
     SelfEditor(call).Release();
     SelfEntry(call).editor = nullptr;
@@ -245,10 +216,14 @@ constexpr script::Member kFactoryMembers[] = {
 };
 
 constexpr script::Member kEditorMembers[] = {
-    script::Method("build", EditorBuild),       script::Method("refresh", EditorRefresh),
-    script::Method("commit", EditorCommit),     script::Method("cancel", EditorCancel),
-    script::Method("reset", EditorReset),       script::Method("close", EditorClose),
-    script::Method("release", EditorRelease),   script::Property("page", EditorPage),
+    script::Method("build", EditorBuild),
+    script::Method("refresh", script::Apply<SelfEditor, &ZELIUserSettings::RefreshEditor>),
+    script::Method("commit", script::Apply<SelfEditor, &ZELIUserSettings::CommitEditor>),
+    script::Method("cancel", script::Apply<SelfEditor, &ZELIUserSettings::CancelEditor>),
+    script::Method("reset", script::Apply<SelfEditor, &ZELIUserSettings::ResetEditorToAdminValues>),
+    script::Method("close", script::Apply<SelfEditor, &ZELIUserSettings::CloseWindowFromEditor>),
+    script::Method("release", EditorRelease),
+    script::Property("page", EditorPage),
     script::Method("toString", EditorToString),
 };
 
@@ -258,10 +233,7 @@ void Define(duk_context* ctx) {
     script::DefineClass(ctx, kEditor, "editor", kEditorMembers);
 }
 
-void InstallEditorBindings(duk_context* ctx, ES::World& /*world*/) {
-    script::Install(ctx, Define);
-}
-ZELBENCH_SCRIPT_BINDING(InstallEditorBindings);
+ZELHOST_SCRIPT_BINDINGS(Define);
 
 } // namespace
 

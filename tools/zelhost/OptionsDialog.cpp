@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <stdexcept>
-#include <tuple>
 
 namespace zelhost {
 
@@ -27,27 +25,6 @@ std::vector<std::string> EditorClasses() {
     return classes;
 }
 
-// Children in the order the render draws them: by grid row, then column; unplaced ones last.
-std::vector<ZELDialog*> InDrawingOrder(const ZELDialog& widget) {
-    std::vector<ZELDialog*> children;
-    for (int i = 0; i < widget.GetChildCount(); ++i)
-        children.push_back(widget.GetChild(i));
-    auto key = [](const ZELDialog* child) {
-        ZELDlgGridConstraints grid;
-        const bool placed = child->GetGridConstraints(grid);
-        return std::tuple(!placed, placed ? grid.row : 0, placed ? grid.column : 0);
-    };
-    std::stable_sort(children.begin(), children.end(),
-                     [&](const ZELDialog* a, const ZELDialog* b) { return key(a) < key(b); });
-    return children;
-}
-
-void Collect(ZELDialog* widget, std::vector<ZELDialog*>& out) {
-    out.push_back(widget);
-    for (ZELDialog* child : InDrawingOrder(*widget))
-        Collect(child, out);
-}
-
 bool Alive(const ZELDialog* widget, unsigned long serial) {
     return serial != 0 && zelbench::WidgetSerial(widget) == serial;
 }
@@ -55,6 +32,15 @@ bool Alive(const ZELDialog* widget, unsigned long serial) {
 } // namespace
 
 OptionsDialog::OptionsDialog() {
+    OpenEditors();
+}
+
+OptionsDialog::~OptionsDialog() {
+    CloseEditors();
+    zelbench::ResetDialog();
+}
+
+void OptionsDialog::OpenEditors() {
     for (const std::string& name : EditorClasses()) {
         ZELIUserSettings* editor = zelbench::CreateEditor(name);
         if (!editor) continue;
@@ -67,14 +53,18 @@ OptionsDialog::OptionsDialog() {
         }
         ZELDialog* page = frame->GetChild(frame->GetChildCount() - 1);
         editor->RefreshEditor();
-        tabs_.push_back({name, editor, page, zelbench::WidgetSerial(page)});
+        tabs_.push_back(
+            {name, editor, frame, zelbench::WidgetSerial(frame), page, zelbench::WidgetSerial(page)});
     }
 }
 
-OptionsDialog::~OptionsDialog() {
-    for (const Tab& tab : tabs_)
+void OptionsDialog::CloseEditors() {
+    for (const Tab& tab : tabs_) {
         tab.editor->Release();
-    zelbench::ResetDialog();
+        if (Alive(tab.frame, tab.frameSerial)) delete tab.frame;
+    }
+    tabs_.clear();
+    numbered_.clear();
 }
 
 std::string OptionsDialog::TabTitle(std::size_t tab) const {
@@ -97,21 +87,14 @@ std::string OptionsDialog::Draw() {
     numbered_.clear();
     std::string out;
     for (ZELDialog* window : Windows()) {
-        std::vector<ZELDialog*> widgets;
-        Collect(window, widgets);
-        std::istringstream lines(zelbench::Render(window));
-        std::size_t next = 0;
-        for (std::string line; std::getline(lines, line);) {
-            const std::string drawn = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        for (const zelbench::RenderedLine& line : zelbench::RenderLines(window)) {
             std::string label;
-            if (next < widgets.size() &&
-                drawn.starts_with(zelbench::KindOf(widgets[next]) + " " + widgets[next]->GetName().Str())) {
-                numbered_.push_back({widgets[next], zelbench::WidgetSerial(widgets[next])});
+            if (line.widget) {
+                numbered_.push_back({line.widget, zelbench::WidgetSerial(line.widget)});
                 label = "[" + std::to_string(numbered_.size()) + "]";
-                ++next;
             }
             label.resize(6, ' ');
-            out += label + line + "\n";
+            out += label + line.text + "\n";
         }
     }
     return out;
@@ -138,6 +121,9 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
 void OptionsDialog::Ok() {
     for (const Tab& tab : tabs_)
         tab.editor->CommitEditor();
+    CloseEditors();
+    OpenEditors();
+    if (current_ >= tabs_.size()) current_ = 0;
 }
 
 void OptionsDialog::Cancel() {

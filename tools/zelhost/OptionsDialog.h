@@ -6,6 +6,7 @@
 #include <vector>
 
 class ZELDialog;
+class ZELDlgFrame;
 class ZELIUserSettings;
 
 namespace zelhost {
@@ -15,13 +16,13 @@ public:
     struct Tab {
         std::string editorName;
         ZELIUserSettings* editor;
+        ZELDlgFrame* frame; // the options frame that holds the page
+        unsigned long frameSerial;
         ZELDialog* page;
         unsigned long pageSerial;
     };
 
-    // Every editor class that the library registers for "ZELIUserSettings" and that a factory of the
-    // options dialog creates: built under a fresh options frame and refreshed. One that builds no page
-    // gets no tab.
+    // Opens the editors (see Ok).
     OptionsDialog();
     // Releases the editors and destroys the windows.
     ~OptionsDialog();
@@ -41,8 +42,10 @@ public:
     // dialog windows). Throws std::invalid_argument saying why there is none.
     ZELDialog* Widget(const std::string& reference) const;
 
-    // The dialog's buttons: OK commits every editor; Cancel cancels every editor and shows the restored
-    // values; Reset takes the current editor to the administrator values and shows them.
+    // The dialog's buttons, as the host's. OK commits every editor and closes the dialog; the pages shown
+    // afterwards belong to fresh editors, as when the person opens the dialog again, so that a later
+    // Cancel returns to what OK committed. Cancel cancels every editor and shows the restored values;
+    // Reset takes the current editor to the administrator values and shows them.
     void Ok();
     void Cancel();
     void ResetCurrent();
@@ -53,6 +56,12 @@ private:
         unsigned long serial;
     };
 
+    // Every editor class that the library registers for "ZELIUserSettings" and that a factory of the
+    // options dialog creates: built under a fresh options frame and refreshed. One that builds no page
+    // gets no tab.
+    void OpenEditors();
+    // Releases every editor and destroys the frames of their pages.
+    void CloseEditors();
     std::vector<ZELDialog*> Windows() const;
 
     std::vector<Tab> tabs_;

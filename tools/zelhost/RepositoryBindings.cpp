@@ -2,7 +2,6 @@
 // file, administrator value, lock) and whether the library finds the repository at all.
 #include "ScriptBridge.h"
 
-#include "zelbench/Script.h"
 #include "zelbench/Settings.h"
 
 namespace zelhost {
@@ -34,18 +33,24 @@ zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undef
     return call.Int32(index, "the value");
 }
 
-Value Keys(const std::vector<std::string>& keys) {
-    Value list = Value::List();
-    for (const std::string& key : keys)
-        list.items.push_back(Value::Of(key));
-    return list;
-}
-
 zelbench::Repository Self(const Call& call) {
     return zelbench::Repository(call.Self(kRepository).key);
 }
 std::string Key(const Call& call) {
     return call.Text(0, "the key");
+}
+
+// A method that reads one key at one level of the repository that target(call) names.
+template <auto target, auto level> Value KeyValue(Call& call) {
+    const auto repository = target(call);
+    return FromSetting(std::invoke(level, repository, Key(call)));
+}
+
+// A method that acts on one key and answers nothing.
+template <auto target, auto action> Value KeyAction(Call& call) {
+    const auto repository = target(call);
+    std::invoke(action, repository, Key(call));
+    return {};
 }
 
 // --- host members
@@ -76,9 +81,6 @@ Value PreferenceRepositoryOf(Call& call) {
 Value Name(Call& call) {
     return Value::Of(Self(call).Name());
 }
-Value Get(Call& call) {
-    return FromSetting(Self(call).Get(Key(call)));
-}
 
 Value Set(Call& call) {
     const std::string key = Key(call);
@@ -89,15 +91,6 @@ Value Set(Call& call) {
 
 Value Unset(Call& call) {
     return Value::Of(Self(call).Unset(Key(call)));
-}
-Value Committed(Call& call) {
-    return FromSetting(Self(call).Committed(Key(call)));
-}
-Value Saved(Call& call) {
-    return FromSetting(Self(call).Saved(Key(call)));
-}
-Value AdminValue(Call& call) {
-    return FromSetting(Self(call).AdminValue(Key(call)));
 }
 
 Value SetAdminValue(Call& call) {
@@ -110,37 +103,12 @@ Value Locked(Call& call) {
     return Value::Of(Self(call).Locked(Key(call)));
 }
 
-Value Lock(Call& call) {
-    Self(call).Lock(Key(call));
-    return {};
-}
-
-Value Unlock(Call& call) {
-    Self(call).Unlock(Key(call));
-    return {};
-}
-
-Value Commit(Call& call) {
-    Self(call).Commit();
-    return {};
-}
-
-Value Rollback(Call& call) {
-    Self(call).Rollback();
-    return {};
-}
-
 Value Save(Call& call) {
     return Value::Of(Self(call).Save());
 }
 
-Value Reset(Call& call) {
-    Self(call).Reset();
-    return {};
-}
-
 Value RepositoryKeys(Call& call) {
-    return Keys(Self(call).Keys());
+    return Value::Strings(Self(call).Keys());
 }
 
 // --- preference repositories
@@ -151,9 +119,6 @@ zelbench::PreferenceRepository Preferences(const Call& call) {
 
 Value PreferenceName(Call& call) {
     return Value::Of(Preferences(call).Name());
-}
-Value PreferenceGet(Call& call) {
-    return FromSetting(Preferences(call).Get(Key(call)));
 }
 
 Value PreferenceSet(Call& call) {
@@ -173,11 +138,8 @@ Value PreferenceHas(Call& call) {
 Value PreferenceSave(Call& call) {
     return Value::Of(Preferences(call).Save());
 }
-Value PreferenceSaved(Call& call) {
-    return FromSetting(Preferences(call).Saved(Key(call)));
-}
 Value PreferenceKeys(Call& call) {
-    return Keys(Preferences(call).Keys());
+    return Value::Strings(Preferences(call).Keys());
 }
 
 Value RepositoryToString(Call& call) {
@@ -196,29 +158,33 @@ constexpr script::Member kHostMembers[] = {
 
 constexpr script::Member kRepositoryMembers[] = {
     script::Property("name", Name),
-    script::Method("get", Get),
+    script::Method("get", KeyValue<Self, &zelbench::Repository::Get>),
     script::Method("set", Set),
     script::Method("unset", Unset),
-    script::Method("committed", Committed),
-    script::Method("saved", Saved),
-    script::Method("adminValue", AdminValue),
+    script::Method("committed", KeyValue<Self, &zelbench::Repository::Committed>),
+    script::Method("saved", KeyValue<Self, &zelbench::Repository::Saved>),
+    script::Method("adminValue", KeyValue<Self, &zelbench::Repository::AdminValue>),
     script::Method("setAdminValue", SetAdminValue),
     script::Method("locked", Locked),
-    script::Method("lock", Lock),
-    script::Method("unlock", Unlock),
-    script::Method("commit", Commit),
-    script::Method("rollback", Rollback),
+    script::Method("lock", KeyAction<Self, &zelbench::Repository::Lock>),
+    script::Method("unlock", KeyAction<Self, &zelbench::Repository::Unlock>),
+    script::Method("commit", script::Apply<Self, &zelbench::Repository::Commit>),
+    script::Method("rollback", script::Apply<Self, &zelbench::Repository::Rollback>),
     script::Method("save", Save),
-    script::Method("reset", Reset),
+    script::Method("reset", script::Apply<Self, &zelbench::Repository::Reset>),
     script::Method("keys", RepositoryKeys),
     script::Method("toString", RepositoryToString),
 };
 
 constexpr script::Member kPreferenceMembers[] = {
-    script::Property("name", PreferenceName), script::Method("get", PreferenceGet),
-    script::Method("set", PreferenceSet),     script::Method("has", PreferenceHas),
-    script::Method("save", PreferenceSave),   script::Method("saved", PreferenceSaved),
-    script::Method("keys", PreferenceKeys),   script::Method("toString", PreferenceToString),
+    script::Property("name", PreferenceName),
+    script::Method("get", KeyValue<Preferences, &zelbench::PreferenceRepository::Get>),
+    script::Method("set", PreferenceSet),
+    script::Method("has", PreferenceHas),
+    script::Method("save", PreferenceSave),
+    script::Method("saved", KeyValue<Preferences, &zelbench::PreferenceRepository::Saved>),
+    script::Method("keys", PreferenceKeys),
+    script::Method("toString", PreferenceToString),
 };
 
 void Define(duk_context* ctx) {
@@ -227,10 +193,7 @@ void Define(duk_context* ctx) {
     script::DefineClass(ctx, kPreferenceRepository, "preferenceRepository", kPreferenceMembers);
 }
 
-void InstallRepositoryBindings(duk_context* ctx, ES::World& /*world*/) {
-    script::Install(ctx, Define);
-}
-ZELBENCH_SCRIPT_BINDING(InstallRepositoryBindings);
+ZELHOST_SCRIPT_BINDINGS(Define);
 
 } // namespace
 

@@ -391,7 +391,9 @@ void DefineSlots(duk_context* c, const std::vector<Slot>& slots) {
 } // namespace
 
 std::string FormatNumber(double number) {
-    if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 1e15)
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+    if (std::trunc(number) == number && std::fabs(number) < 1e15)
         return std::to_string(static_cast<long long>(number));
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", number);
@@ -437,6 +439,13 @@ Value Value::List(std::vector<Value> items) {
     value.type = Type::List;
     value.items = std::move(items);
     return value;
+}
+
+Value Value::Strings(const std::vector<std::string>& texts) {
+    Value list = List();
+    for (const std::string& text : texts)
+        list.items.push_back(Of(text));
+    return list;
 }
 
 Value Value::Object() {

@@ -3,16 +3,16 @@
 // over Value trees: this unit reads its arguments, pushes its result and turns its exceptions into script
 // errors. Duktape reports errors by unwinding with longjmp, so every Duktape step that can fail runs here
 // under a catchpoint, in a body that owns nothing, and no binding ever calls Duktape itself.
+#include "zelbench/Script.h"
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-struct duk_hthread;
-typedef struct duk_hthread duk_context; // Duktape's own declaration
 
 namespace zelhost::script {
 
@@ -45,6 +45,7 @@ struct Value {
     static Value Of(const char* text) { return Of(std::string(text)); }
     static Value Of(script::Handle handle);
     static Value List(std::vector<Value> items = {});
+    static Value Strings(const std::vector<std::string>& texts);
     static Value Object();
 
     // Object: adds a property (in order). Returns *this for chaining.
@@ -123,6 +124,13 @@ constexpr Member Property(const char* name, Native getter, Native setter = nullp
     return {name, nullptr, getter, setter};
 }
 
+// A method for the many operations that take nothing and answer nothing: applies operation (a member
+// function without arguments) to what target(call) names.
+template <auto target, auto operation> Value Apply(Call& call) {
+    std::invoke(operation, target(call));
+    return {};
+}
+
 // State that the bindings keep for one world, destroyed with the world's heap.
 class WorldData {
 public:
@@ -132,6 +140,12 @@ public:
 // Runs define, which throws on failure, for a binding installer (zelbench::AddScriptBinding): a failure is
 // reported on standard error and becomes the Duktape error by which the kernel learns of it.
 void Install(duk_context* ctx, void (*define)(duk_context* ctx));
+// Installs a unit's bindings, define(ctx), in every new world through Install.
+#define ZELHOST_SCRIPT_BINDINGS(define)                                                                      \
+    void zelhostInstall##define(duk_context* ctx, ES::World& /*world*/) {                                    \
+        ::zelhost::script::Install(ctx, define);                                                             \
+    }                                                                                                        \
+    ZELBENCH_SCRIPT_BINDING(zelhostInstall##define)
 
 // The functions below take the context of a binding installer (zelbench::AddScriptBinding): they run
 // their Duktape steps under catchpoints of their own and report failure by throwing std::runtime_error.

@@ -7,7 +7,6 @@
 #include "ZELUserSettingsManager.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
-#include "zelbench/Script.h"
 #include "zelbench/Services.h"
 #include "zelbench/Session.h"
 #include "zelbench/Settings.h"
@@ -24,13 +23,6 @@ using script::Value;
 
 namespace {
 
-Value Strings(const std::vector<std::string>& strings) {
-    Value list = Value::List();
-    for (const std::string& text : strings)
-        list.items.push_back(Value::Of(text));
-    return list;
-}
-
 std::vector<int> Integers(const Call& call, const char* what) {
     const Value& value = call.Arg(0);
     std::vector<int> integers;
@@ -45,10 +37,11 @@ std::vector<int> Integers(const Call& call, const char* what) {
 
 // --- the environment
 
+// The environment holds C strings: a NUL character would cut a name or value short without a word.
 std::string VariableName(const Call& call) {
     const std::string name = call.Text(0, "the variable name");
-    if (name.empty() || name.find('=') != std::string::npos)
-        call.TypeError("\"" + name + "\" is not a variable name (empty, or with \"=\")");
+    if (name.empty() || name.find_first_of(std::string_view("=\0", 2)) != std::string::npos)
+        call.TypeError("\"" + name + "\" is not a variable name (empty, or with \"=\" or a NUL character)");
     return name;
 }
 
@@ -60,6 +53,7 @@ Value Env(Call& call) {
 Value SetEnv(Call& call) {
     const std::string name = VariableName(call);
     const std::string value = call.Text(1, "the value");
+    if (value.find('\0') != std::string::npos) call.TypeError("the value must not hold a NUL character");
     if (setenv(name.c_str(), value.c_str(), 1) != 0) call.Error(std::strerror(errno));
     return {};
 }
@@ -134,15 +128,15 @@ Value TakeBoxes(Call&) {
 Value Probes(Call&) {
     Value list = Value::List();
     for (const zelbench::Probe& probe : zelbench::Probes())
-        list.items.push_back(Strings(std::vector<std::string>(probe.begin(), probe.end())));
+        list.items.push_back(Value::Strings(std::vector<std::string>(probe.begin(), probe.end())));
     return list;
 }
 
 Value Traces(Call&) {
-    return Strings(zelbench::Traces());
+    return Value::Strings(zelbench::Traces());
 }
 Value CloseRequests(Call&) {
-    return Strings(zelbench::CloseRequests());
+    return Value::Strings(zelbench::CloseRequests());
 }
 
 Value IdentificationString(Call&) {
@@ -150,18 +144,22 @@ Value IdentificationString(Call&) {
     return text ? Value::Of(*text) : Value::Null();
 }
 
+// A true-or-false field of a bench, as a property.
+template <auto bench, auto field> Value GetFlag(Call&) {
+    return Value::Of(bench().*field);
+}
+template <auto bench, auto field> Value SetFlag(Call& call) {
+    bench().*field = call.Boolean(0, "the value");
+    return {};
+}
+template <auto bench, auto field> constexpr script::Member Flag(const char* name) {
+    return script::Property(name, GetFlag<bench, field>, SetFlag<bench, field>);
+}
+
 // --- host.editability
 
 zelbench::EditabilityBench& Manager() {
     return zelbench::Editability();
-}
-
-Value GetAvailable(Call&) {
-    return Value::Of(Manager().available);
-}
-Value SetAvailable(Call& call) {
-    Manager().available = call.Boolean(0, "the availability");
-    return {};
 }
 
 Value GetFromSettings(Call&) {
@@ -173,14 +171,6 @@ Value SetFromSettings(Call& call) {
     } else {
         Manager().fromSettings = call.Int32(0, "the configuration (or null to derive it from the settings)");
     }
-    return {};
-}
-
-Value GetFromSettingsFails(Call&) {
-    return Value::Of(Manager().fromSettingsFails);
-}
-Value SetFromSettingsFails(Call& call) {
-    Manager().fromSettingsFails = call.Boolean(0, "whether the call fails");
     return {};
 }
 
@@ -213,26 +203,10 @@ Value SetLockChar(Call& call) {
     return {};
 }
 
-Value GetLocked(Call&) {
-    return Value::Of(Manager().locked);
-}
-Value SetLocked(Call& call) {
-    Manager().locked = call.Boolean(0, "the lock state");
-    return {};
-}
-
 // --- host.session
 
 zelbench::SessionBench& Session() {
     return zelbench::Session();
-}
-
-Value GetSessionAvailable(Call&) {
-    return Value::Of(Session().available);
-}
-Value SetSessionAvailable(Call& call) {
-    Session().available = call.Boolean(0, "the availability");
-    return {};
 }
 
 Value GetEnvironments(Call&) {
@@ -268,7 +242,7 @@ Value SetCurrent(Call& call) {
 }
 
 Value EnvironmentRequests(Call&) {
-    return Strings(Session().environmentRequests);
+    return Value::Strings(Session().environmentRequests);
 }
 
 constexpr script::Member kHostMembers[] = {
@@ -289,17 +263,17 @@ constexpr script::Member kHostMembers[] = {
 };
 
 constexpr script::Member kEditabilityMembers[] = {
-    script::Property("available", GetAvailable, SetAvailable),
+    Flag<zelbench::Editability, &zelbench::EditabilityBench::available>("available"),
     script::Property("fromSettings", GetFromSettings, SetFromSettings),
-    script::Property("fromSettingsFails", GetFromSettingsFails, SetFromSettingsFails),
+    Flag<zelbench::Editability, &zelbench::EditabilityBench::fromSettingsFails>("fromSettingsFails"),
     script::Property("running", GetRunning, SetRunning),
     script::Property("applied", GetApplied, SetApplied),
     script::Property("lockChar", GetLockChar, SetLockChar),
-    script::Property("locked", GetLocked, SetLocked),
+    Flag<zelbench::Editability, &zelbench::EditabilityBench::locked>("locked"),
 };
 
 constexpr script::Member kSessionMembers[] = {
-    script::Property("available", GetSessionAvailable, SetSessionAvailable),
+    Flag<zelbench::Session, &zelbench::SessionBench::available>("available"),
     script::Property("environments", GetEnvironments, SetEnvironments),
     script::Property("current", GetCurrent, SetCurrent),
     script::Property("environmentRequests", EnvironmentRequests),
@@ -311,10 +285,7 @@ void Define(duk_context* ctx) {
     script::DefineObject(ctx, "session", "host.session", kSessionMembers);
 }
 
-void InstallServiceBindings(duk_context* ctx, ES::World& /*world*/) {
-    script::Install(ctx, Define);
-}
-ZELBENCH_SCRIPT_BINDING(InstallServiceBindings);
+ZELHOST_SCRIPT_BINDINGS(Define);
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "ZELDlgSpinner.h"
 #include "ZELDlgToggleButton.h"
 #include "zelbench/Dialog.h"
-#include "zelbench/Script.h"
 #include "zelbench/WidgetIdentity.h"
 
 namespace zelhost {
@@ -171,8 +170,9 @@ Value Find(Call& call) {
     return WidgetValue(StateOf(call), zelbench::Find(Self(call), call.Text(0, "the widget name")));
 }
 
-Value Click(Call& call) {
-    return Act(call, [](ZELDialog* w) { zelbench::Click(w); });
+// A person's action that takes nothing but the widget.
+template <void (*action)(ZELDialog*)> Value Action(Call& call) {
+    return Act(call, action);
 }
 
 Value SetChecked(Call& call) {
@@ -210,19 +210,6 @@ Value Activate(Call& call) {
     return Act(call, [index](ZELDialog* w) { zelbench::Activate(w, index); });
 }
 
-Value PressOK(Call& call) {
-    return Act(call, [](ZELDialog* w) { zelbench::PressOK(w); });
-}
-Value PressApply(Call& call) {
-    return Act(call, [](ZELDialog* w) { zelbench::PressApply(w); });
-}
-Value PressClose(Call& call) {
-    return Act(call, [](ZELDialog* w) { zelbench::PressClose(w); });
-}
-Value CloseWindow(Call& call) {
-    return Act(call, [](ZELDialog* w) { zelbench::CloseWindow(w); });
-}
-
 // --- host members
 
 Value HostFind(Call& call) {
@@ -256,16 +243,16 @@ constexpr script::Member kWidgetMembers[] = {
     script::Property("children", Children),
     script::Method("toString", ToString),
     script::Method("find", Find),
-    script::Method("click", Click),
+    script::Method("click", Action<zelbench::Click>),
     script::Method("setChecked", SetChecked),
     script::Method("type", Type),
     script::Method("spin", Spin),
     script::Method("select", Select),
     script::Method("activate", Activate),
-    script::Method("pressOK", PressOK),
-    script::Method("pressApply", PressApply),
-    script::Method("pressClose", PressClose),
-    script::Method("closeWindow", CloseWindow),
+    script::Method("pressOK", Action<zelbench::PressOK>),
+    script::Method("pressApply", Action<zelbench::PressApply>),
+    script::Method("pressClose", Action<zelbench::PressClose>),
+    script::Method("closeWindow", Action<zelbench::CloseWindow>),
 };
 
 constexpr script::Member kHostMembers[] = {
@@ -278,10 +265,7 @@ void Define(duk_context* ctx) {
     script::DefineMembers(ctx, "host", kHostMembers);
 }
 
-void InstallWidgetBindings(duk_context* ctx, ES::World& /*world*/) {
-    script::Install(ctx, Define);
-}
-ZELBENCH_SCRIPT_BINDING(InstallWidgetBindings);
+ZELHOST_SCRIPT_BINDINGS(Define);
 
 } // namespace
 

@@ -12,6 +12,8 @@
 #include "ZELPLMFinderCloudProbesServices.h"
 #include "ZELSysSettingRepository.h"
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +29,8 @@ bool restartWarningArmed = false;
 const ZELUnicodeString kOn("On");
 const ZELUnicodeString kOff("Off");
 const ZELUnicodeString kSelected("1");
+const ZELUnicodeString kFirstActivation("FirstActivation");
+const ZELUnicodeString kDeactivation("Deactivation");
 
 constexpr const char* kOpenCatalog = "ZELHXNMainOpenOptionsDlg";
 
@@ -84,34 +88,31 @@ Configuration GroupConfiguration(const BelvastFields& fields, Configuration curr
 }
 
 ES::String* Editability(ES::Array& argument) {
-    ZELUnicodeString result = kOn;
+    ZELUnicodeString valueString = kOn; // the last one read
     BelvastFields fields;
-    ForEachValuedProperty(argument, [&](const ZELUnicodeString& valueString) {
-        result = valueString;
-        SplitCommaTerminated(valueString, 2, fields);
+    ForEachValuedProperty(argument, [&](ZELUnicodeString text) {
+        SplitCommaTerminated(text, 2, fields);
+        valueString = std::move(text);
     });
     const ZELUnicodeString& before = fields[0];
     const ZELUnicodeString& after = fields[1];
-    if (after.IsEmpty()) return Result(result);
+    if (after.IsEmpty()) return Result(valueString);
 
     ZELEditabilityManager* const manager = ZELEditabilityManager::Get();
     const Configuration current = CurrentConfiguration(manager);
-    bool deactivation = false;
+    const ZELUnicodeString* result = &valueString;
     if (after == kOn && before == kOff) {
-        result = ZELUnicodeString("FirstActivation");
+        result = &kFirstActivation;
     } else if (after == kOff && before == kOn && current != ZELEditabilityManager::NotControlled) {
-        result = ZELUnicodeString("Deactivation");
-        deactivation = true;
+        result = &kDeactivation;
+        if (!restartWarningDisabled) ShowRestartWarning();
+        if (manager) manager->SetEditabilityConfiguration(ZELEditabilityManager::NotControlled);
     } else if (before.IsEmpty() && after == kOn) {
         restartWarningArmed = false;
     } else if (before.IsEmpty() && after == kOff) {
         restartWarningArmed = true;
     }
-    if (deactivation) {
-        if (!restartWarningDisabled) ShowRestartWarning();
-        if (manager) manager->SetEditabilityConfiguration(ZELEditabilityManager::NotControlled);
-    }
-    return Result(result);
+    return Result(*result);
 }
 
 // One editability mode: ownField is the group field (4 to 7) that stands for it.
@@ -234,9 +235,14 @@ bool InitBelvastPreferences(ES::World* world) {
 bool RegisterBelvastPreferences(ES::NamespaceProvider* provider) {
     ES::Namespace functions = provider->NewNamespace();
     std::vector<ES::Signature> signatures;
+    signatures.reserve(std::size(kScriptFunctions));
     for (const ScriptFunction& entry : kScriptFunctions) {
         const ES::FunctionPtr wrapper(entry.function);
         signatures.push_back(functions.AddFunction("ES::String*", entry.name, wrapper, "ES::Array&"));
     }
-    return functions.Commit();
+    const bool committed = functions.Commit();
+    // The signatures go last first, then the namespace; the functions stay with the kernel.
+    while (!signatures.empty())
+        signatures.pop_back();
+    return committed;
 }

@@ -42,10 +42,16 @@ void RequireOperable(const char* action, const ZELDialog* widget) {
     }
 }
 
+// "a" or "an", as the kind's name is said.
+const char* Article(const char* noun) {
+    return std::string_view("aeiou").find(noun[0]) == std::string_view::npos ? "a" : "an";
+}
+
 template <typename Kind> Kind* Require(const char* action, ZELDialog* widget, const char* expected) {
     RequireOperable(action, widget);
     auto* typed = dynamic_cast<Kind*>(widget);
-    if (!typed) Refuse(action, widget, std::string("only a ") + expected + " can do this");
+    if (!typed)
+        Refuse(action, widget, std::string("only ") + Article(expected) + " " + expected + " can do this");
     return typed;
 }
 

@@ -57,8 +57,8 @@ std::string State(const ZELDialog& widget) {
 }
 
 // Children in grid order: by row, then column; those without a place last, in creation order.
-std::vector<const ZELDialog*> InGridOrder(const ZELDialog& widget) {
-    std::vector<const ZELDialog*> children;
+std::vector<ZELDialog*> InGridOrder(const ZELDialog& widget) {
+    std::vector<ZELDialog*> children;
     for (int i = 0; i < widget.GetChildCount(); ++i)
         children.push_back(widget.GetChild(i));
     auto key = [](const ZELDialog* child) {
@@ -71,21 +71,29 @@ std::vector<const ZELDialog*> InGridOrder(const ZELDialog& widget) {
     return children;
 }
 
-void RenderInto(const ZELDialog& widget, int depth, std::string& out) {
+void RenderInto(ZELDialog& widget, int depth, std::vector<RenderedLine>& out) {
     const std::string indent(2 * depth, ' ');
-    out += indent + KindOf(&widget) + " " + widget.GetName().Str();
+    std::string line = indent + KindOf(&widget) + " " + widget.GetName().Str();
     if (const std::string title = widget.GetTitle().ConvertToUTF8(); !title.empty())
-        out += " " + Quote(title);
-    out += Place(widget) + State(widget) + "\n";
+        line += " " + Quote(title);
+    out.push_back({&widget, line + Place(widget) + State(widget)});
     if (auto* lines = dynamic_cast<const ZELDlgLineList*>(&widget)) {
         for (int i = 0; i < lines->GetLineCount(); ++i) {
             ZELUnicodeString text;
             lines->GetLine(text, i);
-            out += indent + (lines->IsSelect(i) ? "  * " : "  - ") + Quote(text.ConvertToUTF8()) + "\n";
+            out.push_back(
+                {nullptr, indent + (lines->IsSelect(i) ? "  * " : "  - ") + Quote(text.ConvertToUTF8())});
         }
     }
-    for (const ZELDialog* child : InGridOrder(widget))
+    for (ZELDialog* child : InGridOrder(widget))
         RenderInto(*child, depth + 1, out);
+}
+
+std::string Joined(const std::vector<RenderedLine>& lines) {
+    std::string out;
+    for (const RenderedLine& line : lines)
+        out += line.text + "\n";
+    return out;
 }
 
 } // namespace
@@ -102,17 +110,22 @@ std::string KindOf(const ZELDialog* widget) {
     return name;
 }
 
+std::vector<RenderedLine> RenderLines(ZELDialog* widget) {
+    std::vector<RenderedLine> lines;
+    if (widget) RenderInto(*widget, 0, lines);
+    return lines;
+}
+
 std::string Render(const ZELDialog* widget) {
-    std::string out;
-    if (widget) RenderInto(*widget, 0, out);
-    return out;
+    // Drawing changes nothing; the lines merely name the widgets they draw.
+    return Joined(RenderLines(const_cast<ZELDialog*>(widget)));
 }
 
 std::string Render() {
-    std::string out;
-    for (const ZELDialog* window : TopLevelWindows())
-        RenderInto(*window, 0, out);
-    return out;
+    std::vector<RenderedLine> lines;
+    for (ZELDialog* window : TopLevelWindows())
+        RenderInto(*window, 0, lines);
+    return Joined(lines);
 }
 
 } // namespace zelbench

@@ -9,9 +9,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one UTF-8 sequence at text[i] and advances i past it. Overlong forms, surrogates and values above
-// U+10FFFF are invalid: nothing is decoded and i advances past the first byte only.
-std::optional<char32_t> DecodeOne(std::string_view text, size_t& i) {
+} // namespace
+
+std::optional<char32_t> ZELUnicodeString::DecodeUTF8(std::string_view text, std::size_t& i, bool surrogates) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     if (lead < 0x80) {
@@ -38,7 +38,7 @@ std::optional<char32_t> DecodeOne(std::string_view text, size_t& i) {
         }
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if (cp < minimum || cp > 0x10FFFF || (!surrogates && cp >= 0xD800 && cp <= 0xDFFF)) {
         ++i;
         return std::nullopt;
     }
@@ -46,7 +46,7 @@ std::optional<char32_t> DecodeOne(std::string_view text, size_t& i) {
     return cp;
 }
 
-void EncodeOne(char32_t cp, std::string& out) {
+void ZELUnicodeString::AppendUTF8(char32_t cp, std::string& out) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -64,19 +64,17 @@ void EncodeOne(char32_t cp, std::string& out) {
     }
 }
 
-} // namespace
-
 ZELUnicodeString::ZELUnicodeString(const char* utf8) : ZELUnicodeString(std::string_view(utf8 ? utf8 : "")) {}
 
 ZELUnicodeString::ZELUnicodeString(std::string_view utf8) {
     chars_.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();)
-        chars_.push_back(DecodeOne(utf8, i).value_or(kReplacement));
+        chars_.push_back(DecodeUTF8(utf8, i).value_or(kReplacement));
 }
 
 bool ZELUnicodeString::IsValidUTF8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();)
-        if (!DecodeOne(bytes, i)) return false;
+        if (!DecodeUTF8(bytes, i)) return false;
     return true;
 }
 
@@ -84,7 +82,7 @@ std::string ZELUnicodeString::ConvertToUTF8() const {
     std::string out;
     out.reserve(chars_.size());
     for (char32_t cp : chars_)
-        EncodeOne(cp, out);
+        AppendUTF8(cp, out);
     return out;
 }
 

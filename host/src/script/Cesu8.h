@@ -10,6 +10,8 @@ namespace ES::kernel {
 // Code points to CESU-8. A code point above U+10FFFF becomes U+FFFD; a lone surrogate is kept as it is,
 // since ECMAScript strings may hold one.
 std::string EncodeCesu8(std::u32string_view text);
+// The same, appended to out.
+void AppendCesu8(std::u32string_view text, std::string& out);
 
 // CESU-8 (or plain UTF-8) to code points. A surrogate pair becomes its code point; a lone surrogate and every
 // byte that starts no valid sequence become U+FFFD, so that the result is always valid Unicode.

@@ -48,10 +48,10 @@ void PushNativeFailure(duk_context* ctx, const char* what) {
     if (!Protected(ctx, 0, make)) duk_push_undefined(ctx);
 }
 
-enum class Outcome { Result, ScriptError, NativeFailure };
+enum class Outcome { Result, Undefined, ScriptError, NativeFailure };
 
-// Calls the function with the script's first argument and leaves its result on the stack, or the error to
-// throw instead. Owns C++ objects, so nothing in here may unwind into the heap.
+// Calls the function with the script's first argument. Its result text goes to state.result; the error to
+// throw instead is left on the stack. Owns C++ objects, so nothing in here may unwind into the heap.
 Outcome RunNative(WorldState& state, duk_int_t index) {
     duk_context* const ctx = state.ctx;
     const FunctionPtr::StringFromArray function = state.declarations[index].function;
@@ -63,11 +63,10 @@ Outcome RunNative(WorldState& state, duk_int_t index) {
             ValueAccess::Push(ctx, state.pendingError);
             return Outcome::ScriptError;
         }
-        if (result) {
-            ValueAccess::Push(ctx, *result);
-        } else {
-            duk_push_undefined(ctx);
-        }
+        // NewPtr makes every String; its text stays host-side until here.
+        const WorldState::Slot* text = result ? ValueAccess::HostText(*result) : nullptr;
+        if (!text) return Outcome::Undefined;
+        state.result.assign(text->text);
         return Outcome::Result;
     } catch (const std::exception& e) {
         PushNativeFailure(ctx, e.what());
@@ -83,6 +82,11 @@ duk_ret_t CallNative(duk_context* ctx) {
     WorldState& state = WorldState::Of(ctx);
     switch (RunNative(state, duk_get_current_magic(ctx))) {
     case Outcome::Result:
+        // Nothing owned is left here, so the push may unwind (a full heap) without skipping a destructor.
+        duk_push_lstring(ctx, state.result.data(), state.result.size());
+        return 1;
+    case Outcome::Undefined:
+        duk_push_undefined(ctx);
         return 1;
     case Outcome::ScriptError:
         // Passed on as the script threw it: its report keeps the place where it was thrown first.

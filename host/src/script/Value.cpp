@@ -40,11 +40,10 @@ bool ValueAccess::ReadAt(duk_context* ctx, duk_idx_t index, Value& value) {
     }
 }
 
-Value ValueAccess::Take(WorldState& state, bool plain) {
+Value ValueAccess::Take(WorldState& state) {
     duk_context* const ctx = state.ctx;
     Value value;
     value.world_ = &state.world;
-    value.plain_ = plain;
     if (!ReadAt(ctx, -1, value)) {
         duk_pop(ctx);
         return value;
@@ -53,7 +52,8 @@ Value ValueAccess::Take(WorldState& state, bool plain) {
     if (state.nativeDepth > 0 && value.heap_) {
         // Stays where it is until the native call returns.
         state.stackSlots.push_back(slot);
-        state.slots[slot] = {1, duk_get_top_index(ctx)};
+        state.slots[slot].refs = 1;
+        state.slots[slot].stackIndex = duk_get_top_index(ctx);
     } else {
         void* const table = state.refs;
         auto store = [table, slot](duk_context* c) {
@@ -67,7 +67,7 @@ Value ValueAccess::Take(WorldState& state, bool plain) {
             return Value();
         }
         duk_pop(ctx);
-        state.slots[slot] = {1, -1};
+        state.slots[slot].refs = 1;
     }
     value.slot_ = slot;
     return value;
@@ -85,9 +85,35 @@ Value ValueAccess::AtStack(WorldState& state, duk_idx_t index) {
     }
     const std::uint32_t slot = state.NewSlot();
     state.stackSlots.push_back(slot);
-    state.slots[slot] = {1, duk_normalize_index(ctx, index)};
+    state.slots[slot].refs = 1;
+    state.slots[slot].stackIndex = duk_normalize_index(ctx, index);
     value.slot_ = slot;
     return value;
+}
+
+Value ValueAccess::NewHostSide(WorldState& state, Value::Kind kind) {
+    Value value;
+    value.world_ = &state.world;
+    value.slot_ = state.NewSlot();
+    value.kind_ = kind;
+    state.slots[value.slot_].refs = 1;
+    return value;
+}
+
+Value ValueAccess::NewText(WorldState& state) {
+    return NewHostSide(state, Value::Kind::Text);
+}
+
+Value ValueAccess::NewNames(WorldState& state) {
+    return NewHostSide(state, Value::Kind::Names);
+}
+
+WorldState::Slot* ValueAccess::HostText(const Value& value) {
+    return value.kind_ == Value::Kind::Text ? &value.world_->State().slots[value.slot_] : nullptr;
+}
+
+WorldState::Slot* ValueAccess::HostNames(const Value& value) {
+    return value.kind_ == Value::Kind::Names ? &value.world_->State().slots[value.slot_] : nullptr;
 }
 
 void ValueAccess::Push(duk_context* ctx, const Value& value) {
@@ -114,22 +140,36 @@ void ValueAccess::Push(duk_context* ctx, const Value& value) {
             duk_remove(ctx, -2);
         }
         break;
+    case Value::Kind::Text: {
+        const std::string& text = HostText(value)->text;
+        duk_push_lstring(ctx, text.data(), text.size());
+        break;
+    }
+    case Value::Kind::Names: {
+        // The array that the script's Object.keys would have given.
+        const std::vector<std::string>& names = HostNames(value)->names;
+        duk_push_array(ctx);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            duk_push_lstring(ctx, names[i].data(), names[i].size());
+            duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
+        }
+        break;
+    }
     }
 }
 
 } // namespace kernel
 
 Value::Value(const Value& other)
-    : world_(other.world_), kind_(other.kind_), plain_(other.plain_), number_(other.number_),
-      heap_(other.heap_), slot_(other.slot_) {
+    : world_(other.world_), kind_(other.kind_), number_(other.number_), heap_(other.heap_),
+      slot_(other.slot_) {
     if (slot_) world_->State().Retain(slot_);
 }
 
 Value::Value(Value&& other) noexcept
-    : world_(other.world_), kind_(other.kind_), plain_(other.plain_), number_(other.number_),
-      heap_(other.heap_), slot_(other.slot_) {
+    : world_(other.world_), kind_(other.kind_), number_(other.number_), heap_(other.heap_),
+      slot_(other.slot_) {
     other.kind_ = Kind::Undefined;
-    other.plain_ = false;
     other.heap_ = nullptr;
     other.slot_ = 0;
 }
@@ -138,7 +178,7 @@ Value& Value::operator=(const Value& other) {
     if (this != &other) {
         if (other.slot_) other.world_->State().Retain(other.slot_);
         Release();
-        world_ = other.world_, kind_ = other.kind_, plain_ = other.plain_, number_ = other.number_;
+        world_ = other.world_, kind_ = other.kind_, number_ = other.number_;
         heap_ = other.heap_, slot_ = other.slot_;
     }
     return *this;
@@ -147,10 +187,9 @@ Value& Value::operator=(const Value& other) {
 Value& Value::operator=(Value&& other) noexcept {
     if (this != &other) {
         Release();
-        world_ = other.world_, kind_ = other.kind_, plain_ = other.plain_, number_ = other.number_;
+        world_ = other.world_, kind_ = other.kind_, number_ = other.number_;
         heap_ = other.heap_, slot_ = other.slot_;
         other.kind_ = Kind::Undefined;
-        other.plain_ = false;
         other.heap_ = nullptr;
         other.slot_ = 0;
     }
@@ -178,8 +217,11 @@ ZELUnicodeString Value::ToString() const {
         return ZELUnicodeString("null");
     case Kind::Boolean:
         return ZELUnicodeString(number_ != 0 ? "true" : "false");
+    case Kind::Text:
+        return ZELUnicodeString(kernel::DecodeCesu8(ValueAccess::HostText(*this)->text));
     case Kind::Number:
     case Kind::Reference:
+    case Kind::Names:
         break;
     }
     WorldState& state = world_->State();
@@ -209,43 +251,50 @@ Value Object::GetOwnPropertyNames() const {
     if (!state) return Value();
     const Value& self = *this;
     void* const keys = state->objectKeys;
-    auto list = [&self, keys](duk_context* c) {
+    // Object.keys runs the script's proxy traps, so it needs a catchpoint; the array it gives is the
+    // kernel's own, dense and of plain strings, which the host then reads without one.
+    auto keysOf = [&self, keys](duk_context* c) {
         ValueAccess::Push(c, self);
         if (!duk_is_object(c, -1)) {
             duk_pop(c);
-            duk_push_array(c);
+            duk_push_undefined(c);
             return;
         }
         duk_push_heapptr(c, keys);
         duk_insert(c, -2);
         duk_call(c, 1);
     };
-    return ValueAccess::Make(*state, 0, list, true);
+    duk_context* const ctx = state->ctx;
+    if (!kernel::Protected(ctx, 0, keysOf)) return Value();
+    if (!duk_check_stack(ctx, 1)) {
+        duk_pop(ctx);
+        return Value();
+    }
+    Value names = ValueAccess::NewNames(*state);
+    const duk_size_t count = duk_is_array(ctx, -1) ? duk_get_length(ctx, -1) : 0;
+    std::vector<std::string>& list = ValueAccess::HostNames(names)->names;
+    list.reserve(count);
+    for (duk_size_t i = 0; i < count; ++i) {
+        duk_get_prop_index(ctx, -1, static_cast<duk_uarridx_t>(i));
+        duk_size_t length = 0;
+        const char* bytes = duk_get_lstring(ctx, -1, &length);
+        list.emplace_back(bytes ? bytes : "", bytes ? length : 0);
+        duk_pop(ctx);
+    }
+    // During a native call the array stays on its stack, free until the call returns, and keeps the names
+    // interned for the property reads that follow.
+    if (state->nativeDepth == 0) duk_pop(ctx);
+    return names;
 }
-
-namespace {
-
-// The length of an array the kernel made, read directly: 0 without room on the stack.
-std::uint32_t PlainLength(duk_context* ctx, const Value& array) {
-    if (!duk_check_stack(ctx, 1)) return 0;
-    ValueAccess::Push(ctx, array);
-    const std::uint32_t length = static_cast<std::uint32_t>(duk_get_length(ctx, -1));
-    duk_pop(ctx);
-    return length;
-}
-
-} // namespace
 
 Value Object::Get(std::uint32_t index) const {
     WorldState* const state = ValueAccess::StateOf(*this);
     if (!state || !IsValued()) return Value();
-    duk_context* const ctx = state->ctx;
-    // An element of the kernel's own array is a plain string: no getter, nothing to protect.
-    if (ValueAccess::IsPlain(*this) && index < PlainLength(ctx, *this) && duk_check_stack(ctx, 2)) {
-        ValueAccess::Push(ctx, *this);
-        duk_get_prop_index(ctx, -1, index);
-        duk_remove(ctx, -2);
-        return ValueAccess::Take(*state);
+    // A name of a host-side list is copied into a text of its own, which outlives the list.
+    if (const WorldState::Slot* names = ValueAccess::HostNames(*this); names && index < names->names.size()) {
+        Value name = ValueAccess::NewText(*state);
+        ValueAccess::HostText(name)->text = ValueAccess::HostNames(*this)->names[index];
+        return name;
     }
     const Value& self = *this;
     auto get = [&self, index](duk_context* c) {
@@ -276,7 +325,8 @@ Array Array::Cast(const Value& value) {
 std::uint32_t Array::Length() const {
     WorldState* const state = ValueAccess::StateOf(*this);
     if (!state || !IsValued()) return 0;
-    if (ValueAccess::IsPlain(*this)) return PlainLength(state->ctx, *this);
+    if (const WorldState::Slot* names = ValueAccess::HostNames(*this))
+        return static_cast<std::uint32_t>(names->names.size());
     const Value& self = *this;
     auto length = [&self](duk_context* c) {
         ValueAccess::Push(c, self);
@@ -291,11 +341,12 @@ std::uint32_t Array::Length() const {
     return result;
 }
 
+// The text stays with the host until the script gets it: no heap work, and nothing that can fail there.
 String* String::NewPtr(World* world, const ZELUnicodeString& text) {
     if (!world) return nullptr;
-    const std::string bytes = kernel::EncodeCesu8(text.CodePoints());
-    auto make = [&bytes](duk_context* c) { duk_push_lstring(c, bytes.data(), bytes.size()); };
-    return new String(ValueAccess::Make(world->State(), 0, make));
+    Value value = ValueAccess::NewText(world->State());
+    kernel::AppendCesu8(text.CodePoints(), ValueAccess::HostText(value)->text);
+    return new String(value);
 }
 
 } // namespace ES

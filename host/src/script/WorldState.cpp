@@ -70,7 +70,11 @@ std::uint32_t WorldState::NewSlot() {
 void WorldState::ReturnSlot(std::uint32_t slot) noexcept {
     // A table entry keeps its old value until the slot is used again: clearing it would cost a protected
     // call for nothing but an earlier collection.
-    slots[slot] = Slot();
+    Slot& entry = slots[slot];
+    entry.refs = 0;
+    entry.stackIndex = -1;
+    entry.text.clear();
+    entry.names.clear();
     try {
         freeSlots.push_back(slot);
     } catch (...) {

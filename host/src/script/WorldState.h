@@ -38,12 +38,16 @@ struct WorldState {
 
     static WorldState& Of(duk_context* ctx);
 
-    // What keeps a Value's string or object alive: an entry of the reference table, or, while a native call
-    // runs, the value's own place on that call's value stack, which costs nothing to take and goes when the
-    // call returns. A stack-held value still referred to then moves into the table.
+    // What a Value refers to. A string or object of the script is kept alive by an entry of the reference
+    // table, or, while a native call runs, by its own place on that call's value stack, which costs nothing
+    // to take and goes when the call returns (a stack-held value still referred to then moves into the
+    // table). A host-side text or list of names lives in the slot itself; a freed slot keeps its storage for
+    // the next value, so that steady calls allocate nothing.
     struct Slot {
         std::uint32_t refs = 0;
-        duk_idx_t stackIndex = -1; // -1: in the table
+        duk_idx_t stackIndex = -1;      // -1: in the table (or host-side)
+        std::string text;               // a Text value: CESU-8, as the heap would hold it
+        std::vector<std::string> names; // a Names value: each name in CESU-8
     };
     std::uint32_t NewSlot();
     void ReturnSlot(std::uint32_t slot) noexcept;
@@ -71,6 +75,10 @@ struct WorldState {
     int nativeDepth = 0;
     bool errorPending = false;
     Value pendingError;
+
+    // The text of the result of the native call that just returned, for its caller to push once nothing
+    // owned is left on the C++ stack.
+    std::string result;
 
     std::function<void(const std::string& line)> print;
     ThrowSite lastThrow;

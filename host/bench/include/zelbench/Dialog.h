@@ -82,6 +82,13 @@ ZEL_EXPORT bool ApplicationFrameAvailable();
 ZEL_EXPORT std::string Render(const ZELDialog* widget);
 // Every top-level window, in order.
 ZEL_EXPORT std::string Render();
+// The same picture line by line (without line ends), each line with the widget it draws; the lines of a
+// combo or list draw no widget of their own (null).
+struct RenderedLine {
+    ZELDialog* widget;
+    std::string text;
+};
+ZEL_EXPORT std::vector<RenderedLine> RenderLines(ZELDialog* widget);
 
 // Destroys every top-level window and forgets boxes, pending notifications, the box handler, the
 // resource directory override, the loaded files and their diagnostics; the application frame is
