@@ -24,9 +24,6 @@ ZELPreferenceState& PreferenceState(const std::string& name) {
 
 } // namespace
 
-StoreError::StoreError(std::string path, const std::string& message)
-    : std::runtime_error(message), path_(std::move(path)) {}
-
 std::string DefaultUserStorePath() {
     return zelsettings::DefaultUserStorePath();
 }

@@ -116,10 +116,10 @@ ZELDlgWindow* DialogToolkit::MainWindow() {
     return mainWindow_;
 }
 
-void DialogToolkit::ShowBox(const zelbench::Box& box) {
+void DialogToolkit::ShowBox(const zelrecords::Box& box) {
     boxes.push_back(box);
     // A handler that shows the box to a person may itself show other boxes; it works on a copy.
-    if (zelbench::BoxHandler handler = boxHandler) handler(box);
+    if (zelrecords::BoxHandler handler = boxHandler) handler(box);
 }
 
 void DialogToolkit::Reset() {

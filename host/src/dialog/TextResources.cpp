@@ -69,7 +69,7 @@ bool IsPlainName(const std::string& name) {
 } // namespace
 
 TextTable TextTable::Parse(const std::string& text, const std::string& fileName,
-                           std::vector<zelbench::ResourceDiagnostic>& diagnostics) {
+                           std::vector<zelrecords::ResourceDiagnostic>& diagnostics) {
     TextTable table;
     std::map<std::string, int> firstLine;
     auto report = [&](int line, const std::string& message) {

@@ -4,7 +4,7 @@
 // kept until the resource directory changes; a line that cannot be read is reported (to standard error
 // and to the diagnostics list) with its file and line number, and skipped.
 #include "ZELUnicodeString.h"
-#include "zelbench/Dialog.h"
+#include "zelrecords/Dialog.h"
 
 #include <map>
 #include <optional>
@@ -18,7 +18,7 @@ class TextTable {
 public:
     // Reads a file's text; malformed lines go to diagnostics.
     static TextTable Parse(const std::string& text, const std::string& fileName,
-                           std::vector<zelbench::ResourceDiagnostic>& diagnostics);
+                           std::vector<zelrecords::ResourceDiagnostic>& diagnostics);
     const ZELUnicodeString* Find(const std::string& key) const;
 
 private:
@@ -35,7 +35,7 @@ public:
 
     void SetDirectoryOverride(const std::string& directory);
     std::string Directory() const;
-    const std::vector<zelbench::ResourceDiagnostic>& Diagnostics() const { return diagnostics_; }
+    const std::vector<zelrecords::ResourceDiagnostic>& Diagnostics() const { return diagnostics_; }
     // Forgets the override, the files read and their diagnostics.
     void Reset();
 
@@ -44,7 +44,7 @@ private:
 
     std::string override_;
     std::map<std::string, std::optional<TextTable>> files_; // by path; nullopt: no such file
-    std::vector<zelbench::ResourceDiagnostic> diagnostics_;
+    std::vector<zelrecords::ResourceDiagnostic> diagnostics_;
 };
 
 } // namespace zeldlg

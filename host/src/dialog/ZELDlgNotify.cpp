@@ -12,7 +12,7 @@ ZELDlgNotify::~ZELDlgNotify() = default;
 void ZELDlgNotify::DisplayBlocked(const ZELUnicodeString& message, const ZELUnicodeString& title) {
     text_ = message;
     SetTitle(title);
-    zelbench::Box box;
+    zelrecords::Box box;
     box.name = GetName().Str();
     box.style = GetStyle();
     box.parent = GetDialogParent() ? GetDialogParent()->GetName().Str() : std::string();

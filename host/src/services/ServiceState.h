@@ -1,7 +1,7 @@
 #pragma once
 // The one state of the host services: what they answer and what they received. Only the services and
 // the bench (zelbench/Services.h) reach it.
-#include "zelbench/Services.h"
+#include "zelrecords/Services.h"
 
 #include <map>
 
@@ -11,10 +11,10 @@ struct RecordLevelAnswer {
 };
 
 struct ServiceState {
-    zelbench::EditabilityBench editability;
+    zelrecords::EditabilityBench editability;
     std::map<std::string, RecordLevelAnswer, std::less<>> recordLevelAnswers;
     std::map<std::string, int, std::less<>> recordedLevels;
-    std::vector<zelbench::Probe> probes;
+    std::vector<zelrecords::Probe> probes;
 };
 
 ServiceState& TheServiceState();

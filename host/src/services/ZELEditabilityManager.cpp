@@ -5,7 +5,7 @@
 
 namespace {
 
-zelbench::EditabilityBench& Bench() {
+zelrecords::EditabilityBench& Bench() {
     return TheServiceState().editability;
 }
 

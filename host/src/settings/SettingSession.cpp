@@ -24,7 +24,7 @@ void SettingSession::Open(const std::string& userPath, const std::string& adminP
         user_ = std::move(user);
         admin_ = std::move(admin);
         failure_.reset();
-    } catch (const zelbench::StoreError& error) {
+    } catch (const zelrecords::StoreError& error) {
         failure_ = error;
         throw;
     }
@@ -64,7 +64,7 @@ void SettingSession::OpenDefaultsOnce() {
     if (attempted_) return;
     try {
         Open({}, {}, adminMode_);
-    } catch (const zelbench::StoreError& error) {
+    } catch (const zelrecords::StoreError& error) {
         std::cerr << error.what() << std::endl;
     }
 }
@@ -75,7 +75,8 @@ bool SettingSession::Ready() {
 }
 
 void SettingSession::ThrowNotReady() const {
-    throw failure_.value_or(zelbench::StoreError(userPath_, "settings store " + userPath_ + " is not open"));
+    throw failure_.value_or(
+        zelrecords::StoreError(userPath_, "settings store " + userPath_ + " is not open"));
 }
 
 SettingStore& SettingSession::UserStore() {

@@ -9,7 +9,7 @@
 #include "ZELSettingRepository.h"
 #include "ZELSysPreferenceRepository.h"
 
-#include "zelbench/Settings.h"
+#include "zelrecords/Settings.h"
 
 #include <iostream>
 #include <map>
@@ -41,7 +41,7 @@ class SettingSession {
 public:
     static SettingSession& Instance();
 
-    // Throws zelbench::StoreError; after a failure no repository is found until stores open again.
+    // Throws zelrecords::StoreError; after a failure no repository is found until stores open again.
     void Open(const std::string& userPath, const std::string& adminPath, bool adminMode);
     void SetAdminMode(bool adminMode);
     bool AdminMode();
@@ -80,7 +80,7 @@ private:
     std::string adminPath_;
     bool adminMode_ = false;
     bool attempted_ = false;
-    std::optional<zelbench::StoreError> failure_;
+    std::optional<zelrecords::StoreError> failure_;
     std::unique_ptr<SettingStore> user_;
     std::unique_ptr<SettingStore> admin_;
     unsigned generation_ = 1;
@@ -100,7 +100,7 @@ template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
         } else {
             return operation();
         }
-    } catch (const zelbench::StoreError& error) {
+    } catch (const zelrecords::StoreError& error) {
         std::cerr << error.what() << std::endl;
         return E_FAIL;
     }

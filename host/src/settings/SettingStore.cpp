@@ -1,7 +1,7 @@
 #include "SettingStore.h"
 
 #include "StoreSchema.h"
-#include "zelbench/Settings.h"
+#include "zelrecords/Settings.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,12 +18,12 @@ namespace {
 constexpr int kBusyTimeoutMs = 10000;
 
 [[noreturn]] void ThrowInvalid(const std::string& path, const std::string& problem) {
-    throw zelbench::StoreError(path, "settings store " + path + " is not a valid store: " + problem +
-                                         "; the file was left as it was");
+    throw zelrecords::StoreError(path, "settings store " + path + " is not a valid store: " + problem +
+                                           "; the file was left as it was");
 }
 
 [[noreturn]] void ThrowUnopenable(const std::string& path, const std::string& reason) {
-    throw zelbench::StoreError(path, "settings store " + path + " cannot be opened: " + reason);
+    throw zelrecords::StoreError(path, "settings store " + path + " cannot be opened: " + reason);
 }
 
 SqliteConnection OpenDatabase(const std::string& path, int flags) {
@@ -156,8 +156,8 @@ template <class Work> auto SettingStore::Guarded(const char* what, Work&& work) 
     try {
         return work();
     } catch (const SqliteError& error) {
-        throw zelbench::StoreError(path_,
-                                   "settings store " + path_ + ": " + what + " failed: " + error.what());
+        throw zelrecords::StoreError(path_,
+                                     "settings store " + path_ + ": " + what + " failed: " + error.what());
     }
 }
 

@@ -21,14 +21,14 @@ public:
 
     // Opens and validates the file, reading only, before anything is written to it. ReadWrite creates a
     // missing (or empty) file and its folders; ReadOnly yields null for a missing file. Throws
-    // zelbench::StoreError naming the file when it cannot be opened or is not a valid store.
+    // zelrecords::StoreError naming the file when it cannot be opened or is not a valid store.
     static std::unique_ptr<SettingStore> Open(const std::string& path, Access access);
     ~SettingStore();
 
     const std::string& Path() const { return path_; }
     bool Writable() const { return writable_; }
 
-    // The rest throw zelbench::StoreError naming the file and what failed.
+    // The rest throw zelrecords::StoreError naming the file and what failed.
     Values Load(Table table, const std::string& repository);
     Value Read(Table table, const std::string& repository, const std::string& key);
     std::set<std::string> Locks(const std::string& repository);

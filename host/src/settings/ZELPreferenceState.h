@@ -1,6 +1,6 @@
 #pragma once
 // One preference repository in this session: the working values and the state last loaded from or saved
-// to the user store. Store failures are thrown as zelbench::StoreError.
+// to the user store. Store failures are thrown as zelrecords::StoreError.
 #include "StoredValue.h"
 #include "ZELString.h"
 

@@ -5,7 +5,7 @@
 // In a user session a locked key reads the administrator value and refuses writes, and a key the user has
 // not set reads the administrator value. In an administrator session the session's own values are the
 // administrator store's, and locks do not stop its writes. Every operation first reloads from the stores
-// when the session changed since the last load; store failures are thrown as zelbench::StoreError.
+// when the session changed since the last load; store failures are thrown as zelrecords::StoreError.
 #include "StoredValue.h"
 #include "ZELString.h"
 #include "ZELTypes.h"

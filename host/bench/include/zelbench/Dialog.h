@@ -4,8 +4,8 @@
 // the catalog and resource files.
 #include "ZELDialog.h"
 #include "ZELDlgFrame.h"
+#include "zelrecords/Dialog.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,19 +58,15 @@ ZEL_EXPORT std::string KindOf(const ZELDialog* widget);
 // A fresh parentless frame named "Options", the parent that the options dialog gives a page.
 ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();
 
+using zelrecords::Box;
+using zelrecords::BoxHandler;
+using zelrecords::ResourceDiagnostic;
+
 // Modal boxes shown by DisplayBlocked, in order.
-struct Box {
-    std::string name;
-    unsigned long style = 0;
-    std::string parent; // the owner's name, empty without one
-    std::string title;
-    std::string text;
-};
 ZEL_EXPORT const std::vector<Box>& Boxes();
 ZEL_EXPORT std::vector<Box> TakeBoxes();
 // Called by DisplayBlocked after recording the box, while it is shown; DisplayBlocked returns when the
 // handler does. Without a handler the box is dismissed at once. An empty function removes the handler.
-using BoxHandler = std::function<void(const Box&)>;
 ZEL_EXPORT void SetBoxHandler(BoxHandler handler);
 
 // Whether ZELApplicationFrame::GetFrame() yields a frame (default true).
@@ -101,12 +97,7 @@ ZEL_EXPORT void ResetDialog();
 ZEL_EXPORT void SetResourceDir(const std::string& directory);
 ZEL_EXPORT std::string ResourceDir();
 
-// A line of a catalog or resource file that could not be read and was skipped.
-struct ResourceDiagnostic {
-    std::string file;
-    int line = 0;
-    std::string message;
-};
+// The lines of catalog and resource files that could not be read and were skipped.
 ZEL_EXPORT const std::vector<ResourceDiagnostic>& ResourceDiagnostics();
 
 } // namespace zelbench

@@ -1,6 +1,6 @@
 #include "SessionState.h"
 
-zelbench::SessionBench& TheSessionState() {
-    static zelbench::SessionBench state;
+zelrecords::SessionBench& TheSessionState() {
+    static zelrecords::SessionBench state;
     return state;
 }
