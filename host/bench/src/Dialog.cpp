@@ -17,8 +17,8 @@
 namespace zelbench {
 namespace {
 
-zeldlg::DialogToolkit& Toolkit() {
-    return zeldlg::DialogToolkit::Get();
+standin::dialog::DialogToolkit& Toolkit() {
+    return standin::dialog::DialogToolkit::Get();
 }
 
 std::string Describe(const ZELDialog* widget) {
@@ -200,19 +200,19 @@ bool ApplicationFrameAvailable() {
 
 void ResetDialog() {
     Toolkit().Reset();
-    zeldlg::TextResources::Get().Reset();
+    standin::dialog::TextResources::Get().Reset();
 }
 
 void SetResourceDir(const std::string& directory) {
-    zeldlg::TextResources::Get().SetDirectoryOverride(directory);
+    standin::dialog::TextResources::Get().SetDirectoryOverride(directory);
 }
 
 std::string ResourceDir() {
-    return zeldlg::TextResources::Get().Directory();
+    return standin::dialog::TextResources::Get().Directory();
 }
 
 const std::vector<ResourceDiagnostic>& ResourceDiagnostics() {
-    return zeldlg::TextResources::Get().Diagnostics();
+    return standin::dialog::TextResources::Get().Diagnostics();
 }
 
 } // namespace zelbench

@@ -13,13 +13,15 @@
 
 namespace zelbench {
 
+using ES::kernel::WorldState;
+
 bool AddScriptBinding(ScriptBinding binding) {
     ES::kernel::AddBindingInstaller(binding);
     return true;
 }
 
 duk_context* ScriptContext(ES::World& world) {
-    return world.State().ctx;
+    return WorldState::Of(world).ctx;
 }
 
 void PushScriptText(duk_context* ctx, std::string_view utf8) {
@@ -31,7 +33,7 @@ std::string ScriptText(duk_context* ctx, int index) {
 }
 
 void SetScriptPrint(ES::World& world, std::function<void(const std::string& line)> print) {
-    world.State().print = std::move(print);
+    WorldState::Of(world).print = std::move(print);
 }
 
 void SetScriptArgs(ES::World& world, const std::vector<std::string>& args) {
@@ -47,12 +49,13 @@ void SetScriptArgs(ES::World& world, const std::vector<std::string>& args) {
         duk_pop(c);
         duk_push_undefined(c);
     };
-    if (!ES::kernel::Protected(world.State().ctx, 0, set)) throw std::runtime_error("cannot set host.args");
-    duk_pop(world.State().ctx);
+    if (!ES::kernel::Protected(WorldState::Of(world).ctx, 0, set))
+        throw std::runtime_error("cannot set host.args");
+    duk_pop(WorldState::Of(world).ctx);
 }
 
 ScriptOutcome RunScript(ES::World& world, std::string_view source, const std::string& fileName) {
-    const ES::kernel::RunOutcome outcome = ES::kernel::Run(world.State(), source, fileName);
+    const ES::kernel::RunOutcome outcome = ES::kernel::Run(WorldState::Of(world), source, fileName);
     return {outcome.ok, outcome.value, outcome.error};
 }
 
@@ -76,13 +79,13 @@ void LoadScriptModule(ES::World& world, const std::string& libraryPath) {
 
 std::vector<ScriptDeclaration> ScriptDeclarations(ES::World& world) {
     std::vector<ScriptDeclaration> declarations;
-    for (const ES::kernel::Declaration& d : world.State().declarations)
+    for (const ES::kernel::Declaration& d : WorldState::Of(world).declarations)
         declarations.push_back({d.returnType, d.name, d.parameterTypes, d.accepted, d.committed});
     return declarations;
 }
 
 int ScriptCommits(ES::World& world) {
-    return world.State().commits;
+    return WorldState::Of(world).commits;
 }
 
 } // namespace zelbench

@@ -5,7 +5,7 @@
 namespace zelbench {
 
 unsigned long WidgetSerial(const ZELDialog* widget) {
-    return zeldlg::DialogToolkit::Get().SerialOf(widget);
+    return standin::dialog::DialogToolkit::Get().SerialOf(widget);
 }
 
 } // namespace zelbench

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace zeldlg {
+namespace standin::dialog {
 
 DialogToolkit& DialogToolkit::Get() {
     // Never destroyed: widgets still alive at exit may be torn down after other statics.
@@ -133,4 +133,4 @@ void DialogToolkit::Reset() {
     frameAvailable = true;
 }
 
-} // namespace zeldlg
+} // namespace standin::dialog

@@ -11,7 +11,7 @@
 class ZELDialog;
 class ZELDlgWindow;
 
-namespace zeldlg {
+namespace standin::dialog {
 
 class DialogToolkit {
 public:
@@ -85,4 +85,4 @@ private:
     unsigned long mainWindowSerial_ = 0;
 };
 
-} // namespace zeldlg
+} // namespace standin::dialog

@@ -10,7 +10,7 @@
 #error "ZEL_DEFAULT_RESOURCE_DIR must name the shipped resources folder"
 #endif
 
-namespace zeldlg {
+namespace standin::dialog {
 namespace {
 
 bool IsBlank(char c) {
@@ -176,4 +176,4 @@ void TextResources::Reset() {
     diagnostics_.clear();
 }
 
-} // namespace zeldlg
+} // namespace standin::dialog

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zeldlg {
+namespace standin::dialog {
 
 // The entries of one file.
 class TextTable {
@@ -47,4 +47,4 @@ private:
     std::vector<zelrecords::ResourceDiagnostic> diagnostics_;
 };
 
-} // namespace zeldlg
+} // namespace standin::dialog

@@ -1,9 +1,9 @@
 #include "ZELBaseUnknown.h"
 
+#include "Dictionary.h"
+#include "Extensions.h"
 #include "ObjectModelerState.h"
 #include "ZELMetaClass.h"
-#include "ZELOMDictionary.h"
-#include "ZELOMExtensions.h"
 
 #include <atomic>
 
@@ -17,7 +17,7 @@ constexpr ZELIID IID_ZELBaseUnknown{
 
 } // namespace
 
-int LiveObjectCount() {
+int standin::om::LiveObjectCount() {
     return liveObjects.load();
 }
 
@@ -85,7 +85,7 @@ ZELBaseUnknown* ZELBaseUnknown::QueryItself(const char* interfaceName) {
 ZELBaseUnknown* ZELBaseUnknown::QueryInterface(const char* interfaceName) {
     if (!interfaceName) return nullptr;
     if (ZELBaseUnknown* self = QueryItself(interfaceName)) return self;
-    const ZELOMDictionary& dictionary = ZELOMDictionary::Get();
+    const standin::om::Dictionary& dictionary = standin::om::Dictionary::Get();
     // A tied object for the class or one of its bases.
     for (const ZELMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
         if (ZELFillDictionary::TieCreator creator = dictionary.FindTieCreator(meta->GetName(), interfaceName))
@@ -94,7 +94,7 @@ ZELBaseUnknown* ZELBaseUnknown::QueryInterface(const char* interfaceName) {
     for (const ZELMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
         for (const ZELMetaClass* extension : dictionary.ExtensionsOf(meta->GetName())) {
             if (!dictionary.Implements(extension, interfaceName)) continue;
-            if (!extensions_) extensions_ = new ZELOMExtensions;
+            if (!extensions_) extensions_ = new Extensions;
             if (ZELBaseUnknown* object = extensions_->Get(extension))
                 if (ZELBaseUnknown* answer = object->QueryInterface(interfaceName)) return answer;
         }

@@ -3,6 +3,7 @@
 // declarations of native functions, and what the running native call has to report to its script.
 #include "ESFunctionPtr.h"
 #include "ESValue.h"
+#include "ESWorld.h"
 
 #include <duktape.h>
 
@@ -37,6 +38,7 @@ struct WorldState {
     WorldState& operator=(const WorldState&) = delete;
 
     static WorldState& Of(duk_context* ctx);
+    static WorldState& Of(World& world) { return *world.state_; }
 
     // What a Value refers to. A string or object of the script is kept alive by an entry of the reference
     // table, or, while a native call runs, by its own place on that call's value stack, which costs nothing

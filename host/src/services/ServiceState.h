@@ -5,6 +5,8 @@
 
 #include <map>
 
+namespace standin::services {
+
 struct RecordLevelAnswer {
     long result = 0;
     int level = 1;
@@ -18,3 +20,5 @@ struct ServiceState {
 };
 
 ServiceState& TheServiceState();
+
+} // namespace standin::services

@@ -6,7 +6,7 @@
 namespace {
 
 zelrecords::EditabilityBench& Bench() {
-    return TheServiceState().editability;
+    return standin::services::TheServiceState().editability;
 }
 
 bool IsOne(ZELSysSettingRepository& repository, const char* key) {

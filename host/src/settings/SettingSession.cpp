@@ -2,7 +2,7 @@
 
 #include "StorePaths.h"
 
-namespace zelsettings {
+namespace standin::settings {
 
 SettingSession& SettingSession::Instance() {
     static SettingSession session;
@@ -131,4 +131,4 @@ bool SettingSession::Offers(RepositoryKind kind, const char* name) {
     return name && *name && Ready() && !IsRemoved(kind, name);
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -3,9 +3,9 @@
 // each created on first use and kept for the life of the process so that pointers the library holds stay
 // valid. Opening other stores, switching the session or a reset makes every repository reload from the
 // stores at its next use.
+#include "PreferenceState.h"
+#include "SettingState.h"
 #include "SettingStore.h"
-#include "ZELPreferenceState.h"
-#include "ZELRepositoryState.h"
 #include "ZELSettingRepository.h"
 #include "ZELSysPreferenceRepository.h"
 
@@ -19,21 +19,26 @@
 #include <string>
 #include <type_traits>
 
-namespace zelsettings {
-
-// A setting repository and its two views, sharing one state.
-struct SettingEntry {
-    explicit SettingEntry(const std::string& name) : state(name), system(state), transactional(state) {}
-    ZELRepositoryState state;
+// A setting repository of the session: its state and the two views the library reaches, sharing it.
+class ZELSysSettingRepository::Implementation {
+public:
+    explicit Implementation(const std::string& name) : state(name), system(*this), transactional(*this) {}
+    standin::settings::SettingState state;
     ZELSysSettingRepository system;
     ZELSettingRepository transactional;
 };
 
-struct PreferenceEntry {
-    explicit PreferenceEntry(const std::string& name) : state(name), repository(state) {}
-    ZELPreferenceState state;
+class ZELSysPreferenceRepository::Implementation {
+public:
+    explicit Implementation(const std::string& name) : state(name), repository(*this) {}
+    standin::settings::PreferenceState state;
     ZELSysPreferenceRepository repository;
 };
+
+namespace standin::settings {
+
+using SettingEntry = ZELSysSettingRepository::Implementation;
+using PreferenceEntry = ZELSysPreferenceRepository::Implementation;
 
 enum class RepositoryKind { Setting, Preference };
 
@@ -106,4 +111,4 @@ template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
     }
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

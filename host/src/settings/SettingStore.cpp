@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace zelsettings {
+namespace standin::settings {
 
 namespace fs = std::filesystem;
 
@@ -189,11 +189,11 @@ Values SettingStore::Load(Table table, const std::string& repository) {
     });
 }
 
-Value SettingStore::Read(Table table, const std::string& repository, const std::string& key) {
+SettingValue SettingStore::Read(Table table, const std::string& repository, const std::string& key) {
     return Guarded("reading", [&] {
         SqliteStatement& read = statements_->Of(table).read;
         read.Start().Bind(repository).Bind(key);
-        Value value;
+        SettingValue value;
         if (read.Next()) value = read.ValueAt(0);
         read.Finish();
         return value;
@@ -233,7 +233,8 @@ std::vector<Change> SettingStore::SaveChanges(Table table, const std::string& re
     return changes;
 }
 
-Value SettingStore::Lock(const std::string& repository, const std::string& key, const Value& valueIfNone) {
+SettingValue SettingStore::Lock(const std::string& repository, const std::string& key,
+                                const SettingValue& valueIfNone) {
     return Guarded("locking", [&] {
         InTransaction([&] {
             statements_->lock.Start().Bind(repository).Bind(key).Run();
@@ -259,4 +260,4 @@ std::vector<std::string> SettingStore::RepositoryNames() {
     });
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace zelsettings {
+namespace standin::settings {
 
 namespace {
 
@@ -35,4 +35,4 @@ std::string AdminStorePathBeside(const std::string& userStorePath) {
     return (std::filesystem::path(userStorePath).parent_path() / "admin.db").string();
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

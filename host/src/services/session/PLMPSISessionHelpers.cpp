@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+using standin::services::SessionEnvironment;
+using standin::services::TheSessionState;
+
 HRESULT PLMPSISessionHelpers::GetSessionHelpers(PLMPSISessionHelpers*& helpers) {
     static PLMPSISessionHelpers service;
     helpers = TheSessionState().available ? &service : nullptr;

@@ -1,6 +1,10 @@
 #include "SessionState.h"
 
+namespace standin::services {
+
 zelrecords::SessionBench& TheSessionState() {
     static zelrecords::SessionBench state;
     return state;
 }
+
+} // namespace standin::services

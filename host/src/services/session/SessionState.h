@@ -3,4 +3,8 @@
 // and the bench (zelbench/Session.h) reach it.
 #include "zelrecords/Session.h"
 
+namespace standin::services {
+
 zelrecords::SessionBench& TheSessionState();
+
+} // namespace standin::services

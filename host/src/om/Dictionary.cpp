@@ -1,46 +1,48 @@
-#include "ZELOMDictionary.h"
+#include "Dictionary.h"
 
 #include "ZELMetaClass.h"
 
 #include <algorithm>
 
-ZELMetaClass* ZELOMDictionary::Entry::Meta() const {
+namespace standin::om {
+
+ZELMetaClass* Dictionary::Entry::Meta() const {
     if (!meta_ && metaObject) meta_ = metaObject();
     return meta_;
 }
 
-ZELOMDictionary& ZELOMDictionary::Get() {
-    static ZELOMDictionary dictionary;
+Dictionary& Dictionary::Get() {
+    static Dictionary dictionary;
     return dictionary;
 }
 
-void ZELOMDictionary::Add(Entry entry) {
+void Dictionary::Add(Entry entry) {
     entry.plugin = origin_;
     entries_.push_back(std::move(entry));
 }
 
-ZELMetaClass* ZELOMDictionary::FindInterface(std::string_view name) const {
+ZELMetaClass* Dictionary::FindInterface(std::string_view name) const {
     for (const Entry& entry : entries_)
         if (entry.kind == Kind::Interface && entry.Meta() && name == entry.Meta()->GetName())
             return entry.Meta();
     return nullptr;
 }
 
-ZELMetaClass* ZELOMDictionary::FindInterface(const ZELIID& iid) const {
+ZELMetaClass* Dictionary::FindInterface(const ZELIID& iid) const {
     for (const Entry& entry : entries_)
         if (entry.kind == Kind::Interface && entry.iid == iid) return entry.Meta();
     return nullptr;
 }
 
-ZELMetaClass* ZELOMDictionary::FindClass(std::string_view name) const {
+ZELMetaClass* Dictionary::FindClass(std::string_view name) const {
     for (const Entry& entry : entries_)
         if (entry.kind == Kind::Implementation && entry.Meta() && name == entry.Meta()->GetName())
             return entry.Meta();
     return nullptr;
 }
 
-ZELFillDictionary::TieCreator ZELOMDictionary::FindTieCreator(std::string_view className,
-                                                              std::string_view interfaceName) const {
+ZELFillDictionary::TieCreator Dictionary::FindTieCreator(std::string_view className,
+                                                         std::string_view interfaceName) const {
     for (const Entry& entry : entries_)
         if (entry.kind == Kind::Implementation && entry.name == interfaceName && entry.Meta() &&
             className == entry.Meta()->GetName())
@@ -48,13 +50,13 @@ ZELFillDictionary::TieCreator ZELOMDictionary::FindTieCreator(std::string_view c
     return nullptr;
 }
 
-bool ZELOMDictionary::Implements(const ZELMetaClass* meta, std::string_view interfaceName) const {
+bool Dictionary::Implements(const ZELMetaClass* meta, std::string_view interfaceName) const {
     for (; meta; meta = meta->GetBase())
         if (FindTieCreator(meta->GetName(), interfaceName)) return true;
     return false;
 }
 
-std::vector<ZELMetaClass*> ZELOMDictionary::ExtensionsOf(std::string_view component) const {
+std::vector<ZELMetaClass*> Dictionary::ExtensionsOf(std::string_view component) const {
     std::vector<ZELMetaClass*> extensions;
     for (const Entry& entry : entries_) {
         ZELMetaClass* meta = entry.kind == Kind::Implementation ? entry.Meta() : nullptr;
@@ -66,3 +68,5 @@ std::vector<ZELMetaClass*> ZELOMDictionary::ExtensionsOf(std::string_view compon
     }
     return extensions;
 }
+
+} // namespace standin::om

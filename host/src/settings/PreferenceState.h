@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
-class ZELPreferenceState {
+namespace standin::settings {
+
+class PreferenceState {
 public:
-    explicit ZELPreferenceState(const std::string& name) : name_(name), repository_(name) {}
+    explicit PreferenceState(const std::string& name) : name_(name), repository_(name) {}
     const ZELString& Name() const { return name_; }
 
-    zelsettings::Value Read(const std::string& key);
+    SettingValue Read(const std::string& key);
     // An unset value removes.
-    void Write(const std::string& key, const zelsettings::Value& value);
+    void Write(const std::string& key, const SettingValue& value);
     // Writes the keys changed since the last load or save, in one transaction.
     void Save();
-    zelsettings::Value Saved(const std::string& key);
+    SettingValue Saved(const std::string& key);
     std::vector<std::string> Keys();
 
 private:
@@ -26,6 +28,8 @@ private:
     ZELString name_;
     std::string repository_;
     unsigned generation_ = 0;
-    zelsettings::Values working_;
-    zelsettings::Values saved_;
+    Values working_;
+    Values saved_;
 };
+
+} // namespace standin::settings

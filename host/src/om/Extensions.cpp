@@ -1,13 +1,13 @@
-#include "ZELOMExtensions.h"
+#include "Extensions.h"
 
 #include "ZELMetaClass.h"
 
-ZELOMExtensions::~ZELOMExtensions() {
+ZELBaseUnknown::Extensions::~Extensions() {
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
         it->second->Release();
 }
 
-ZELBaseUnknown* ZELOMExtensions::Get(const ZELMetaClass* extension) {
+ZELBaseUnknown* ZELBaseUnknown::Extensions::Get(const ZELMetaClass* extension) {
     for (const auto& [meta, object] : objects_)
         if (meta == extension) return object;
     ZELBaseUnknown* object = extension->CreateInstance();

@@ -11,7 +11,9 @@
 
 class ZELMetaClass;
 
-class ZELOMDictionary {
+namespace standin::om {
+
+class Dictionary {
 public:
     enum class Kind { Interface, Implementation, CreationFunction };
 
@@ -33,7 +35,7 @@ public:
         mutable ZELMetaClass* meta_ = nullptr;
     };
 
-    static ZELOMDictionary& Get();
+    static Dictionary& Get();
 
     // The library whose entries are being run; every entry added meanwhile belongs to it.
     void SetOrigin(std::string plugin) { origin_ = std::move(plugin); }
@@ -55,3 +57,5 @@ private:
     std::vector<Entry> entries_;
     std::string origin_;
 };
+
+} // namespace standin::om

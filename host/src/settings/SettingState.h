@@ -15,15 +15,17 @@
 #include <utility>
 #include <vector>
 
-class ZELRepositoryState {
+namespace standin::settings {
+
+class SettingState {
 public:
-    explicit ZELRepositoryState(const std::string& name) : name_(name), repository_(name) {}
+    explicit SettingState(const std::string& name) : name_(name), repository_(name) {}
     const ZELString& Name() const { return name_; }
 
-    zelsettings::Value Read(const std::string& key);
-    zelsettings::Value ReadCommitted(const std::string& key);
+    SettingValue Read(const std::string& key);
+    SettingValue ReadCommitted(const std::string& key);
     // E_FAIL, and nothing changed, when the key is locked in a user session; an unset value removes.
-    HRESULT Write(const std::string& key, const zelsettings::Value& value);
+    HRESULT Write(const std::string& key, const SettingValue& value);
     bool Locked(const std::string& key);
 
     void Commit();
@@ -37,11 +39,11 @@ public:
     // administrator value makes its current value the administrator value.
     void Lock(const std::string& key);
     void Unlock(const std::string& key);
-    zelsettings::Value AdminValue(const std::string& key);
-    void SetAdminValue(const std::string& key, const zelsettings::Value& value);
+    SettingValue AdminValue(const std::string& key);
+    void SetAdminValue(const std::string& key, const SettingValue& value);
 
     // The session's own store file, read now.
-    zelsettings::Value Saved(const std::string& key);
+    SettingValue Saved(const std::string& key);
     // Keys holding a value or a lock, sorted.
     std::vector<std::string> Keys();
 
@@ -52,19 +54,21 @@ public:
 
 private:
     void Sync();
-    zelsettings::Value Effective(const zelsettings::Values& own, const std::string& key) const;
+    SettingValue Effective(const Values& own, const std::string& key) const;
     // The administrator store now holds value for key; in an administrator session that is also the saved
     // state of the session's own values.
-    void AdminStoreHolds(const std::string& key, const zelsettings::Value& value);
+    void AdminStoreHolds(const std::string& key, const SettingValue& value);
 
     ZELString name_;
     std::string repository_;
     unsigned generation_ = 0;
     bool adminSession_ = false;
-    zelsettings::Values working_;
-    zelsettings::Values mark_;
-    zelsettings::Values saved_;
-    zelsettings::Values admin_;
+    Values working_;
+    Values mark_;
+    Values saved_;
+    Values admin_;
     std::set<std::string> locks_;
     std::vector<std::string> receivedWrites_;
 };
+
+} // namespace standin::settings
