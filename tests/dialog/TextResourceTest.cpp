@@ -4,6 +4,7 @@
 #include "ZELDlgLabel.h"
 #include "ZELDlgToolsOptionsFrame.h"
 #include "ZELMsgCatalog.h"
+#include "zelbench/Diagnostics.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ class TextResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         zelbench::ResetDialog();
+        zelbench::ClearDiagnostics();
         zelbench::SetResourceDir(kFixtures);
     }
     void TearDown() override { zelbench::ResetDialog(); }
@@ -48,7 +50,7 @@ TEST_F(TextResourceTest, CatalogMessagesOrTheDefault) {
     for (const auto& [catalog, key, expected] : cases)
         EXPECT_EQ(Message(catalog, key), expected) << catalog << " " << key;
     EXPECT_EQ(Message("NoSuchCatalog", "Key", ""), "");
-    EXPECT_TRUE(zelbench::ResourceDiagnostics().empty());
+    EXPECT_TRUE(zelbench::Diagnostics().empty());
 }
 
 TEST_F(TextResourceTest, ParametersReplaceTheirPlaceholders) {
@@ -72,26 +74,28 @@ TEST_F(TextResourceTest, LoadedCatalogGivesItsMessages) {
 TEST_F(TextResourceTest, MalformedLinesAreReportedWithFileAndLineAndSkipped) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Message("DlgTestMalformed", "Good"), "kept");
-    const std::string errors = testing::internal::GetCapturedStderr();
+    // The host prints nothing itself; zelhost prints what it reports.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     const std::string file = kFixtures + "/catalogs/DlgTestMalformed.catalog";
+    const std::string skipped = "; line skipped";
     std::vector<int> lines;
-    for (const zelbench::ResourceDiagnostic& d : zelbench::ResourceDiagnostics()) {
+    for (const zelbench::Diagnostic& d : zelbench::Diagnostics()) {
         EXPECT_EQ(d.file, file);
-        EXPECT_FALSE(d.message.empty());
+        EXPECT_GT(d.message.size(), skipped.size()) << d.line;
+        EXPECT_TRUE(d.message.ends_with(skipped)) << d.message;
         lines.push_back(d.line);
-        EXPECT_NE(errors.find(file + ":" + std::to_string(d.line) + ": " + d.message), std::string::npos)
-            << d.line;
+        EXPECT_EQ(d.Text(), file + ":" + std::to_string(d.line) + ": " + d.message);
     }
     EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_NE(zelbench::ResourceDiagnostics()[4].message.find("line 2"), std::string::npos);
+    EXPECT_NE(zelbench::Diagnostics()[4].message.find("line 2"), std::string::npos);
 
     // Good lines around the bad ones are read; nothing of a bad line is.
     EXPECT_EQ(Message("DlgTestMalformed", "After"), "still read");
     for (const char* skipped : {"BadEscape", "Trailing", "Latin", "bad key"})
         EXPECT_EQ(Message("DlgTestMalformed", skipped), "<default>") << skipped;
     // The file is read once: no second report.
-    EXPECT_EQ(zelbench::ResourceDiagnostics().size(), 7u);
+    EXPECT_EQ(zelbench::Diagnostics().size(), 7u);
 }
 
 // Pages of two levels, as a page class derived from another one answers.

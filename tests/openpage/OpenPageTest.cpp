@@ -5,6 +5,7 @@
 #include "ZELDlgLock.h"
 #include "ZELDlgSpinner.h"
 #include "ZELIUserSettings.h"
+#include "zelbench/Diagnostics.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Services.h"
 
@@ -487,7 +488,7 @@ TEST_F(DefaultPageTest, EveryWidgetThatShowsATitleHasOneFromThePagesResourceFile
         EXPECT_FALSE(widget->GetTitle().IsEmpty()) << widget->GetName().Str();
     }
     EXPECT_EQ(titled, 10);
-    for (const zelbench::ResourceDiagnostic& diagnostic : zelbench::ResourceDiagnostics())
+    for (const zelbench::Diagnostic& diagnostic : zelbench::Diagnostics())
         EXPECT_THAT(diagnostic.file, ::testing::Not(::testing::HasSubstr("ZELHXNMainOpenOptionsDlg")))
             << diagnostic.line << ": " << diagnostic.message;
 }

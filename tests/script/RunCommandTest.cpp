@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -22,9 +23,10 @@ protected:
         zeltest::WriteFile(path, source);
         return path;
     }
-    ProcessResult Zelhost(const std::vector<std::string>& args) {
+    ProcessResult Zelhost(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
         std::filesystem::create_directories(folder_.File("tmp"));
-        return zeltest::RunZelhost(folder_, args, {"TMPDIR=" + folder_.File("tmp")});
+        env.push_back("TMPDIR=" + folder_.File("tmp"));
+        return zeltest::RunZelhost(folder_, args, env);
     }
 
     TempFolder folder_;
@@ -91,6 +93,26 @@ TEST_F(RunCommandTest, UsageAndStartUpErrorsExitTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.err, HasSubstr(corrupt));
     EXPECT_EQ(zeltest::ReadFile(corrupt), "this is no store");
+}
+
+// The host only records what went wrong; zelhost prints it on standard error as it happens.
+TEST_F(RunCommandTest, PrintsWhatWentWrongInsideTheHost) {
+    const std::string resources = folder_.File("resources");
+    std::filesystem::copy(ZEL_SOURCE_DIR "/resources", resources, std::filesystem::copy_options::recursive);
+    const std::string file = resources + "/resources/ZELHXNMainOpenOptionsDlg.resource";
+    std::string text = zeltest::ReadFile(file);
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    const auto line = std::count(text.begin(), text.end(), '\n') + 1;
+    zeltest::WriteFile(file, text + "a line without its equals sign\n");
+
+    const std::string script =
+        Script("open.js", "var page = host.open('ZELHXNMainEditor').page;\n"
+                          "var title = page.find('ControlPrivilegeAtOpenChkBtn').title;\n"
+                          "print('opened');\n");
+    const ProcessResult run = Zelhost({"run", script}, {"ZEL_RESOURCE_DIR=" + resources});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "opened\n");
+    EXPECT_EQ(run.err, file + ":" + std::to_string(line) + ": expected \"Key = Text\"; line skipped\n");
 }
 
 TEST_F(RunCommandTest, WorksOnATemporaryStoreUnlessOneIsGiven) {

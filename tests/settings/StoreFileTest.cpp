@@ -2,6 +2,7 @@
 #include "SettingsTestSupport.h"
 
 #include "ZELSysSettingRepository.h"
+#include "zelbench/Diagnostics.h"
 
 #include <sqlite3.h>
 
@@ -272,6 +273,26 @@ TEST(StoreOpenTest, EmptyFileBecomesANewStore) {
     EXPECT_TRUE(repo.Save());
     EXPECT_EQ(repo.Saved("K"), SettingValue{1});
     zelbench::ResetSettings();
+}
+
+// A store that fails under an open session: the repository answers a failure, and the host reports it, naming
+// the store, without printing anything itself.
+TEST_F(StoreTest, FailedOperationAnswersAFailureAndIsReportedNamingTheStore) {
+    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository("R");
+    ASSERT_NE(repository, nullptr);
+    WriteFile(UserPath(), std::string(ReadFile(UserPath()).size(), 'x')); // another program spoils it
+    zelbench::ClearDiagnostics();
+    testing::internal::CaptureStderr();
+    int value = 0;
+    EXPECT_EQ(repository->ReadAttr("K", &value), E_FAIL);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(zelbench::Diagnostics().size(), 1u);
+    const zelbench::Diagnostic& reported = zelbench::Diagnostics()[0];
+    EXPECT_EQ(reported.file, UserPath());
+    EXPECT_EQ(reported.line, 0);
+    EXPECT_EQ(reported.message.rfind("settings store " + UserPath() + ": reading failed: ", 0), 0u)
+        << reported.message;
+    EXPECT_EQ(reported.Text(), reported.message);
 }
 
 TEST(StorePathTest, DefaultsFollowTheConfigurationFolder) {

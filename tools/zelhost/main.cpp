@@ -2,6 +2,8 @@
 // interactive options dialog.
 #include "Command.h"
 
+#include "zelbench/Diagnostics.h"
+
 #include <dlfcn.h>
 
 #include <cstring>
@@ -28,9 +30,16 @@ std::string DefaultLibraryPath() {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: zelhost [--settings PATH] [--admin PATH] [--admin-mode] [--library PATH] [COMMAND [ARG...]]\n"
+    out << "usage: zelhost [--settings PATH] [--admin PATH] [--admin-mode] [--library PATH] [COMMAND "
+           "[ARG...]]\n"
            "commands:\n";
-    for (const Command& c : Registry()) out << "  " << c.usage << "\n";
+    for (const Command& c : Registry())
+        out << "  " << c.usage << "\n";
+}
+
+// What went wrong inside the host reaches the person here, as it happens.
+void PrintDiagnostic(const zelbench::Diagnostic& diagnostic) {
+    std::cerr << diagnostic.Text() << "\n";
 }
 
 const Command* Find(const std::string& name) {
@@ -46,7 +55,9 @@ bool RegisterCommand(const Command& command) {
     return true;
 }
 
-const std::vector<Command>& Commands() { return Registry(); }
+const std::vector<Command>& Commands() {
+    return Registry();
+}
 
 int UsageError(const std::string& message) {
     std::cerr << "zelhost: " << message << "\n";
@@ -57,6 +68,7 @@ int UsageError(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace zelhost;
+    zelbench::SetDiagnosticHandler(PrintDiagnostic);
     Options options;
     options.libraryPath = DefaultLibraryPath();
     int i = 1;

@@ -211,8 +211,4 @@ std::string ResourceDir() {
     return standin::dialog::TextResources::Get().Directory();
 }
 
-const std::vector<ResourceDiagnostic>& ResourceDiagnostics() {
-    return standin::dialog::TextResources::Get().Diagnostics();
-}
-
 } // namespace zelbench

@@ -5,9 +5,9 @@
 #include "WorldState.h"
 
 #include "ZELUnicodeString.h"
+#include "base/Diagnostics.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace ES::kernel {
@@ -25,7 +25,7 @@ void EmitLine(duk_context* ctx, const char* bytes, duk_size_t length) noexcept {
         const ZELUnicodeString text(DecodeCesu8(std::string_view(bytes, length)));
         WorldState::Of(ctx).print(text.ConvertToUTF8());
     } catch (...) {
-        std::fputs("script kernel: print failed\n", stderr);
+        standin::base::Report({}, 0, "script kernel: print failed");
     }
 }
 
@@ -107,8 +107,8 @@ void RunBindingInstallers(WorldState& state) {
         if (!duk_check_stack(state.ctx, 16)) break;
         // The world goes on without that binding; whoever uses it will see it missing.
         if (duk_safe_call(state.ctx, install, &call, 0, 1) != DUK_EXEC_SUCCESS)
-            std::fprintf(stderr, "script kernel: a host binding could not be installed: %s\n",
-                         TextAt(state.ctx, -1).c_str());
+            standin::base::Report(
+                {}, 0, "script kernel: a host binding could not be installed: " + TextAt(state.ctx, -1));
         duk_pop(state.ctx);
     }
 }

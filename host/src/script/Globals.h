@@ -17,7 +17,7 @@ void AddBindingInstaller(BindingInstaller installer);
 
 // print, host (with host.args = []) and the throw hook that notes where a script threw.
 void InstallGlobals(duk_context* ctx);
-// Every registered installer, in registration order; one that throws is reported on standard error.
+// Every registered installer, in registration order; one that throws is reported as a diagnostic.
 void RunBindingInstallers(WorldState& state);
 
 } // namespace ES::kernel

@@ -3,8 +3,8 @@
 #include "Globals.h"
 #include "Protected.h"
 #include "ValueAccess.h"
+#include "base/Diagnostics.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -15,7 +15,11 @@ namespace {
 
 // An error with no catchpoint left: the heap cannot go on.
 void Fatal(void* /*udata*/, const char* message) {
-    std::fprintf(stderr, "script kernel: fatal error: %s\n", message ? message : "");
+    try {
+        standin::base::Report({}, 0, std::string("script kernel: fatal error: ") + (message ? message : ""));
+    } catch (...) {
+        // No room left even for the report.
+    }
     std::abort();
 }
 

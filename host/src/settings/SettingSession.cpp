@@ -1,8 +1,13 @@
 #include "SettingSession.h"
 
 #include "StorePaths.h"
+#include "base/Diagnostics.h"
 
 namespace standin::settings {
+
+void ReportStoreError(const zelrecords::StoreError& error) {
+    base::Report(error.Path(), 0, error.what());
+}
 
 SettingSession& SettingSession::Instance() {
     static SettingSession session;
@@ -65,7 +70,7 @@ void SettingSession::OpenDefaultsOnce() {
     try {
         Open({}, {}, adminMode_);
     } catch (const zelrecords::StoreError& error) {
-        std::cerr << error.what() << std::endl;
+        ReportStoreError(error);
     }
 }
 

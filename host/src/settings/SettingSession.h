@@ -11,7 +11,6 @@
 
 #include "zelrecords/Settings.h"
 
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,8 +53,8 @@ public:
     std::string AdminPath();
     void Reset();
 
-    // Opens the default stores on first need; false when the stores could not be opened (said once on
-    // standard error when it was the default stores).
+    // Opens the default stores on first need; false when the stores could not be opened (reported once when
+    // it was the default stores).
     bool Ready();
     // Changes whenever repositories must reload.
     unsigned Generation() const { return generation_; }
@@ -95,8 +94,11 @@ private:
     std::set<std::string> removedPreferences_;
 };
 
+// The store failure as a diagnostic, naming the store.
+void ReportStoreError(const zelrecords::StoreError& error);
+
 // Runs a repository operation and answers its status (S_OK for an operation that answers nothing); a store
-// failure goes to standard error and becomes E_FAIL.
+// failure is reported as a diagnostic and becomes E_FAIL.
 template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
     try {
         if constexpr (std::is_void_v<decltype(operation())>) {
@@ -106,7 +108,7 @@ template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
             return operation();
         }
     } catch (const zelrecords::StoreError& error) {
-        std::cerr << error.what() << std::endl;
+        ReportStoreError(error);
         return E_FAIL;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog toolkit as tests, scripts and the interactive front end see it: a person's actions on
-// widgets, the widget trees, the modal boxes shown, the application frame, renders and the diagnostics of
-// the catalog and resource files.
+// widgets, the widget trees, the modal boxes shown, the application frame, renders and where the catalog
+// and resource files are read (their bad lines are diagnostics, zelbench/Diagnostics.h).
 #include "ZELDialog.h"
 #include "ZELDlgFrame.h"
 #include "zelrecords/Dialog.h"
@@ -60,7 +60,6 @@ ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();
 
 using zelrecords::Box;
 using zelrecords::BoxHandler;
-using zelrecords::ResourceDiagnostic;
 
 // Modal boxes shown by DisplayBlocked, in order.
 ZEL_EXPORT const std::vector<Box>& Boxes();
@@ -87,8 +86,8 @@ struct RenderedLine {
 ZEL_EXPORT std::vector<RenderedLine> RenderLines(ZELDialog* widget);
 
 // Destroys every top-level window and forgets boxes, pending notifications, the box handler, the
-// resource directory override, the loaded files and their diagnostics; the application frame is
-// available again. For a fresh start between tests.
+// resource directory override and the loaded files; the application frame is available again. For a fresh
+// start between tests.
 ZEL_EXPORT void ResetDialog();
 
 // Where catalogs ("catalogs/<name>.catalog") and resource files ("resources/<name>.resource") are read:
@@ -96,8 +95,5 @@ ZEL_EXPORT void ResetDialog();
 // An empty directory removes the override. Loaded files are read again after a change.
 ZEL_EXPORT void SetResourceDir(const std::string& directory);
 ZEL_EXPORT std::string ResourceDir();
-
-// The lines of catalog and resource files that could not be read and were skipped.
-ZEL_EXPORT const std::vector<ResourceDiagnostic>& ResourceDiagnostics();
 
 } // namespace zelbench

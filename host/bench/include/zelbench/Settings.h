@@ -80,7 +80,7 @@ public:
 
     void Commit() const;
     void Rollback() const;
-    // false when the store refused the save (the message went to standard error).
+    // false when the store refused the save (reported as a diagnostic, zelbench/Diagnostics.h).
     bool Save() const;
     void Reset() const;
     // Keys that hold a value (the session's or the administrator's) or a lock, sorted.

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog toolkit's records that the host and its bench share: the modal boxes shown, the handler that
-// shows them to a person, and the diagnostics of the catalog and resource files.
+// The dialog toolkit's records that the host and its bench share: the modal boxes shown and the handler that
+// shows them to a person.
 #include <functional>
 #include <string>
 
@@ -17,12 +17,5 @@ struct Box {
 
 // Called while the box is shown; the box closes when it returns.
 using BoxHandler = std::function<void(const Box&)>;
-
-// A line of a catalog or resource file that could not be read and was skipped.
-struct ResourceDiagnostic {
-    std::string file;
-    int line = 0;
-    std::string message;
-};
 
 } // namespace zelrecords
