@@ -3,13 +3,17 @@
 #include "EditorFrameworkState.h"
 #include "ZELMetaClass.h"
 
+#include <cassert>
+
 ZEL_IMPLEMENT_COMPONENT(ZELEditor, ZELEventSubscriber, "ZELHost")
 
 ZELEditor::ZELEditor() {
     ++standin::editor::TheEditorFrameworkState().liveEditors;
 }
 ZELEditor::~ZELEditor() {
-    --standin::editor::TheEditorFrameworkState().liveEditors;
+    int& live = standin::editor::TheEditorFrameworkState().liveEditors;
+    assert(live > 0);
+    --live;
 }
 
 void ZELEditor::BuildEditor(ZELDialog*) {}

@@ -6,6 +6,7 @@
 #include "ZELMetaClass.h"
 
 #include <atomic>
+#include <cassert>
 
 namespace {
 
@@ -35,7 +36,9 @@ ZELBaseUnknown& ZELBaseUnknown::operator=(const ZELBaseUnknown&) {
 
 ZELBaseUnknown::~ZELBaseUnknown() {
     delete extensions_;
-    --liveObjects;
+    const int live = --liveObjects;
+    assert(live >= 0);
+    (void)live;
 }
 
 ZELMetaClass* ZELBaseUnknown::MetaObject() {
@@ -62,10 +65,13 @@ int ZELBaseUnknown::IsAKindOf(const char* name) const {
 }
 
 unsigned long ZELBaseUnknown::AddRef() {
+    assert(refCount_ > 0); // a destroyed object
     return ++refCount_;
 }
 
 unsigned long ZELBaseUnknown::Release() {
+    // One Release too many would wrap the count round and never destroy the object, or destroy it twice.
+    assert(refCount_ > 0);
     const unsigned long remaining = --refCount_;
     if (remaining == 0) delete this;
     return remaining;

@@ -65,6 +65,7 @@ std::uint32_t WorldState::NewSlot() {
     if (!freeSlots.empty()) {
         const std::uint32_t slot = freeSlots.back();
         freeSlots.pop_back();
+        assert(slots[slot].refs == 0);
         return slot;
     }
     slots.emplace_back();
@@ -87,10 +88,13 @@ void WorldState::ReturnSlot(std::uint32_t slot) noexcept {
 }
 
 void WorldState::Release(std::uint32_t slot) noexcept {
+    // A release too many would hand a slot still in use to the next value.
+    assert(slot != 0 && slot < slots.size() && slots[slot].refs > 0);
     if (--slots[slot].refs == 0) ReturnSlot(slot);
 }
 
 void WorldState::PromoteStackSlots(std::size_t mark) noexcept {
+    assert(mark <= stackSlots.size());
     void* const table = refs;
     for (std::size_t i = mark; i < stackSlots.size(); ++i) {
         const std::uint32_t slot = stackSlots[i];

@@ -7,6 +7,7 @@
 
 #include <duktape.h>
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,7 +54,11 @@ struct WorldState {
     };
     std::uint32_t NewSlot();
     void ReturnSlot(std::uint32_t slot) noexcept;
-    void Retain(std::uint32_t slot) noexcept { ++slots[slot].refs; }
+    // Slot 0 is no slot; a live slot has a reference for every Value that names it.
+    void Retain(std::uint32_t slot) noexcept {
+        assert(slot != 0 && slot < slots.size() && slots[slot].refs > 0);
+        ++slots[slot].refs;
+    }
     void Release(std::uint32_t slot) noexcept;
     // Moves the stack-held slots taken since mark into the table; a native call's last step.
     void PromoteStackSlots(std::size_t mark) noexcept;

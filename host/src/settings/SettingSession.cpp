@@ -3,6 +3,8 @@
 #include "StorePaths.h"
 #include "base/Diagnostics.h"
 
+#include <cassert>
+
 namespace standin::settings {
 
 void ReportStoreError(const zelrecords::StoreError& error) {
@@ -17,7 +19,7 @@ SettingSession& SettingSession::Instance() {
 void SettingSession::Open(const std::string& userPath, const std::string& adminPath, bool adminMode) {
     attempted_ = true;
     adminMode_ = adminMode;
-    ++generation_;
+    NextGeneration();
     user_.reset();
     admin_.reset();
     try {
@@ -57,8 +59,14 @@ std::string SettingSession::AdminPath() {
     return adminPath_;
 }
 
-void SettingSession::Reset() {
+void SettingSession::NextGeneration() {
     ++generation_;
+    // Repositories take 0 for "never loaded": a generation that came round to 0 would keep them unloaded.
+    assert(generation_ != 0);
+}
+
+void SettingSession::Reset() {
+    NextGeneration();
     for (auto& [name, entry] : settings_)
         entry->state.TakeReceivedWrites();
     removedSettings_.clear();

@@ -77,6 +77,8 @@ public:
 
 private:
     SettingSession() = default;
+    // Every repository reloads at its next use.
+    void NextGeneration();
     void OpenDefaultsOnce();
     [[noreturn]] void ThrowNotReady() const;
 
