@@ -166,6 +166,7 @@ TEST_F(KernelTest, TheArgumentAsAFunctionReadsIt) {
         const char* argument;
         const char* seen;
     } cases[] = {
+        // clang-format off
         {"['Off,On,']", "V|0=Off,On,"},
         {"['a', 'b', 'c']", "V|0=a,1=b,2=c"},
         {"[]", "V"},
@@ -174,8 +175,7 @@ TEST_F(KernelTest, TheArgumentAsAFunctionReadsIt) {
         {"{y: 1, x: 2, 3: 'n'}", "V|3=n,y=1,x=2"},
         {"[1, , 3]", "V|0=1,2=3"},
         {"[undefined, null, 0, '', false]", "V|0=<not valued>,1=<not valued>,2=0,3=,4=false"},
-        {"(function () { var a = ['p']; a.q = 'r'; Object.defineProperty(a, 'h', {value: 1}); return a; })()",
-         "V|0=p,q=r"},
+        {"(function () { var a = ['p']; a.q = 'r'; Object.defineProperty(a, 'h', {value: 1}); return a; })()", "V|0=p,q=r"},
         {"Object.create({inherited: 1})", "V"},
         {"'abc'", "V"},
         {"5", "V"},
@@ -183,9 +183,9 @@ TEST_F(KernelTest, TheArgumentAsAFunctionReadsIt) {
         {"null", "N"},
         {"", "N"},
         {"[0.1, 1e21, -0, 1/3, NaN]", "V|0=0.1,1=1e+21,2=0,3=0.3333333333333333,4=NaN"},
-        {"[['Off', 'On', ''], {}, {toString: function () { return 'own'; }}]",
-         "V|0=Off,On,,1=[object Object],2=own"},
+        {"[['Off', 'On', ''], {}, {toString: function () { return 'own'; }}]", "V|0=Off,On,,1=[object Object],2=own"},
         {"{get lazy() { return 'computed'; }}", "V|lazy=computed"},
+        // clang-format on
     };
     for (const auto& c : cases)
         EXPECT_EQ(Run(std::string("describe(") + c.argument + ")"), c.seen) << c.argument;

@@ -52,31 +52,20 @@ TEST_P(DerivationTest, TheStoredConfigurationFollowsTheWorkingCopyOfTheOpenSetti
     EXPECT_EQ(FromSettings(), GetParam().configuration);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkingCopies, DerivationTest,
-    ::testing::Values(
-        DerivationCase{"Empty", {}, 1},
-        DerivationCase{"ModesWithoutControl", {{"HXNNOpenForbidEditionMode", 1}}, 1},
-        DerivationCase{"ControlTwo", {{"HXNNOpenEditabilityMode", 2}, {"HXNNOpenForbidEditionMode", 1}}, 1},
-        DerivationCase{"ControlWithoutMode", {{"HXNNOpenEditabilityMode", 1}}, 1},
-        DerivationCase{"Forbid", {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}}, 3},
-        DerivationCase{
-            "PessimisticWarning", {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarnPessEditionMode", 1}}, 4},
-        DerivationCase{"Warning", {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarningEditionMode", 1}}, 2},
-        DerivationCase{
-            "Opportunistic", {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarnOpportEditionMode", 1}}, 6},
-        DerivationCase{"FirstModeWins",
-                       {{"HXNNOpenEditabilityMode", 1},
-                        {"HXNNOpenWarnOpportEditionMode", 1},
-                        {"HXNNOpenWarningEditionMode", 1},
-                        {"HXNNOpenWarnPessEditionMode", 1}},
-                       4},
-        DerivationCase{"ModeTwoIsNotSelected",
-                       {{"HXNNOpenEditabilityMode", 1},
-                        {"HXNNOpenForbidEditionMode", 2},
-                        {"HXNNOpenWarningEditionMode", 1}},
-                       2}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(WorkingCopies, DerivationTest, ::testing::Values(
+    DerivationCase{"Empty",                {},                                                                                                                                                 1},
+    DerivationCase{"ModesWithoutControl",  {{"HXNNOpenForbidEditionMode", 1}},                                                                                                                 1},
+    DerivationCase{"ControlTwo",           {{"HXNNOpenEditabilityMode", 2}, {"HXNNOpenForbidEditionMode", 1}},                                                                                 1},
+    DerivationCase{"ControlWithoutMode",   {{"HXNNOpenEditabilityMode", 1}},                                                                                                                   1},
+    DerivationCase{"Forbid",               {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},                                                                                 3},
+    DerivationCase{"PessimisticWarning",   {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarnPessEditionMode", 1}},                                                                               4},
+    DerivationCase{"Warning",              {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarningEditionMode", 1}},                                                                                2},
+    DerivationCase{"Opportunistic",        {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarnOpportEditionMode", 1}},                                                                             6},
+    DerivationCase{"FirstModeWins",        {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarnOpportEditionMode", 1}, {"HXNNOpenWarningEditionMode", 1}, {"HXNNOpenWarnPessEditionMode", 1}}, 4},
+    DerivationCase{"ModeTwoIsNotSelected", {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 2}, {"HXNNOpenWarningEditionMode", 1}},                                      2}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(ServicesTest, TheDerivationIsOneWithoutTheOpenRepository) {
     zelbench::Repository("JR4HXNNOpen").Set("HXNNOpenEditabilityMode", 1);

@@ -51,9 +51,16 @@ TEST_F(SessionServicesTest, OnlyAnOfferedEnvironmentBecomesCurrent) {
         HRESULT result;
         const char* currentAfter;
     };
-    for (const Case& c : {Case{"HXNDesign", S_OK, "HXNDesign"}, Case{"", E_INVALIDARG, "HXNDesign"},
-                          Case{"hxn", E_INVALIDARG, "HXNDesign"}, Case{"HXN ", E_INVALIDARG, "HXNDesign"},
-                          Case{"HXN", S_OK, "HXN"}}) {
+    // clang-format off
+    const Case cases[] = {
+        {"HXNDesign", S_OK,         "HXNDesign"},
+        {"",          E_INVALIDARG, "HXNDesign"},
+        {"hxn",       E_INVALIDARG, "HXNDesign"},
+        {"HXN ",      E_INVALIDARG, "HXNDesign"},
+        {"HXN",       S_OK,         "HXN"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
         EXPECT_EQ(Service()->SetCurrentEnvironment(c.identifier), c.result) << '"' << c.identifier << '"';
         EXPECT_EQ(CurrentIdentifier(), c.currentAfter) << '"' << c.identifier << '"';
     }

@@ -101,8 +101,13 @@ TEST_F(AdminTest, ResetToAdminValuesBringsEveryKeyBack) {
     ASSERT_GE(Repo().SaveRepository(nullptr), 0);
 
     ASSERT_EQ(Repo().ResetToAdminValues(nullptr, 0), S_OK);
+    // clang-format off
     const std::pair<const char*, SettingValue> expected[] = {
-        {"WithAdmin", 10}, {"LockedWithAdmin", 20}, {"UserOnly", SettingValue{}}};
+        {"WithAdmin",       10},
+        {"LockedWithAdmin", 20},
+        {"UserOnly",        SettingValue{}},
+    };
+    // clang-format on
     for (const auto& [key, value] : expected) {
         SCOPED_TRACE(key);
         EXPECT_EQ(Read(key), value);

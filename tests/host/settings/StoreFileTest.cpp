@@ -161,38 +161,19 @@ void MakeStoreThen(const std::string& path, const std::string& sql) {
     Sql(path, sql);
 }
 
+// clang-format off
 const BadStore kBadStores[] = {
-    {"garbage", [](const std::string& p) { WriteFile(p, std::string(5000, '\x5a') + "not a database"); },
-     "file is not a database"},
-    {"text", [](const std::string& p) { WriteFile(p, "Mode = 1\n"); }, "file is not a database"},
-    {"truncated",
-     [](const std::string& p) {
-         MakeLargeStore(p);
-         const std::string bytes = ReadFile(p);
-         WriteFile(p, bytes.substr(0, bytes.size() / 2));
-     },
-     "damaged"},
-    {"header only",
-     [](const std::string& p) {
-         MakeLargeStore(p);
-         WriteFile(p, ReadFile(p).substr(0, 60));
-     },
-     "not a settings store"},
-    {"another program's database",
-     [](const std::string& p) { Sql(p, "CREATE TABLE notes (title TEXT); INSERT INTO notes VALUES ('x')"); },
-     "not a settings store"},
-    {"newer schema version", [](const std::string& p) { MakeStoreThen(p, "PRAGMA user_version = 2"); },
-     "schema version is 2"},
-    {"extra table", [](const std::string& p) { MakeStoreThen(p, "CREATE TABLE extra (x)"); },
-     "unexpected table 'extra'"},
-    {"trigger",
-     [](const std::string& p) {
-         MakeStoreThen(p, "CREATE TRIGGER spy AFTER INSERT ON setting BEGIN DELETE FROM setting; END");
-     },
-     "unexpected trigger 'spy'"},
-    {"missing table", [](const std::string& p) { MakeStoreThen(p, "DROP TABLE preference"); },
-     "lacks the table 'preference'"},
+    {"garbage",                     [](const std::string& p) { WriteFile(p, std::string(5000, '\x5a') + "not a database"); },                                "file is not a database"},
+    {"text",                        [](const std::string& p) { WriteFile(p, "Mode = 1\n"); },                                                                "file is not a database"},
+    {"truncated",                   [](const std::string& p) { MakeLargeStore(p); const std::string bytes = ReadFile(p); WriteFile(p, bytes.substr(0, bytes.size() / 2)); }, "damaged"},
+    {"header only",                 [](const std::string& p) { MakeLargeStore(p); WriteFile(p, ReadFile(p).substr(0, 60)); },                                  "not a settings store"},
+    {"another program's database",  [](const std::string& p) { Sql(p, "CREATE TABLE notes (title TEXT); INSERT INTO notes VALUES ('x')"); },                 "not a settings store"},
+    {"newer schema version",        [](const std::string& p) { MakeStoreThen(p, "PRAGMA user_version = 2"); },                                               "schema version is 2"},
+    {"extra table",                 [](const std::string& p) { MakeStoreThen(p, "CREATE TABLE extra (x)"); },                                                "unexpected table 'extra'"},
+    {"trigger",                     [](const std::string& p) { MakeStoreThen(p, "CREATE TRIGGER spy AFTER INSERT ON setting BEGIN DELETE FROM setting; END"); }, "unexpected trigger 'spy'"},
+    {"missing table",               [](const std::string& p) { MakeStoreThen(p, "DROP TABLE preference"); },                                                "lacks the table 'preference'"},
 };
+// clang-format on
 
 void PrintTo(const BadStore& bad, std::ostream* out) {
     *out << bad.name;
@@ -284,10 +265,14 @@ TEST_F(StorePathTest, DefaultsFollowTheConfigurationFolder) {
         std::optional<std::string> xdg;
         std::string folder;
     };
-    const Case cases[] = {{config, config + "/zelhost"},
-                          {std::nullopt, home + "/.config/zelhost"},
-                          {std::string(""), home + "/.config/zelhost"},
-                          {std::string("relative/config"), home + "/.config/zelhost"}};
+    // clang-format off
+    const Case cases[] = {
+        {config,                         config + "/zelhost"},
+        {std::nullopt,                   home + "/.config/zelhost"},
+        {std::string(""),                home + "/.config/zelhost"},
+        {std::string("relative/config"), home + "/.config/zelhost"},
+    };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xdg.value_or("(unset)"));
         const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg ? c.xdg->c_str() : nullptr);

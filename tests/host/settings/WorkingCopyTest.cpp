@@ -200,9 +200,16 @@ TEST_F(WorkingCopyTest, PreferencesAreTypedAndPersistOnSave) {
         const char* type;
         int present;
     };
+    // clang-format off
     const Case cases[] = {
-        {"IdString", "ZELUnicodeString", 1}, {"IdString", "int", 0}, {"Count", "int", 1},
-        {"Count", "ZELUnicodeString", 0},    {"Missing", "int", 0},  {"IdString", "double", 0}};
+        {"IdString", "ZELUnicodeString", 1},
+        {"IdString", "int",              0},
+        {"Count",    "int",              1},
+        {"Count",    "ZELUnicodeString", 0},
+        {"Missing",  "int",              0},
+        {"IdString", "double",           0},
+    };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.type);
         EXPECT_EQ(prefs->IsPresent(c.key, c.type) != 0, c.present != 0);

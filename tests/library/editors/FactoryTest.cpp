@@ -43,9 +43,19 @@ TEST_P(FactoryTest, SupportsExactlyItsEditorsName) {
         std::string name;
         unsigned char supported;
     };
-    for (const Case& c : {Case{editor, 1}, Case{GetParam().factoryClass, 0}, Case{lower, 0}, Case{"", 0},
-                          Case{editor + " ", 0}, Case{" " + editor, 0},
-                          Case{editor.substr(0, editor.size() - 1), 0}, Case{GetParam().interfaceName, 0}}) {
+    // clang-format off
+    const Case cases[] = {
+        {editor,                                1},
+        {GetParam().factoryClass,               0},
+        {lower,                                 0},
+        {"",                                    0},
+        {editor + " ",                          0},
+        {" " + editor,                          0},
+        {editor.substr(0, editor.size() - 1),   0},
+        {GetParam().interfaceName,              0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
         EXPECT_EQ(factory_->Support(ZELUnicodeString(c.name)), c.supported) << '"' << c.name << '"';
     }
 }

@@ -132,18 +132,16 @@ void PrintTo(const RecordLevelCase& c, std::ostream* out) {
 class RecordLevelTest : public DefaultPageTest, public ::testing::WithParamInterface<RecordLevelCase> {};
 
 // The widgets that each record level governs, and the keys they write.
+// clang-format off
 const std::map<std::string, std::vector<std::string>> kGovernedWidgets{
-    {"HXNOpenWithAllRep", {"WarningElemNbChkBtn", "WarningSpinner"}},
-    {"HXNOpenWithEditability",
-     {"subFramePrivilegeAtOpen", kControl, "EditabilityModeLock", "subFramePrivileges", "ForbidEditionLabel",
-      "ForbidEditionRadBtn", "WarnPessEditionLabel", "WarnPessEditionRadBtn", "WarnEditionLabel",
-      "WarnEditionRadBtn"}},
+    {"HXNOpenWithAllRep",      {"WarningElemNbChkBtn", "WarningSpinner"}},
+    {"HXNOpenWithEditability", {"subFramePrivilegeAtOpen", kControl, "EditabilityModeLock", "subFramePrivileges", "ForbidEditionLabel", "ForbidEditionRadBtn", "WarnPessEditionLabel", "WarnPessEditionRadBtn", "WarnEditionLabel", "WarnEditionRadBtn"}},
 };
 const std::map<std::string, std::map<std::string, int>> kGovernedKeys{
-    {"HXNOpenWithAllRep",
-     {{"HXNNOpenDlgMaxNbElemBeforeWarningMode", 1}, {"HXNNOpenMaxNbElemBeforeWarningMode", 500}}},
+    {"HXNOpenWithAllRep",      {{"HXNNOpenDlgMaxNbElemBeforeWarningMode", 1}, {"HXNNOpenMaxNbElemBeforeWarningMode", 500}}},
     {"HXNOpenWithEditability", {{kEditabilityModeKey, 1}, {kForbidKey, 1}}},
 };
+// clang-format on
 
 TEST_P(RecordLevelTest, DecidesWhetherThePartExistsAndWhatItWrites) {
     const RecordLevelCase& c = GetParam();
@@ -161,21 +159,21 @@ TEST_P(RecordLevelTest, DecidesWhetherThePartExistsAndWhatItWrites) {
         EXPECT_EQ(Stored(key), c.shown ? value : 0) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, RecordLevelTest,
-    ::testing::Values(
-        RecordLevelCase{"AllRepLevelZero", "HXNOpenWithAllRep", 0, 0, false, std::nullopt},
-        RecordLevelCase{"AllRepLevelNegative", "HXNOpenWithAllRep", 0, -1, false, std::nullopt},
-        RecordLevelCase{"AllRepLevelOne", "HXNOpenWithAllRep", 0, 1, true, std::nullopt},
-        RecordLevelCase{"AllRepLevelThree", "HXNOpenWithAllRep", 0, 3, true, std::nullopt},
-        RecordLevelCase{"AllRepFirstAnswer", "HXNOpenWithAllRep", 1, 0, true, 1},
-        RecordLevelCase{"AllRepFailure", "HXNOpenWithAllRep", -1, 0, true, std::nullopt},
-        RecordLevelCase{"AllRepOtherAnswer", "HXNOpenWithAllRep", 2, 0, true, std::nullopt},
-        RecordLevelCase{"EditabilityLevelZero", "HXNOpenWithEditability", 0, 0, false, std::nullopt},
-        RecordLevelCase{"EditabilityLevelOne", "HXNOpenWithEditability", 0, 1, true, std::nullopt},
-        RecordLevelCase{"EditabilityFirstAnswer", "HXNOpenWithEditability", 1, 0, true, 1},
-        RecordLevelCase{"EditabilityFailure", "HXNOpenWithEditability", -1, 0, true, std::nullopt}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Levels, RecordLevelTest, ::testing::Values(
+    RecordLevelCase{"AllRepLevelZero",        "HXNOpenWithAllRep",      0,  0,  false, std::nullopt},
+    RecordLevelCase{"AllRepLevelNegative",    "HXNOpenWithAllRep",      0,  -1, false, std::nullopt},
+    RecordLevelCase{"AllRepLevelOne",         "HXNOpenWithAllRep",      0,  1,  true,  std::nullopt},
+    RecordLevelCase{"AllRepLevelThree",       "HXNOpenWithAllRep",      0,  3,  true,  std::nullopt},
+    RecordLevelCase{"AllRepFirstAnswer",      "HXNOpenWithAllRep",      1,  0,  true,  1},
+    RecordLevelCase{"AllRepFailure",          "HXNOpenWithAllRep",      -1, 0,  true,  std::nullopt},
+    RecordLevelCase{"AllRepOtherAnswer",      "HXNOpenWithAllRep",      2,  0,  true,  std::nullopt},
+    RecordLevelCase{"EditabilityLevelZero",   "HXNOpenWithEditability", 0,  0,  false, std::nullopt},
+    RecordLevelCase{"EditabilityLevelOne",    "HXNOpenWithEditability", 0,  1,  true,  std::nullopt},
+    RecordLevelCase{"EditabilityFirstAnswer", "HXNOpenWithEditability", 1,  0,  true,  1},
+    RecordLevelCase{"EditabilityFailure",     "HXNOpenWithEditability", -1, 0,  true,  std::nullopt}),
     CaseName{});
+// clang-format on
 
 TEST_F(DefaultPageTest, KeysThatCannotBeReadShowTheirFallbacks) {
     Store("HXNNOpenLockMode", 1);
@@ -226,17 +224,17 @@ TEST_P(SpinnerWriteTest, StoresTheCountTruncatedTowardZero) {
     EXPECT_EQ(Stored("HXNNOpenMaxNbElemBeforeWarningMode"), c.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SpinnerWriteTest,
-                         ::testing::Values(SpinnerCase{"SpunWithAFraction", std::nullopt, 150.7, 150},
-                                           SpinnerCase{"SpunNearTheMaximum", std::nullopt, 9999.9, 9999},
-                                           SpinnerCase{"SpunBelowOne", std::nullopt, 0.4, 0},
-                                           SpinnerCase{"StoredCount", 250, std::nullopt, 250},
-                                           // Counts past the float's integers come back as the nearest
-                                           // bound, not wrapped around.
-                                           SpinnerCase{"StoredMaximum", 2147483647, std::nullopt, 2147483647},
-                                           SpinnerCase{"StoredMinimum", -2147483647 - 1, std::nullopt,
-                                                       -2147483647 - 1}),
-                         CaseName{});
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Counts, SpinnerWriteTest, ::testing::Values(
+    SpinnerCase{"SpunWithAFraction",  std::nullopt,    150.7,        150},
+    SpinnerCase{"SpunNearTheMaximum", std::nullopt,    9999.9,       9999},
+    SpinnerCase{"SpunBelowOne",       std::nullopt,    0.4,          0},
+    SpinnerCase{"StoredCount",        250,             std::nullopt, 250},
+    // Counts past the float's integers come back as the nearest bound, not wrapped around.
+    SpinnerCase{"StoredMaximum",      2147483647,      std::nullopt, 2147483647},
+    SpinnerCase{"StoredMinimum",      -2147483647 - 1, std::nullopt, -2147483647 - 1}),
+    CaseName{});
+// clang-format on
 
 TEST_F(DefaultPageTest, EveryWriteStoresTheFixedKeysWhateverTheyHeld) {
     const std::map<std::string, std::pair<int, int>> fixed{
@@ -339,17 +337,19 @@ TEST_P(LockMirrorTest, TheModeKeysAndTheManagerFollowTheControlKeysLock) {
     EXPECT_EQ(IsSensitive(kControl), c.startLocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, LockMirrorTest,
-                         ::testing::Values(LockCase{"LockingWithV", false, 'V', false, true},
-                                           LockCase{"LockingWithLowerV", false, 'v', false, true},
-                                           LockCase{"LockingWithO", false, 'O', false, false},
-                                           LockCase{"LockingWithR", false, 'R', false, false},
-                                           LockCase{"UnlockingWithO", true, 'O', true, false},
-                                           LockCase{"UnlockingWithLowerO", true, 'o', true, false},
-                                           LockCase{"UnlockingWithR", true, 'R', true, false},
-                                           LockCase{"UnlockingWithLowerR", true, 'r', true, false},
-                                           LockCase{"UnlockingWithV", true, 'V', true, true}),
-                         CaseName{});
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Locks, LockMirrorTest, ::testing::Values(
+    LockCase{"LockingWithV",        false, 'V', false, true},
+    LockCase{"LockingWithLowerV",   false, 'v', false, true},
+    LockCase{"LockingWithO",        false, 'O', false, false},
+    LockCase{"LockingWithR",        false, 'R', false, false},
+    LockCase{"UnlockingWithO",      true,  'O', true,  false},
+    LockCase{"UnlockingWithLowerO", true,  'o', true,  false},
+    LockCase{"UnlockingWithR",      true,  'R', true,  false},
+    LockCase{"UnlockingWithLowerR", true,  'r', true,  false},
+    LockCase{"UnlockingWithV",      true,  'V', true,  true}),
+    CaseName{});
+// clang-format on
 
 TEST_F(DefaultPageTest, OnlyAnAdministratorChangesTheLock) {
     ASSERT_TRUE(OpenPage());
@@ -405,11 +405,13 @@ TEST_P(FailingReadTest, TurningTheControlOffCountsTheStoredConfigurationAsOne) {
     EXPECT_EQ(Stored(kEditabilityModeKey), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reads, FailingReadTest,
-                         ::testing::Values(FailingReadCase{"ReadSucceeds", false, false, 1, {1}},
-                                           FailingReadCase{"ReadFails", true, false, 0, {}},
-                                           FailingReadCase{"ManagerGone", false, true, 0, {}}),
-                         CaseName{});
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Reads, FailingReadTest, ::testing::Values(
+    FailingReadCase{"ReadSucceeds", false, false, 1, {1}},
+    FailingReadCase{"ReadFails",    true,  false, 0, {}},
+    FailingReadCase{"ManagerGone",  false, true,  0, {}}),
+    CaseName{});
+// clang-format on
 
 TEST_F(DefaultPageTest, AFailingReadStillAppliesTheSelectedMode) {
     zelbench::Editability().fromSettingsFails = true;

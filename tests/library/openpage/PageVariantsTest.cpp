@@ -194,65 +194,19 @@ void PrintTo(const Transition& c, std::ostream* out) {
     *out << c.name;
 }
 
+// clang-format off
 const std::vector<Transition> kTransitions{
-    {"OffToOnSelectsForbid", {}, Role::Control, Role::Forbid, true, {3}, {1, 1, 0, 0, 0}},
-    {"OffToOnWithForbidAlreadyStored",
-     {{"HXNNOpenForbidEditionMode", 1}},
-     Role::Control,
-     Role::Forbid,
-     false,
-     {3},
-     {1, 1, 0, 0, 0}},
-    {"ForbidToWarning",
-     {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},
-     Role::Warning,
-     Role::Warning,
-     true,
-     {2},
-     {1, 0, 0, 1, 0}},
-    {"ForbidToPessimisticWarning",
-     {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},
-     Role::WarnPess,
-     Role::WarnPess,
-     true,
-     {4},
-     {1, 0, 1, 0, 0}},
-    {"WarningToOpportunisticWarning",
-     {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarningEditionMode", 1}},
-     Role::WarnOpport,
-     Role::WarnOpport,
-     true,
-     {6},
-     {1, 0, 0, 0, 1}},
-    {"OpportunisticToForbid",
-     {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarnOpportEditionMode", 1}},
-     Role::Forbid,
-     Role::Forbid,
-     true,
-     {3},
-     {1, 1, 0, 0, 0}},
-    {"SameModeAgain",
-     {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarningEditionMode", 1}},
-     Role::Warning,
-     Role::Warning,
-     false,
-     {},
-     {1, 0, 0, 1, 0}},
-    {"OnToOffWarnsWhenTheStoredModeIsControlled",
-     {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},
-     Role::Control,
-     std::nullopt,
-     true,
-     {1},
-     {0, 0, 0, 0, 0}},
-    {"OnToOffSilentWhenTheStoredModeIsNotControlled",
-     {{"HXNNOpenEditabilityMode", 1}},
-     Role::Control,
-     std::nullopt,
-     false,
-     {},
-     {0, 0, 0, 0, 0}},
+    {"OffToOnSelectsForbid",                          {},                                                                        Role::Control,    Role::Forbid,     true,  {3}, {1, 1, 0, 0, 0}},
+    {"OffToOnWithForbidAlreadyStored",                {{"HXNNOpenForbidEditionMode", 1}},                                        Role::Control,    Role::Forbid,     false, {3}, {1, 1, 0, 0, 0}},
+    {"ForbidToWarning",                               {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},        Role::Warning,    Role::Warning,    true,  {2}, {1, 0, 0, 1, 0}},
+    {"ForbidToPessimisticWarning",                    {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},        Role::WarnPess,   Role::WarnPess,   true,  {4}, {1, 0, 1, 0, 0}},
+    {"WarningToOpportunisticWarning",                 {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarningEditionMode", 1}},       Role::WarnOpport, Role::WarnOpport, true,  {6}, {1, 0, 0, 0, 1}},
+    {"OpportunisticToForbid",                         {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarnOpportEditionMode", 1}},    Role::Forbid,     Role::Forbid,     true,  {3}, {1, 1, 0, 0, 0}},
+    {"SameModeAgain",                                 {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenWarningEditionMode", 1}},       Role::Warning,    Role::Warning,    false, {},  {1, 0, 0, 1, 0}},
+    {"OnToOffWarnsWhenTheStoredModeIsControlled",     {{"HXNNOpenEditabilityMode", 1}, {"HXNNOpenForbidEditionMode", 1}},        Role::Control,    std::nullopt,     true,  {1}, {0, 0, 0, 0, 0}},
+    {"OnToOffSilentWhenTheStoredModeIsNotControlled", {{"HXNNOpenEditabilityMode", 1}},                                          Role::Control,    std::nullopt,     false, {},  {0, 0, 0, 0, 0}},
 };
+// clang-format on
 
 class StateMachineTest : public OpenPageTest, public ::testing::WithParamInterface<Transition> {
 protected:
@@ -339,17 +293,14 @@ TEST_P(StoredModeTest, IsWrittenBackOnlyWhenTheLayoutHasItsButton) {
     EXPECT_THAT(zelbench::Editability().applied, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, StoredModeTest,
-    ::testing::Values(StoredModeCase{"Forbid", "HXNNOpenForbidEditionMode",
-                                     [](const ModeNames& n) { return !n.forbid.empty(); }},
-                      StoredModeCase{"PessimisticWarning", "HXNNOpenWarnPessEditionMode",
-                                     [](const ModeNames& n) { return !n.warnPess.empty(); }},
-                      StoredModeCase{"Warning", "HXNNOpenWarningEditionMode",
-                                     [](const ModeNames& n) { return !n.warning.empty(); }},
-                      StoredModeCase{"OpportunisticWarning", "HXNNOpenWarnOpportEditionMode",
-                                     [](const ModeNames& n) { return !n.warnOpport.empty(); }}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Modes, StoredModeTest, ::testing::Values(
+    StoredModeCase{"Forbid",               "HXNNOpenForbidEditionMode",     [](const ModeNames& n) { return !n.forbid.empty(); }},
+    StoredModeCase{"PessimisticWarning",   "HXNNOpenWarnPessEditionMode",   [](const ModeNames& n) { return !n.warnPess.empty(); }},
+    StoredModeCase{"Warning",              "HXNNOpenWarningEditionMode",    [](const ModeNames& n) { return !n.warning.empty(); }},
+    StoredModeCase{"OpportunisticWarning", "HXNNOpenWarnOpportEditionMode", [](const ModeNames& n) { return !n.warnOpport.empty(); }}),
     CaseName{});
+// clang-format on
 
 TEST_F(OpenPageTest, RepresentationsWithout3DFollowTheirCheckButtonOnlyWithTheirVariable) {
     Store("HXNNOpenRepsWithout3D", 0);

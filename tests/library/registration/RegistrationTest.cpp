@@ -24,36 +24,19 @@ struct Expected {
 };
 
 // Every registration of the library, in order.
+// clang-format off
 const std::vector<Expected> kRegistrations{
-    {Kind::Interface, "ZELIHXNIdentificationEditorFactory", "{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057}", {}, ""},
-    {Kind::Interface, "ZELIHXNMainEditorFactory", "{0F65DB35-854B-4193-9E17-074A17E86FB5}", {}, ""},
-    {Kind::Interface, "ZELIHXNSaveEditorFactory", "{14B8CC2A-610E-4A9E-BC5A-B581B884D107}", {}, ""},
-    {Kind::Implementation,
-     "ZELHXNIdentificationEditor",
-     "ZELIUserSettings",
-     {},
-     "CreateTIEZELIUserSettingsZELHXNIdentificationEditor(ZELBaseUnknown*)"},
-    {Kind::Implementation, "ZELHXNIdentificationEditorFactory", "ZELIHXNIdentificationEditorFactory",
-     kAllManagers,
-     "CreateTIEZELIHXNIdentificationEditorFactoryZELHXNIdentificationEditorFactory(ZELBaseUnknown*)"},
-    {Kind::Implementation,
-     "ZELHXNMainEditor",
-     "ZELIUserSettings",
-     {},
-     "CreateTIEZELIUserSettingsZELHXNMainEditor(ZELBaseUnknown*)"},
-    {Kind::Implementation,
-     "ZELHXNMainEditorFactory",
-     "ZELIHXNMainEditorFactory",
-     {"ZELEditorManager2", "ZELUserSettingsManager"},
-     "CreateTIEZELIHXNMainEditorFactoryZELHXNMainEditorFactory(ZELBaseUnknown*)"},
-    {Kind::Implementation,
-     "ZELHXNSaveEditor",
-     "ZELIUserSettings",
-     {},
-     "CreateTIEZELIUserSettingsZELHXNSaveEditor(ZELBaseUnknown*)"},
-    {Kind::Implementation, "ZELHXNSaveEditorFactory", "ZELIHXNSaveEditorFactory", kAllManagers,
-     "CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory(ZELBaseUnknown*)"},
+    {Kind::Interface,      "ZELIHXNIdentificationEditorFactory", "{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057}", {},                                              ""},
+    {Kind::Interface,      "ZELIHXNMainEditorFactory",           "{0F65DB35-854B-4193-9E17-074A17E86FB5}", {},                                              ""},
+    {Kind::Interface,      "ZELIHXNSaveEditorFactory",           "{14B8CC2A-610E-4A9E-BC5A-B581B884D107}", {},                                              ""},
+    {Kind::Implementation, "ZELHXNIdentificationEditor",         "ZELIUserSettings",                       {},                                              "CreateTIEZELIUserSettingsZELHXNIdentificationEditor(ZELBaseUnknown*)"},
+    {Kind::Implementation, "ZELHXNIdentificationEditorFactory",  "ZELIHXNIdentificationEditorFactory",     kAllManagers,                                    "CreateTIEZELIHXNIdentificationEditorFactoryZELHXNIdentificationEditorFactory(ZELBaseUnknown*)"},
+    {Kind::Implementation, "ZELHXNMainEditor",                   "ZELIUserSettings",                       {},                                              "CreateTIEZELIUserSettingsZELHXNMainEditor(ZELBaseUnknown*)"},
+    {Kind::Implementation, "ZELHXNMainEditorFactory",            "ZELIHXNMainEditorFactory",               {"ZELEditorManager2", "ZELUserSettingsManager"}, "CreateTIEZELIHXNMainEditorFactoryZELHXNMainEditorFactory(ZELBaseUnknown*)"},
+    {Kind::Implementation, "ZELHXNSaveEditor",                   "ZELIUserSettings",                       {},                                              "CreateTIEZELIUserSettingsZELHXNSaveEditor(ZELBaseUnknown*)"},
+    {Kind::Implementation, "ZELHXNSaveEditorFactory",            "ZELIHXNSaveEditorFactory",               kAllManagers,                                    "CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory(ZELBaseUnknown*)"},
 };
+// clang-format on
 
 using RegistrationTest = PluginTest;
 
@@ -157,13 +140,19 @@ TEST(InterfaceIdentifier, ReadsAndWritesTheBracedForm) {
         const char* text;
         bool valid;
     };
-    for (const Case& c : {Case{"{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057}", true},
-                          Case{"{93de9e93-8cb5-4a2b-9ef8-e7a5d19af057}", true},
-                          Case{"93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057", false},
-                          Case{"{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF05}", false},
-                          Case{"{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF0577}", false},
-                          Case{"{93DE9E93+8CB5-4A2B-9EF8-E7A5D19AF057}", false},
-                          Case{"{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF0G7}", false}, Case{"", false}}) {
+    // clang-format off
+    const Case cases[] = {
+        {"{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057}",  true},
+        {"{93de9e93-8cb5-4a2b-9ef8-e7a5d19af057}",  true},
+        {"93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057",    false},
+        {"{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF05}",   false},
+        {"{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF0577}", false},
+        {"{93DE9E93+8CB5-4A2B-9EF8-E7A5D19AF057}",  false},
+        {"{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF0G7}",  false},
+        {"",                                        false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ZELIID iid;
         iid.data1 = 7;

@@ -63,13 +63,9 @@ TEST_F(DecodingTest, PropertyRulesAndSplits) {
         {"ProductExplorerActivationUpdate", "null", ""},
         // Text beyond ASCII, characters counted as the host counts them.
         {"MoveWebInWinMode", "['\xF0\x9F\x98\x80,\xC3\xA9\xF0\x9D\x84\x9E,']", "\xC3\xA9\xF0\x9D\x84\x9E"},
-        {"ProductExplorerActivationUpdate",
-         "['0,\xF0\x9F\x98\x80']",
-         "0,\xF0\x9F\x98\x80",
-         {},
-         0,
-         false,
-         {"Activate"}},
+        // clang-format off
+        {"ProductExplorerActivationUpdate", "['0,\xF0\x9F\x98\x80']", "0,\xF0\x9F\x98\x80", {}, 0, false, {"Activate"}},
+        // clang-format on
     };
     zelbench::Repository open("JR4HXNNOpen");
     for (const DecodingCase& c : cases) {

@@ -18,9 +18,16 @@ TEST_F(OpenBehaviourTest, OpenLightWritesOptimizedGeometryAndSavesAtOnce) {
         const char* result;
         bool writes;
     } cases[] = {
-        {"['On,Off']", "Off", true},    {"['Off,On']", "On", false}, {"['On,Off,more']", "Off,more", false},
-        {"['On,Off,']", "Off,", false}, {"['On']", "", false},       {"['on,off']", "off", false},
-        {"['On,On']", "On", false},     {"[',Off']", "Off", false},
+        // clang-format off
+        {"['On,Off']", "Off", true},
+        {"['Off,On']", "On", false},
+        {"['On,Off,more']", "Off,more", false},
+        {"['On,Off,']", "Off,", false},
+        {"['On']", "", false},
+        {"['on,off']", "off", false},
+        {"['On,On']", "On", false},
+        {"[',Off']", "Off", false},
+        // clang-format on
     };
     const zelbench::Repository open("JR4HXNNOpen");
     for (const auto& c : cases) {
@@ -49,8 +56,14 @@ TEST_F(OpenBehaviourTest, OpenMultiRootShowsTheNoticeWhenTurnedOn) {
         const char* result;
         bool notice;
     } cases[] = {
-        {"['Off,On']", "On", true}, {"['On,Off']", "Off", false},  {"['Off,On,']", "On,", false},
-        {"['On']", "", false},      {"['Off,Off']", "Off", false}, {"['off,On']", "On", false},
+        // clang-format off
+        {"['Off,On']", "On", true},
+        {"['On,Off']", "Off", false},
+        {"['Off,On,']", "On,", false},
+        {"['On']", "", false},
+        {"['Off,Off']", "Off", false},
+        {"['off,On']", "On", false},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argument);
@@ -85,9 +98,16 @@ TEST_F(OpenBehaviourTest, MoveWebInWinModeWarnsOnEverySwitch) {
         const char* result;
         bool warns;
     } cases[] = {
-        {"['Off,On']", "", false},    {"['Off,On,']", "On", true}, {"['Off,On,x']", "On", true},
-        {"['On,Off,']", "Off", true}, {"['On,On,']", "On", false}, {"[',On,']", "On", false},
-        {"['Off,1,']", "1", false},   {"['On']", "", false},
+        // clang-format off
+        {"['Off,On']", "", false},
+        {"['Off,On,']", "On", true},
+        {"['Off,On,x']", "On", true},
+        {"['On,Off,']", "Off", true},
+        {"['On,On,']", "On", false},
+        {"[',On,']", "On", false},
+        {"['Off,1,']", "1", false},
+        {"['On']", "", false},
+        // clang-format on
     };
     const zelbench::Repository open("JR4HXNNOpen");
     open.Set("MoveWebInWinMode", 5);
@@ -114,10 +134,18 @@ TEST_F(OpenBehaviourTest, ProductExplorerActivationRecordsAProbeForThreeCharacte
         const char* result;
         const char* probe; // null: none
     } cases[] = {
-        {"['0,1']", "0,1", "Activate"},   {"['0,0']", "0,0", "Activate"},   {"['0xy']", "0xy", "Activate"},
-        {"['1,0']", "1,0", "Deactivate"}, {"['x,y']", "x,y", "Deactivate"}, {"[' 0,']", " 0,", "Deactivate"},
-        {"['0,']", "0,", nullptr},        {"['0,10']", "0,10", nullptr},    {"['']", "", nullptr},
+        // clang-format off
+        {"['0,1']", "0,1", "Activate"},
+        {"['0,0']", "0,0", "Activate"},
+        {"['0xy']", "0xy", "Activate"},
+        {"['1,0']", "1,0", "Deactivate"},
+        {"['x,y']", "x,y", "Deactivate"},
+        {"[' 0,']", " 0,", "Deactivate"},
+        {"['0,']", "0,", nullptr},
+        {"['0,10']", "0,10", nullptr},
+        {"['']", "", nullptr},
         {"[0.5]", "0.5", "Activate"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argument);
