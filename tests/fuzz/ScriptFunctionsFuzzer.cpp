@@ -7,6 +7,8 @@
 // editability manager, bit 4 the manager cannot read the stored configuration, bits 5-7 that configuration);
 // the rest is the argument, one value read by Build below.
 #include "ES.h"
+#include "HostReset.h"
+#include "TestFiles.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Script.h"
 #include "zelbench/Services.h"
@@ -17,7 +19,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,12 +159,8 @@ void SetEnv(const char* name, bool defined) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelfuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }();
-    zelbench::OpenStores(folder + "/settings.db");
+    static const zeltest::TempFolder folder;
+    zelbench::OpenStores(folder.File("settings.db"));
     world = new ES::World(); // lives as long as the process: the library keeps a pointer to it
     zelbench::LoadScriptModule(*world, ZEL_PLUGIN_PATH);
     for (const zelbench::ScriptDeclaration& declaration : zelbench::ScriptDeclarations(*world))
@@ -187,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader argument{data + 2, size - 2};
     const std::uint8_t host = data[1];
     static const int configurations[] = {1, 2, 3, 4, 6, 1, 2, 3};
-    zelbench::ResetServices();
+    zeltest::ResetHost();
     zelbench::EditabilityBench& manager = zelbench::Editability();
     manager.available = !(host & 8);
     manager.fromSettingsFails = host & 16;
