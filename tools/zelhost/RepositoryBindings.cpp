@@ -1,5 +1,6 @@
 // Setting and preference repositories as scripts see them: every level of a setting (working copy, mark,
 // file, administrator value, lock) and whether the library finds the repository at all.
+#include "AdministratorRule.h"
 #include "ScriptBridge.h"
 
 #include "zelbench/Settings.h"
@@ -46,13 +47,6 @@ template <auto target, auto level> Value KeyValue(Call& call) {
     return FromSetting(std::invoke(level, repository, Key(call)));
 }
 
-// A method that acts on one key and answers nothing.
-template <auto target, auto action> Value KeyAction(Call& call) {
-    const auto repository = target(call);
-    std::invoke(action, repository, Key(call));
-    return {};
-}
-
 // --- host members
 
 Value RepositoryOf(Call& call) {
@@ -95,7 +89,17 @@ Value Unset(Call& call) {
 
 Value SetAdminValue(Call& call) {
     const std::string key = Key(call);
-    Self(call).SetAdminValue(key, ToSetting(call, 1, true));
+    const zelbench::SettingValue value = ToSetting(call, 1, true);
+    RequireAdministrator(call);
+    Self(call).SetAdminValue(key, value);
+    return {};
+}
+
+// A lock or an unlock: the administrator's own.
+template <auto change> Value LockChange(Call& call) {
+    const std::string key = Key(call);
+    RequireAdministrator(call);
+    std::invoke(change, Self(call), key);
     return {};
 }
 
@@ -166,8 +170,8 @@ constexpr script::Member kRepositoryMembers[] = {
     script::Method("adminValue", KeyValue<Self, &zelbench::Repository::AdminValue>),
     script::Method("setAdminValue", SetAdminValue),
     script::Method("locked", Locked),
-    script::Method("lock", KeyAction<Self, &zelbench::Repository::Lock>),
-    script::Method("unlock", KeyAction<Self, &zelbench::Repository::Unlock>),
+    script::Method("lock", LockChange<&zelbench::Repository::Lock>),
+    script::Method("unlock", LockChange<&zelbench::Repository::Unlock>),
     script::Method("commit", script::Apply<Self, &zelbench::Repository::Commit>),
     script::Method("rollback", script::Apply<Self, &zelbench::Repository::Rollback>),
     script::Method("save", Save),

@@ -1,6 +1,7 @@
 // The host services as scripts configure and observe them: the environment, the application frame, the
 // session's kind, the editability manager, record levels, the session environment service, and what the
 // host received (modal boxes, usage probes, trace lines, close requests).
+#include "AdministratorRule.h"
 #include "ScriptBridge.h"
 
 #include "ZELGetEnv.h"
@@ -77,7 +78,9 @@ Value GetAdminMode(Call&) {
     return Value::Of(zelbench::AdminMode());
 }
 Value SetAdminMode(Call& call) {
-    zelbench::SetAdminMode(call.Boolean(0, "the value"));
+    const bool adminMode = call.Boolean(0, "the value");
+    RequireSandbox(call);
+    zelbench::SetAdminMode(adminMode);
     return {};
 }
 

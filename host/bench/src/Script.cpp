@@ -1,5 +1,6 @@
 #include "zelbench/Script.h"
 
+#include "script/ExecutionLimit.h"
 #include "script/Globals.h"
 #include "script/ModuleLoader.h"
 #include "script/Protected.h"
@@ -56,7 +57,15 @@ void SetScriptArgs(ES::World& world, const std::vector<std::string>& args) {
 
 ScriptOutcome RunScript(ES::World& world, std::string_view source, const std::string& fileName) {
     const ES::kernel::RunOutcome outcome = ES::kernel::Run(WorldState::Of(world), source, fileName);
-    return {outcome.ok, outcome.value, outcome.error};
+    return {outcome.ok, outcome.value, outcome.error, outcome.stopped};
+}
+
+void SetScriptTimeLimit(double seconds) {
+    ES::kernel::SetTimeLimit(seconds);
+}
+
+void StopScripts() noexcept {
+    ES::kernel::StopPrograms();
 }
 
 std::string ScriptModuleName(const std::string& libraryPath) {

@@ -28,14 +28,17 @@ std::string DefaultUserStorePath() {
     return standin::settings::DefaultUserStorePath();
 }
 std::string DefaultAdminStorePath() {
-    return standin::settings::AdminStorePathBeside(DefaultUserStorePath());
-}
-std::string AdminStorePathBeside(const std::string& userStorePath) {
-    return standin::settings::AdminStorePathBeside(userStorePath);
+    return standin::settings::DefaultAdminStorePath();
 }
 
 void OpenStores(const std::string& userPath, const std::string& adminPath, bool adminMode) {
     Session().Open(userPath, adminPath, adminMode);
+}
+void OpenSandbox(const std::string& folder, bool adminMode) {
+    Session().Open(folder + "/settings.db", folder + "/admin.db", adminMode, true);
+}
+bool InSandbox() {
+    return Session().Sandbox();
 }
 std::string UserStorePath() {
     return Session().UserPath();
@@ -53,6 +56,10 @@ bool AdminMode() {
 
 void ResetSettings() {
     Session().Reset();
+}
+
+std::vector<RefusedWrite> TakeRefusedWrites() {
+    return Session().TakeRefusedWrites();
 }
 
 void RemoveRepository(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "ScriptRun.h"
 
 #include "Cesu8.h"
+#include "ExecutionLimit.h"
 #include "WorldState.h"
 
 #include "ZELUnicodeString.h"
@@ -71,11 +72,13 @@ RunOutcome Run(WorldState& state, std::string_view source, const std::string& fi
         outcome.error = fileName + ": the script kernel has no room left";
         return outcome;
     }
+    ProgramClock clock;
     if (duk_safe_call(ctx, CompileAndRun, &program, 0, 1) == DUK_EXEC_SUCCESS) {
         outcome.ok = true;
         outcome.value = TextAt(ctx, -1);
     } else {
         outcome.error = Report(state, fileName);
+        outcome.stopped = clock.Stopped();
     }
     duk_pop(ctx);
     return outcome;

@@ -8,6 +8,7 @@ void PreferenceState::Sync() {
     SettingSession& session = SettingSession::Instance();
     if (generation_ == session.Generation()) return;
     working_ = saved_ = session.UserStore().Load(Table::Preference, repository_);
+    unsaved_.clear();
     generation_ = session.Generation();
 }
 
@@ -19,11 +20,14 @@ SettingValue PreferenceState::Read(const std::string& key) {
 void PreferenceState::Write(const std::string& key, const SettingValue& value) {
     Sync();
     Assign(working_, key, value);
+    unsaved_.insert(key);
 }
 
 void PreferenceState::Save() {
     Sync();
-    SettingSession::Instance().UserStore().SaveChanges(Table::Preference, repository_, saved_, working_);
+    SettingSession::Instance().UserStore().SaveKeys(Table::Preference, repository_, unsaved_, working_,
+                                                    saved_);
+    unsaved_.clear();
 }
 
 SettingValue PreferenceState::Saved(const std::string& key) {

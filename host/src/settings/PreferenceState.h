@@ -4,6 +4,7 @@
 #include "StoredValue.h"
 #include "ZELString.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
     SettingValue Read(const std::string& key);
     // An unset value removes.
     void Write(const std::string& key, const SettingValue& value);
-    // Writes the keys changed since the last load or save, in one transaction.
+    // Writes the keys written since the last load or save, whatever the loaded state holds for them, in one
+    // transaction.
     void Save();
     SettingValue Saved(const std::string& key);
     std::vector<std::string> Keys();
@@ -30,6 +32,7 @@ private:
     unsigned generation_ = 0;
     Values working_;
     Values saved_;
+    std::set<std::string> unsaved_;
 };
 
 } // namespace standin::settings

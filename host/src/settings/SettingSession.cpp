@@ -16,17 +16,19 @@ SettingSession& SettingSession::Instance() {
     return session;
 }
 
-void SettingSession::Open(const std::string& userPath, const std::string& adminPath, bool adminMode) {
+void SettingSession::Open(const std::string& userPath, const std::string& adminPath, bool adminMode,
+                          bool sandbox) {
     attempted_ = true;
     adminMode_ = adminMode;
+    sandbox_ = sandbox;
     NextGeneration();
     user_.reset();
     admin_.reset();
     try {
         userPath_ = userPath.empty() ? DefaultUserStorePath() : userPath;
-        adminPath_ = adminPath.empty() ? AdminStorePathBeside(userPath_) : adminPath;
+        adminPath_ = adminPath.empty() ? DefaultAdminStorePath() : adminPath;
         auto user = SettingStore::Open(userPath_, SettingStore::Access::ReadWrite);
-        auto admin = SettingStore::Open(adminPath_, adminMode ? SettingStore::Access::ReadWrite
+        auto admin = SettingStore::Open(adminPath_, adminMode ? SettingStore::Access::Publish
                                                               : SettingStore::Access::ReadOnly);
         user_ = std::move(user);
         admin_ = std::move(admin);
@@ -42,7 +44,7 @@ void SettingSession::SetAdminMode(bool adminMode) {
         adminMode_ = adminMode;
         return;
     }
-    if (adminMode != adminMode_ || failure_) Open(userPath_, adminPath_, adminMode);
+    if (adminMode != adminMode_ || failure_) Open(userPath_, adminPath_, adminMode, sandbox_);
 }
 
 bool SettingSession::AdminMode() {
@@ -69,6 +71,7 @@ void SettingSession::Reset() {
     NextGeneration();
     for (auto& [name, entry] : settings_)
         entry->state.TakeReceivedWrites();
+    refusedWrites_.clear();
     removedSettings_.clear();
     removedPreferences_.clear();
 }
@@ -112,8 +115,20 @@ SettingStore& SettingSession::OwnStore() {
 SettingStore& SettingSession::WritableAdminStore() {
     SettingStore* admin = AdminStore();
     if (admin && admin->Writable()) return *admin;
-    admin_ = SettingStore::Open(adminPath_, SettingStore::Access::ReadWrite);
+    admin_ = SettingStore::Open(adminPath_, SettingStore::Access::Publish);
     return *admin_;
+}
+
+void SettingSession::ReportRefusedWrites(const std::string& repository, const std::set<std::string>& keys) {
+    std::string listed;
+    for (const std::string& key : keys) {
+        listed += (listed.empty() ? "" : ", ") + key;
+        refusedWrites_.push_back({repository, key});
+    }
+    // Only a user session's writes meet locks.
+    base::Report(userPath_, 0,
+                 "settings " + repository + ": the commit leaves out the writes to " + listed +
+                     ", locked by the administrator");
 }
 
 SettingEntry& SettingSession::Setting(const std::string& name) {

@@ -1,8 +1,11 @@
 #pragma once
-// The session's settings: its two store files, whose session it is, and the repositories held in memory,
-// each created on first use and kept for the life of the process so that pointers the library holds stay
-// valid. Opening other stores, switching the session or a reset makes every repository reload from the
-// stores at its next use.
+// The session's settings: its two store files, whose session it is, whether the stores are a sandbox's, and
+// the repositories held in memory, each created on first use and kept for the life of the process so that
+// pointers the library holds stay valid. Opening other stores, switching the session or a reset makes every
+// repository reload from the stores at its next use.
+//
+// A user session opens the administrator store read-only; an administrator session writes it only by
+// publication (SettingStore::Access::Publish), so that a user never finds anything in it to recover.
 #include "PreferenceState.h"
 #include "SettingState.h"
 #include "SettingStore.h"
@@ -17,6 +20,8 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 // A setting repository of the session: its state and the two views the library reaches, sharing it.
 class ZELSysSettingRepository::Implementation {
@@ -45,8 +50,12 @@ class SettingSession {
 public:
     static SettingSession& Instance();
 
-    // Throws zelrecords::StoreError; after a failure no repository is found until stores open again.
-    void Open(const std::string& userPath, const std::string& adminPath, bool adminMode);
+    // Throws zelrecords::StoreError; after a failure no repository is found until stores open again. Empty
+    // paths: the default stores. A sandbox is a pair of throwaway stores whose session may also play the
+    // site's administrator; it stays one when the session switches.
+    void Open(const std::string& userPath, const std::string& adminPath, bool adminMode,
+              bool sandbox = false);
+    bool Sandbox() const { return sandbox_; }
     void SetAdminMode(bool adminMode);
     bool AdminMode();
     std::string UserPath();
@@ -67,6 +76,10 @@ public:
     // Opens the administrator store for writing, creating it, whatever the session.
     SettingStore& WritableAdminStore();
 
+    // A commit of that repository left out writes that locks refused: reported, and kept for the bench.
+    void ReportRefusedWrites(const std::string& repository, const std::set<std::string>& keys);
+    std::vector<zelrecords::RefusedWrite> TakeRefusedWrites() { return std::exchange(refusedWrites_, {}); }
+
     SettingEntry& Setting(const std::string& name);
     PreferenceEntry& Preference(const std::string& name);
     void SetRemoved(RepositoryKind kind, const std::string& name, bool removed);
@@ -85,6 +98,7 @@ private:
     std::string userPath_;
     std::string adminPath_;
     bool adminMode_ = false;
+    bool sandbox_ = false;
     bool attempted_ = false;
     std::optional<zelrecords::StoreError> failure_;
     std::unique_ptr<SettingStore> user_;
@@ -94,6 +108,7 @@ private:
     std::map<std::string, std::unique_ptr<PreferenceEntry>> preferences_;
     std::set<std::string> removedSettings_;
     std::set<std::string> removedPreferences_;
+    std::vector<zelrecords::RefusedWrite> refusedWrites_;
 };
 
 // The store failure as a diagnostic, naming the store.

@@ -2,6 +2,8 @@
 
 #include "SettingSession.h"
 
+#include <utility>
+
 namespace standin::settings {
 
 void SettingState::Sync() {
@@ -13,6 +15,9 @@ void SettingState::Sync() {
     admin_ = admin ? admin->Load(Table::Setting, repository_) : Values{};
     locks_ = admin ? admin->Locks(repository_) : std::set<std::string>{};
     working_ = mark_ = saved_;
+    unsaved_.clear();
+    unsavedAtMark_.clear();
+    refused_.clear();
     adminSession_ = session.AdminMode();
     generation_ = session.Generation();
 }
@@ -36,8 +41,13 @@ SettingValue SettingState::ReadCommitted(const std::string& key) {
 
 HRESULT SettingState::Write(const std::string& key, const SettingValue& value) {
     Sync();
-    if (!adminSession_ && locks_.count(key)) return E_FAIL;
+    if (!adminSession_ && locks_.count(key)) {
+        // Writing back the value that the lock imposes loses nothing.
+        if (value != Effective(working_, key)) refused_.insert(key);
+        return E_FAIL;
+    }
     Assign(working_, key, value);
+    Unsaved(key);
     return S_OK;
 }
 
@@ -49,31 +59,51 @@ bool SettingState::Locked(const std::string& key) {
 void SettingState::Commit() {
     Sync();
     mark_ = working_;
+    unsavedAtMark_ = unsaved_;
+    if (!refused_.empty())
+        SettingSession::Instance().ReportRefusedWrites(repository_, std::exchange(refused_, {}));
 }
 
 void SettingState::Rollback() {
     Sync();
     working_ = mark_;
+    unsaved_ = unsavedAtMark_;
+    refused_.clear();
 }
 
 void SettingState::Save() {
     Sync();
-    const auto changes =
-        SettingSession::Instance().OwnStore().SaveChanges(Table::Setting, repository_, saved_, working_);
+    const auto changes = SettingSession::Instance().OwnStore().SaveKeys(Table::Setting, repository_, unsaved_,
+                                                                        working_, saved_);
     if (adminSession_)
         for (const auto& [key, value] : changes)
             Assign(admin_, key, value);
+    // A rollback to a mark that differs from what was just saved must reach the store at the next save.
+    std::set<std::string> differingAtMark;
+    for (const std::string& key : unsaved_)
+        if (ValueOf(mark_, key) != ValueOf(working_, key)) differingAtMark.insert(key);
+    unsavedAtMark_ = std::move(differingAtMark);
+    unsaved_.clear();
 }
 
 void SettingState::ResetToAdminValues(const std::vector<std::string>* keys) {
     Sync();
-    if (!keys) {
-        // A user without values of their own reads the administrator's.
-        working_ = adminSession_ ? admin_ : Values{};
+    const auto reset = [&](const std::string& key) {
+        Assign(working_, key, adminSession_ ? ValueOf(admin_, key) : SettingValue{});
+        Unsaved(key);
+    };
+    if (keys) {
+        for (const std::string& key : *keys)
+            reset(key);
         return;
     }
-    for (const std::string& key : *keys)
-        Assign(working_, key, adminSession_ ? ValueOf(admin_, key) : SettingValue{});
+    // A user without values of their own reads the administrator's.
+    std::set<std::string> every;
+    for (const Values* level : {&working_, &saved_, &admin_})
+        for (const auto& entry : *level)
+            every.insert(entry.first);
+    for (const std::string& key : every)
+        reset(key);
 }
 
 void SettingState::AdminStoreHolds(const std::string& key, const SettingValue& value) {
@@ -106,8 +136,11 @@ void SettingState::SetAdminValue(const std::string& key, const SettingValue& val
     SettingSession::Instance().WritableAdminStore().Apply(Table::Setting, repository_, {{key, value}});
     AdminStoreHolds(key, value);
     if (adminSession_) {
+        // The session's own store now holds the key as its working copy and mark do.
         Assign(working_, key, value);
         Assign(mark_, key, value);
+        unsaved_.erase(key);
+        unsavedAtMark_.erase(key);
     }
 }
 

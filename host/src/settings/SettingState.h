@@ -2,6 +2,10 @@
 // The levels of one setting repository in this session: the working copy, its mark, the state last
 // loaded from or saved to the session's own store, and the administrator's values and locks.
 //
+// A save writes every key that was set, unset or reset since the last save (and not rolled back), whatever
+// the loaded state holds for it, since another session may have saved that key meanwhile; afterwards the
+// saved state holds what the store now holds for those keys.
+//
 // In a user session a locked key reads the administrator value and refuses writes, and a key the user has
 // not set reads the administrator value. In an administrator session the session's own values are the
 // administrator store's, and locks do not stop its writes. Every operation first reloads from the stores
@@ -24,13 +28,15 @@ public:
 
     SettingValue Read(const std::string& key);
     SettingValue ReadCommitted(const std::string& key);
-    // E_FAIL, and nothing changed, when the key is locked in a user session; an unset value removes.
+    // E_FAIL, and nothing changed, when the key is locked in a user session; an unset value removes. A
+    // refused write that would have changed the value is told by the next commit.
     HRESULT Write(const std::string& key, const SettingValue& value);
     bool Locked(const std::string& key);
 
+    // Marks the working copy; the writes refused since the last commit or rollback are reported, as left out.
     void Commit();
     void Rollback();
-    // Writes the keys changed since the last load or save, in one transaction.
+    // Writes the keys written since the last load or save, in one transaction.
     void Save();
     // Every key (or the listed ones) back to its administrator value, or unset without one.
     void ResetToAdminValues(const std::vector<std::string>* keys);
@@ -58,6 +64,8 @@ private:
     // The administrator store now holds value for key; in an administrator session that is also the saved
     // state of the session's own values.
     void AdminStoreHolds(const std::string& key, const SettingValue& value);
+    // The key's working value changed, or may differ from the store's: the next save writes it.
+    void Unsaved(const std::string& key) { unsaved_.insert(key); }
 
     ZELString name_;
     std::string repository_;
@@ -68,6 +76,9 @@ private:
     Values saved_;
     Values admin_;
     std::set<std::string> locks_;
+    std::set<std::string> unsaved_;       // written since the last save, as the working copy stands
+    std::set<std::string> unsavedAtMark_; // the same as the mark stands: what a rollback returns to
+    std::set<std::string> refused_;       // writes refused since the last commit or rollback
     std::vector<std::string> receivedWrites_;
 };
 

@@ -1,11 +1,16 @@
 #include "SettingStore.h"
 
+#include "AtomicFile.h"
 #include "StoreSchema.h"
 #include "zelrecords/Settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace standin::settings {
@@ -17,13 +22,42 @@ namespace {
 // Long enough for another session's save to finish; a save is a handful of rows.
 constexpr int kBusyTimeoutMs = 10000;
 
-[[noreturn]] void ThrowInvalid(const std::string& path, const std::string& problem) {
+[[noreturn]] void ThrowInvalid(const std::string& path, const std::string& problem, bool recovered) {
     throw zelrecords::StoreError(path, "settings store " + path + " is not a valid store: " + problem +
-                                           "; the file was left as it was");
+                                           (recovered ? "; an interrupted save was rolled back first, which "
+                                                        "changed the file, and nothing else was changed"
+                                                      : "; the file was left as it was"));
 }
 
 [[noreturn]] void ThrowUnopenable(const std::string& path, const std::string& reason) {
     throw zelrecords::StoreError(path, "settings store " + path + " cannot be opened: " + reason);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// Why this process may not write the store, with what it needs; empty when nothing is seen in the way.
+// folderUse says what the write does in the store's folder; fileWritten, whether it writes the file itself.
+std::string WriteObstacle(const std::string& path, const char* folderUse, bool fileWritten) {
+    const std::string folder = FolderOf(path);
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        if (errno == EROFS) return "the file system of its folder " + folder + " is read-only";
+        if (errno == EACCES || errno == EPERM)
+            return "its folder " + folder + " is not writable for this user, and " + folderUse +
+                   ": it needs write permission on the folder";
+    }
+    if (fileWritten && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return "the file is not writable for this user: a save needs write permission on it";
+    return {};
+}
+
+// Why a save of a store opened with that access may not be made.
+std::string SaveObstacle(const std::string& path, SettingStore::Access access) {
+    if (access == SettingStore::Access::Publish)
+        return WriteObstacle(path, "a save writes a new file there and renames it into place", false);
+    return WriteObstacle(path, "a save writes its journal there beside the file", true);
 }
 
 SqliteConnection OpenDatabase(const std::string& path, int flags) {
@@ -41,59 +75,91 @@ SqliteConnection OpenDatabase(const std::string& path, int flags) {
     return connection;
 }
 
-// A crash in the middle of a save leaves a journal that a read-only connection cannot play back; a
-// read-write connection does so on its first read, restoring the file as it was before that save.
+SqliteConnection OpenMemory() {
+    return OpenDatabase(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+// The whole database as the bytes of its file.
+std::string Image(sqlite3* db) {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);
+    if (!bytes) throw SqliteError(SQLITE_NOMEM, "no memory for the image of the store");
+    std::string image(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    sqlite3_free(bytes);
+    return image;
+}
+
+// A crash in the middle of an in-place save leaves a journal that a read-only connection cannot play back;
+// a read-write connection does so on its first read, restoring the file as it was before that save.
 void RecoverInterruptedSave(const std::string& path) {
     ExecuteSql(OpenDatabase(path, SQLITE_OPEN_READWRITE).Get(), "SELECT count(*) FROM sqlite_schema");
 }
 
-// A read-only connection to an existing file, validated.
-SqliteConnection OpenValidated(const std::string& path) {
+// A read-only connection to an existing file, validated. Only a session that may write the file plays back
+// what an interrupted save left; the others are refused, the file as it was.
+SqliteConnection OpenValidated(const std::string& path, bool mayRecover) {
     for (bool recovered = false;; recovered = true) {
         SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READONLY);
         try {
             const std::string problem = SchemaProblem(connection.Get());
-            if (!problem.empty()) ThrowInvalid(path, problem);
+            if (!problem.empty()) ThrowInvalid(path, problem, recovered);
             return connection;
         } catch (const SqliteError& error) {
             if (error.Code() != SQLITE_READONLY_ROLLBACK || recovered) ThrowUnopenable(path, error.what());
         }
+        if (!mayRecover)
+            ThrowUnopenable(path,
+                            "an interrupted save left its journal beside the file, which only a session "
+                            "that may write the file can roll back; the file was left as it was");
         connection = SqliteConnection(nullptr);
         try {
             RecoverInterruptedSave(path);
         } catch (const SqliteError& error) {
-            ThrowUnopenable(path, std::string("an interrupted save needs recovery: ") + error.what());
+            const std::string obstacle = SaveObstacle(path, SettingStore::Access::ReadWrite);
+            ThrowUnopenable(path, "an interrupted save needs to be rolled back, which failed: " +
+                                      (obstacle.empty() ? std::string(error.what()) : obstacle));
         }
     }
 }
 
-// A read-write connection; a missing or empty file becomes a new store.
-SqliteConnection OpenWritable(const std::string& path, bool isNew) {
-    if (isNew) {
-        std::error_code error;
-        const fs::path parent = fs::path(path).parent_path();
-        if (!parent.empty()) fs::create_directories(parent, error);
-        if (error)
-            ThrowUnopenable(path, "cannot create its folder " + parent.string() + ": " + error.message());
-    } else {
-        OpenValidated(path);
-    }
-    SqliteConnection connection =
-        OpenDatabase(path, SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0));
+// Writes a new store in place of a missing or empty file, whole or not at all. Another session may create
+// it meanwhile: its store is then the one opened.
+void CreateStore(const std::string& path) {
+    std::error_code error;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, error);
+    if (error) ThrowUnopenable(path, "cannot create its folder " + parent.string() + ": " + error.message());
     try {
-        if (isNew) {
-            ExecuteSql(connection.Get(), "PRAGMA journal_mode = DELETE; BEGIN IMMEDIATE");
-            CreateSchemaIfEmpty(connection.Get());
-            ExecuteSql(connection.Get(), "COMMIT");
-            // Another session may have created the file meanwhile, or put something else there.
-            const std::string problem = SchemaProblem(connection.Get());
-            if (!problem.empty()) ThrowInvalid(path, problem);
-        }
-        ExecuteSql(connection.Get(), "PRAGMA synchronous = FULL");
-    } catch (const SqliteError& error) {
-        ThrowUnopenable(path, error.what());
+        SqliteConnection memory = OpenMemory();
+        CreateSchema(memory.Get());
+        const std::string image = Image(memory.Get());
+        if (PublishFile(path, image, Placement::KeepExisting)) return;
+        // An empty file takes the new store in its place, once; a store written there meanwhile stays.
+        const std::optional<FileLock> lock = FileLock::Acquire(path);
+        if (lock && lock->Status().st_size == 0)
+            PublishFile(path, image, Placement::Replace, &lock->Status());
+    } catch (const SqliteError& failure) {
+        ThrowUnopenable(path, std::string("cannot make a new store: ") + failure.what());
+    } catch (const FileError& failure) {
+        const std::string obstacle = WriteObstacle(path, "a new store is written there first", false);
+        throw zelrecords::StoreError(path, "settings store " + path + " cannot be created: " +
+                                               (obstacle.empty() ? std::string(failure.what()) : obstacle));
     }
-    return connection;
+}
+
+// An in-memory copy of the file, taken at once under SQLite's own read lock.
+SqliteConnection CopyIntoMemory(const std::string& path) {
+    SqliteConnection file = OpenValidated(path, true);
+    SqliteConnection memory = OpenMemory();
+    // A copy into memory keeps the page size of the file only when it starts with it.
+    const int pageSize = QueryInt(file.Get(), "PRAGMA page_size");
+    ExecuteSql(memory.Get(), ("PRAGMA page_size = " + std::to_string(pageSize)).c_str());
+    sqlite3_backup* backup = sqlite3_backup_init(memory.Get(), "main", file.Get(), "main");
+    if (!backup) throw LastError(memory.Get());
+    const int stepped = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE) throw SqliteError(stepped, sqlite3_errstr(stepped));
+    return memory;
 }
 
 // The statements on one value table, prepared once per store.
@@ -102,8 +168,8 @@ struct TableStatements {
         : load(db, "SELECT key, value FROM " + table + " WHERE repository = ?"),
           read(db, "SELECT value FROM " + table + " WHERE repository = ? AND key = ?"),
           upsert(db, "INSERT INTO " + table +
-                         " (repository, key, value) VALUES (?, ?, ?) "
-                         "ON CONFLICT (repository, key) DO UPDATE SET value = excluded.value"),
+                         " (repository, key, value) VALUES (?, ?, ?) ON CONFLICT (repository, key) "
+                         "DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value"),
           remove(db, "DELETE FROM " + table + " WHERE repository = ? AND key = ?") {}
     SqliteStatement load, read, upsert, remove;
 };
@@ -112,7 +178,7 @@ struct TableStatements {
 
 struct SettingStore::Statements {
     explicit Statements(sqlite3* db)
-        : begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT"), rollback(db, "ROLLBACK"),
+        : db(db), begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT"), rollback(db, "ROLLBACK"),
           setting(db, "setting"), preference(db, "preference"),
           insertIfNone(db, "INSERT OR IGNORE INTO setting (repository, key, value) VALUES (?, ?, ?)"),
           locks(db, "SELECT key FROM setting_lock WHERE repository = ?"),
@@ -122,6 +188,25 @@ struct SettingStore::Statements {
 
     TableStatements& Of(Table table) { return table == Table::Setting ? setting : preference; }
 
+    // Runs work(*this) as one transaction.
+    template <class Work> void InTransaction(Work&& work) {
+        begin.Start().Run();
+        try {
+            work(*this);
+            commit.Start().Run();
+        } catch (...) {
+            if (!sqlite3_get_autocommit(db)) {
+                try {
+                    rollback.Start().Run();
+                } catch (const SqliteError&) {
+                    // The original failure is the one worth reporting.
+                }
+            }
+            throw;
+        }
+    }
+
+    sqlite3* db;
     SqliteStatement begin, commit, rollback;
     TableStatements setting, preference;
     SqliteStatement insertIfNone, locks, lock, unlock, names;
@@ -133,16 +218,22 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
     const bool exists = fs::exists(status);
     if (exists && !fs::is_regular_file(status)) ThrowUnopenable(path, "it is not a regular file");
     if (!exists && access == Access::ReadOnly) return nullptr;
-    const bool isNew = !exists || fs::file_size(path, error) == 0;
+    if (access != Access::ReadOnly && (!exists || fs::file_size(path, error) == 0)) CreateStore(path);
 
-    SqliteConnection connection =
-        access == Access::ReadWrite ? OpenWritable(path, isNew) : OpenValidated(path);
-    return std::unique_ptr<SettingStore>(
-        new SettingStore(path, access == Access::ReadWrite, std::move(connection)));
+    SqliteConnection connection = OpenValidated(path, access != Access::ReadOnly);
+    if (access == Access::ReadWrite) {
+        connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
+        try {
+            ExecuteSql(connection.Get(), "PRAGMA synchronous = FULL");
+        } catch (const SqliteError& failure) {
+            ThrowUnopenable(path, failure.what());
+        }
+    }
+    return std::unique_ptr<SettingStore>(new SettingStore(path, access, std::move(connection)));
 }
 
-SettingStore::SettingStore(std::string path, bool writable, SqliteConnection connection)
-    : path_(std::move(path)), writable_(writable), connection_(std::move(connection)) {
+SettingStore::SettingStore(std::string path, Access access, SqliteConnection connection)
+    : path_(std::move(path)), access_(access), connection_(std::move(connection)) {
     try {
         statements_ = std::make_unique<Statements>(connection_.Get());
     } catch (const SqliteError& error) {
@@ -153,29 +244,54 @@ SettingStore::SettingStore(std::string path, bool writable, SqliteConnection con
 SettingStore::~SettingStore() = default;
 
 template <class Work> auto SettingStore::Guarded(const char* what, Work&& work) {
+    // A write that the file system refused is told by what this process lacks to make it.
+    const auto failed = [&](const char* reason, bool refused) {
+        const std::string obstacle = refused ? SaveObstacle(path_, access_) : std::string();
+        return zelrecords::StoreError(path_, "settings store " + path_ + ": " + what +
+                                                 " failed: " + (obstacle.empty() ? reason : obstacle));
+    };
+    const auto denied = [](int error) { return error == EACCES || error == EPERM || error == EROFS; };
     try {
         return work();
     } catch (const SqliteError& error) {
-        throw zelrecords::StoreError(path_,
-                                     "settings store " + path_ + ": " + what + " failed: " + error.what());
+        const int primary = error.Code() & 0xFF;
+        throw failed(error.what(),
+                     primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || denied(error.SystemError()));
+    } catch (const FileError& error) {
+        throw failed(error.what(), denied(error.Error()));
     }
 }
 
-template <class Work> void SettingStore::InTransaction(Work&& work) {
-    statements_->begin.Start().Run();
-    try {
-        work();
-        statements_->commit.Start().Run();
-    } catch (...) {
-        if (!sqlite3_get_autocommit(connection_.Get())) {
-            try {
-                statements_->rollback.Start().Run();
-            } catch (const SqliteError&) {
-                // The original failure is the one worth reporting.
-            }
-        }
-        throw;
+template <class Work> void SettingStore::Write(const char* what, Work&& work) {
+    Guarded(what, [&] {
+        if (access_ == Access::Publish)
+            Publish(work);
+        else
+            statements_->InTransaction(work);
+    });
+}
+
+template <class Work> void SettingStore::Publish(Work&& work) {
+    // One publication at a time: each starts from the file that the one before put in place.
+    const std::optional<FileLock> lock = FileLock::Acquire(path_);
+    if (!lock) throw FileError("cannot find", path_, ENOENT);
+    SqliteConnection copy = CopyIntoMemory(path_);
+    const int changesBefore = sqlite3_total_changes(copy.Get());
+    {
+        Statements statements(copy.Get());
+        statements.InTransaction(work);
     }
+    if (sqlite3_total_changes(copy.Get()) == changesBefore) return;
+    PublishFile(path_, Image(copy.Get()), Placement::Replace, &lock->Status());
+    Reconnect();
+}
+
+void SettingStore::Reconnect() {
+    SqliteConnection fresh = OpenValidated(path_, true);
+    auto statements = std::make_unique<Statements>(fresh.Get());
+    statements_.reset();
+    connection_ = std::move(fresh);
+    statements_ = std::move(statements);
 }
 
 Values SettingStore::Load(Table table, const std::string& repository) {
@@ -211,43 +327,43 @@ std::set<std::string> SettingStore::Locks(const std::string& repository) {
 }
 
 void SettingStore::Apply(Table table, const std::string& repository, const std::vector<Change>& changes) {
-    Guarded("saving", [&] {
-        TableStatements& statements = statements_->Of(table);
-        InTransaction([&] {
-            for (const auto& [key, value] : changes) {
-                if (IsSet(value))
-                    statements.upsert.Start().Bind(repository).Bind(key).BindValue(value).Run();
-                else
-                    statements.remove.Start().Bind(repository).Bind(key).Run();
-            }
-        });
+    Write("saving", [&](Statements& statements) {
+        TableStatements& rows = statements.Of(table);
+        for (const auto& [key, value] : changes) {
+            if (IsSet(value))
+                rows.upsert.Start().Bind(repository).Bind(key).BindValue(value).Run();
+            else
+                rows.remove.Start().Bind(repository).Bind(key).Run();
+        }
     });
 }
 
-std::vector<Change> SettingStore::SaveChanges(Table table, const std::string& repository, Values& saved,
-                                              const Values& working) {
-    std::vector<Change> changes = ChangesBetween(saved, working);
+std::vector<Change> SettingStore::SaveKeys(Table table, const std::string& repository,
+                                           const std::set<std::string>& keys, const Values& working,
+                                           Values& saved) {
+    std::vector<Change> changes;
+    for (const std::string& key : keys)
+        changes.emplace_back(key, ValueOf(working, key));
     if (changes.empty()) return changes;
     Apply(table, repository, changes);
-    saved = working;
+    for (const auto& [key, value] : changes)
+        Assign(saved, key, value);
     return changes;
 }
 
 SettingValue SettingStore::Lock(const std::string& repository, const std::string& key,
                                 const SettingValue& valueIfNone) {
-    return Guarded("locking", [&] {
-        InTransaction([&] {
-            statements_->lock.Start().Bind(repository).Bind(key).Run();
-            if (IsSet(valueIfNone))
-                statements_->insertIfNone.Start().Bind(repository).Bind(key).BindValue(valueIfNone).Run();
-        });
-        return Read(Table::Setting, repository, key);
+    Write("locking", [&](Statements& statements) {
+        statements.lock.Start().Bind(repository).Bind(key).Run();
+        if (IsSet(valueIfNone))
+            statements.insertIfNone.Start().Bind(repository).Bind(key).BindValue(valueIfNone).Run();
     });
+    return Read(Table::Setting, repository, key);
 }
 
 void SettingStore::Unlock(const std::string& repository, const std::string& key) {
-    Guarded("unlocking",
-            [&] { InTransaction([&] { statements_->unlock.Start().Bind(repository).Bind(key).Run(); }); });
+    Write("unlocking",
+          [&](Statements& statements) { statements.unlock.Start().Bind(repository).Bind(key).Run(); });
 }
 
 std::vector<std::string> SettingStore::RepositoryNames() {

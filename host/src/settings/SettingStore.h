@@ -1,7 +1,11 @@
 #pragma once
 // One settings store file: setting values and administrator locks per repository, and preference values.
-// Every save is one transaction with a rollback journal and full synchronisation, so that a crash at any
-// moment leaves the file as it was before the save or after it.
+//
+// A store is written in one of two ways. In place (the user's store): every save is one transaction with a
+// rollback journal and full synchronisation, so that a crash at any moment leaves the file as it was before
+// the save or after it. By publication (the administrator's store): every save writes a complete new file
+// beside it and renames it into place (AtomicFile.h), so that its readers, who may not write its folder,
+// never find anything to recover. A new store appears either way complete or not at all.
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 #include "StoredValue.h"
@@ -17,42 +21,52 @@ enum class Table { Setting, Preference };
 
 class SettingStore {
 public:
-    enum class Access { ReadOnly, ReadWrite };
+    enum class Access {
+        ReadOnly,  // never written; a missing file is no store
+        ReadWrite, // written in place; a missing (or empty) file becomes a new store, folders too
+        Publish    // written by publication; a missing (or empty) file becomes a new store, folders too
+    };
 
-    // Opens and validates the file, reading only, before anything is written to it. ReadWrite creates a
-    // missing (or empty) file and its folders; ReadOnly yields null for a missing file. Throws
-    // zelrecords::StoreError naming the file when it cannot be opened or is not a valid store.
+    // Opens and validates the file, reading only, before anything is written to it; ReadOnly yields null for
+    // a missing file. Throws zelrecords::StoreError naming the file when it cannot be opened or is not a
+    // valid store, saying whether recovering an interrupted save changed it.
     static std::unique_ptr<SettingStore> Open(const std::string& path, Access access);
     ~SettingStore();
 
     const std::string& Path() const { return path_; }
-    bool Writable() const { return writable_; }
+    bool Writable() const { return access_ != Access::ReadOnly; }
 
-    // The rest throw zelrecords::StoreError naming the file and what failed.
+    // The rest throw zelrecords::StoreError naming the file and what failed; a write that this process may
+    // not make says what it lacks.
     Values Load(Table table, const std::string& repository);
     SettingValue Read(Table table, const std::string& repository, const std::string& key);
     std::set<std::string> Locks(const std::string& repository);
-    // All changes in one transaction.
+    // All changes in one transaction. A key that already holds its new value is not written again, so that
+    // changes that change nothing leave the file as it was.
     void Apply(Table table, const std::string& repository, const std::vector<Change>& changes);
-    // Writes what turns saved into working, in one transaction (nothing at all when they are equal), and
-    // makes saved the working values. Answers the changes written.
-    std::vector<Change> SaveChanges(Table table, const std::string& repository, Values& saved,
-                                    const Values& working);
+    // Writes the working value of each of keys (an unset one deletes the key) as Apply does, nothing at all
+    // without keys, and makes saved hold them. Answers the changes written.
+    std::vector<Change> SaveKeys(Table table, const std::string& repository,
+                                 const std::set<std::string>& keys, const Values& working, Values& saved);
     // Locks the key; a key without a value here gets valueIfNone (when set). Yields the key's value after.
     SettingValue Lock(const std::string& repository, const std::string& key, const SettingValue& valueIfNone);
     void Unlock(const std::string& repository, const std::string& key);
     // Repositories with a setting value or a lock, sorted.
     std::vector<std::string> RepositoryNames();
 
-private:
     struct Statements;
 
-    SettingStore(std::string path, bool writable, SqliteConnection connection);
+private:
+    SettingStore(std::string path, Access access, SqliteConnection connection);
     template <class Work> auto Guarded(const char* what, Work&& work);
-    template <class Work> void InTransaction(Work&& work);
+    // Runs work(statements) as one transaction of the file, in place or by publication.
+    template <class Work> void Write(const char* what, Work&& work);
+    template <class Work> void Publish(Work&& work);
+    // Reads from the file now in place, after a publication.
+    void Reconnect();
 
     std::string path_;
-    bool writable_;
+    Access access_;
     SqliteConnection connection_; // closed after the statements prepared on it
     std::unique_ptr<Statements> statements_;
 };

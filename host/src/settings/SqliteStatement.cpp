@@ -1,13 +1,37 @@
 #include "SqliteStatement.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace standin::settings {
 
+SqliteError LastError(sqlite3* db) {
+    const int code = sqlite3_extended_errcode(db);
+    std::string message = sqlite3_errmsg(db);
+    // SQLite keeps the system's error only for these; for other failures it is a stale one.
+    const int primary = code & 0xFF;
+    const int system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? sqlite3_system_errno(db) : 0;
+    if (system == EFBIG)
+        message +=
+            " (the file size limit of this process is reached: " + std::string(std::strerror(system)) + ")";
+    else if (system != 0)
+        message += " (" + std::string(std::strerror(system)) + ")";
+    return SqliteError(code, message, system);
+}
+
 void CheckSqlite(sqlite3* db, int rc) {
-    if (rc != SQLITE_OK) throw SqliteError(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) throw LastError(db);
 }
 
 void ExecuteSql(sqlite3* db, const char* sql) {
     CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
+
+int QueryInt(sqlite3* db, const char* sql) {
+    SqliteStatement query(db, sql);
+    const int value = query.Next() ? query.Int(0) : 0;
+    query.Finish();
+    return value;
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -51,7 +75,7 @@ bool SqliteStatement::Next() {
         sqlite3_reset(stmt_);
         return false;
     }
-    SqliteError error(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+    SqliteError error = LastError(db_);
     sqlite3_reset(stmt_);
     throw error;
 }

@@ -11,20 +11,29 @@
 
 namespace standin::settings {
 
-// A failed SQLite call, with SQLite's (extended) result code and message.
+// A failed SQLite call, with SQLite's (extended) result code, its message and, for a failure of the system
+// underneath (an I/O error, a file that cannot be opened), the system's error number, also in the message.
 class SqliteError : public std::runtime_error {
 public:
-    SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    SqliteError(int code, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), code_(code), systemError_(systemError) {}
     int Code() const { return code_; }
+    int SystemError() const { return systemError_; }
 
 private:
     int code_;
+    int systemError_;
 };
 
-// Throws SqliteError with the connection's message when rc is not SQLITE_OK.
+// The connection's last failure.
+SqliteError LastError(sqlite3* db);
+// Throws LastError(db) when rc is not SQLITE_OK.
 void CheckSqlite(sqlite3* db, int rc);
 // Runs SQL without parameters (schema and transaction control); throws SqliteError.
 void ExecuteSql(sqlite3* db, const char* sql);
+// The integer in the first column of the first row that SQL without parameters answers (a pragma, a count);
+// 0 without a row. Throws SqliteError.
+int QueryInt(sqlite3* db, const char* sql);
 
 class SqliteStatement {
 public:

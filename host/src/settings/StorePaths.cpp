@@ -31,8 +31,8 @@ std::string DefaultUserStorePath() {
     return (base / "zelhost" / "settings.db").string();
 }
 
-std::string AdminStorePathBeside(const std::string& userStorePath) {
-    return (std::filesystem::path(userStorePath).parent_path() / "admin.db").string();
+std::string DefaultAdminStorePath() {
+    return "/etc/zelhost/admin.db";
 }
 
 } // namespace standin::settings

@@ -7,7 +7,7 @@ namespace standin::settings {
 // $XDG_CONFIG_HOME/zelhost/settings.db (an absolute XDG_CONFIG_HOME only), else
 // ~/.config/zelhost/settings.db.
 std::string DefaultUserStorePath();
-// admin.db in the folder of the user store.
-std::string AdminStorePathBeside(const std::string& userStorePath);
+// /etc/zelhost/admin.db: a place that users cannot write, as desktop lockdown systems keep theirs.
+std::string DefaultAdminStorePath();
 
 } // namespace standin::settings

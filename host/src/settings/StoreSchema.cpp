@@ -28,17 +28,10 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kTables = {{
 
 #undef ZEL_VALUE_COLUMN
 
-int PragmaInt(sqlite3* db, const char* sql) {
-    SqliteStatement pragma(db, sql);
-    const int value = pragma.Next() ? pragma.Int(0) : 0;
-    pragma.Finish();
-    return value;
-}
-
 std::string Problem(sqlite3* db) {
-    const int applicationId = PragmaInt(db, "PRAGMA application_id");
+    const int applicationId = QueryInt(db, "PRAGMA application_id");
     if (applicationId != kStoreApplicationId) return "it is not a settings store file";
-    const int version = PragmaInt(db, "PRAGMA user_version");
+    const int version = QueryInt(db, "PRAGMA user_version");
     if (version != kStoreSchemaVersion)
         return "its schema version is " + std::to_string(version) + ", this host reads version " +
                std::to_string(kStoreSchemaVersion);
@@ -67,10 +60,7 @@ std::string Problem(sqlite3* db) {
 
 } // namespace
 
-void CreateSchemaIfEmpty(sqlite3* db) {
-    if (PragmaInt(db, "SELECT count(*) FROM sqlite_schema") != 0 ||
-        PragmaInt(db, "PRAGMA application_id") != 0)
-        return;
+void CreateSchema(sqlite3* db) {
     for (const auto& table : kTables)
         ExecuteSql(db, table.second);
     ExecuteSql(db, ("PRAGMA application_id = " + std::to_string(kStoreApplicationId)).c_str());

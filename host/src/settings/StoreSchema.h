@@ -10,9 +10,8 @@ namespace standin::settings {
 constexpr int kStoreApplicationId = 0x5A454C53; // "ZELS"
 constexpr int kStoreSchemaVersion = 1;
 
-// Creates the tables and the markers when the file holds no schema yet; leaves a store as it is. Runs in
-// the caller's write transaction.
-void CreateSchemaIfEmpty(sqlite3* db);
+// Creates the tables and the markers in an empty database.
+void CreateSchema(sqlite3* db);
 
 // Why the file is not a valid store (damaged, another file, another schema or version), or empty when it
 // is one. Only reads.

@@ -41,7 +41,4 @@ HRESULT ReadText(const SettingValue& value, std::string& out);
 // A key and its new value; an unset value deletes the key.
 using Change = std::pair<std::string, SettingValue>;
 
-// What turns before into after, key by key in key order.
-std::vector<Change> ChangesBetween(const Values& before, const Values& after);
-
 } // namespace standin::settings

@@ -298,21 +298,22 @@ TEST_F(StorePathTest, DefaultsFollowTheConfigurationFolder) {
         SCOPED_TRACE(c.xdg.value_or("(unset)"));
         const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg ? c.xdg->c_str() : nullptr);
         EXPECT_EQ(zelbench::DefaultUserStorePath(), c.folder + "/settings.db");
-        EXPECT_EQ(zelbench::DefaultAdminStorePath(), c.folder + "/admin.db");
+        // The site's store, which no user's configuration moves.
+        EXPECT_EQ(zelbench::DefaultAdminStorePath(), "/etc/zelhost/admin.db");
     }
 }
 
 TEST_F(StorePathTest, DefaultUserStoreIsCreatedWithItsFoldersAndTheAdministratorStoreIsNot) {
     TempFolder folder;
     const ScopedEnv xdg("XDG_CONFIG_HOME", folder.File("deep/config").c_str());
-    zelbench::OpenStores("", "", false);
+    // A user session never creates the administrator store, wherever it is.
+    zelbench::OpenStores("", folder.File("site/admin.db"), false);
     EXPECT_EQ(zelbench::UserStorePath(), folder.File("deep/config/zelhost/settings.db"));
-    EXPECT_EQ(zelbench::AdminStorePath(), folder.File("deep/config/zelhost/admin.db"));
     EXPECT_TRUE(fs::is_regular_file(zelbench::UserStorePath()));
-    EXPECT_FALSE(fs::exists(zelbench::AdminStorePath()));
-    // The administrator's session creates its store on first use.
+    EXPECT_FALSE(fs::exists(folder.File("site")));
+    // The administrator's session creates its store on first use, folders too.
     zelbench::SetAdminMode(true);
-    EXPECT_TRUE(fs::is_regular_file(zelbench::AdminStorePath()));
+    EXPECT_TRUE(fs::is_regular_file(folder.File("site/admin.db")));
     zelbench::SetAdminMode(false);
 }
 

@@ -129,7 +129,7 @@ TEST_F(RunCommandTest, WorksOnATemporaryStoreUnlessOneIsGiven) {
     const std::string store = folder_.File("mine.db");
     run = Zelhost({"--settings", store, "run", script});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    zelbench::OpenStores(store);
+    zelbench::OpenStores(store, folder_.File("admin.db"));
     EXPECT_EQ(zelbench::Repository("JR4HXNNOpen").Saved("HXNNGeometryQuality"),
               zelbench::SettingValue(std::string("Optimized")));
 }

@@ -39,11 +39,16 @@ ZEL_EXPORT void SetScriptArgs(ES::World& world, const std::vector<std::string>& 
 
 struct ScriptOutcome {
     bool ok = false;
-    std::string value; // the program's completion value as String() gives it
-    std::string error; // uncaught error: "FILE:LINE: message"
+    std::string value;    // the program's completion value as String() gives it
+    std::string error;    // uncaught error: "FILE:LINE: message"
+    bool stopped = false; // the time limit or StopScripts ended it, with a RangeError that no catch kept
 };
 // Compiles source (UTF-8) as the program fileName and runs it.
 ZEL_EXPORT ScriptOutcome RunScript(ES::World& world, std::string_view source, const std::string& fileName);
+// How long each program that RunScript starts from now may run, in seconds; 0 (the default) for no limit.
+ZEL_EXPORT void SetScriptTimeLimit(double seconds);
+// Ends the running program, and every later one, at its next instruction. Safe in a signal handler.
+ZEL_EXPORT void StopScripts() noexcept;
 
 // The module name of a library file: "…/libZELHXNNavWintop.so" gives "ZELHXNNavWintop".
 ZEL_EXPORT std::string ScriptModuleName(const std::string& libraryPath);

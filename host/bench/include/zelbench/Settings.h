@@ -9,23 +9,27 @@
 
 namespace zelbench {
 
+using zelrecords::RefusedWrite;
 using zelrecords::SettingValue;
 using zelrecords::StoreError;
 
 // $XDG_CONFIG_HOME/zelhost/settings.db, else ~/.config/zelhost/settings.db.
 ZEL_EXPORT std::string DefaultUserStorePath();
-// admin.db beside the default user store.
+// /etc/zelhost/admin.db.
 ZEL_EXPORT std::string DefaultAdminStorePath();
-// admin.db in the folder of that user store.
-ZEL_EXPORT std::string AdminStorePathBeside(const std::string& userStorePath);
 
-// Uses these store files from now on (empty paths: the defaults; an empty admin path means admin.db beside
-// the user store) and forgets every repository held in memory (removals stay). The user store is created on
-// first use, folders too; the administrator store is read-only unless adminMode, and missing means no
-// administrator values or locks. Throws StoreError, leaving the file untouched, when a file is not a valid
-// store. Without a call, the first repository use opens the defaults.
+// Uses these store files from now on (empty paths: the defaults) and forgets every repository held in memory
+// (removals stay). A missing store is created whole or not at all, folders too; the administrator store is
+// read-only unless adminMode, and missing means no administrator values or locks. Throws StoreError, leaving
+// the file untouched, when a file is not a valid store. Without a call, the first repository use opens the
+// defaults.
 ZEL_EXPORT void OpenStores(const std::string& userPath, const std::string& adminPath = {},
                            bool adminMode = false);
+// The same on a sandbox's stores, settings.db and admin.db in folder (a fresh one that the caller removes):
+// there zelhost's scripts also play the site's administrator, on real stores only an administrator session.
+ZEL_EXPORT void OpenSandbox(const std::string& folder, bool adminMode = false);
+// Whether the stores open are a sandbox's.
+ZEL_EXPORT bool InSandbox();
 ZEL_EXPORT std::string UserStorePath();
 ZEL_EXPORT std::string AdminStorePath();
 
@@ -37,8 +41,13 @@ ZEL_EXPORT void SetAdminMode(bool adminMode);
 ZEL_EXPORT bool AdminMode();
 
 // Forgets every repository held in memory (unsaved changes are dropped; later uses reload from the stores),
-// every removal and every write received (Repository::TakeWrites).
+// every removal, every write received (Repository::TakeWrites) and every refused write (TakeRefusedWrites).
 ZEL_EXPORT void ResetSettings();
+
+// The writes that commits left out since the last call because the administrator locked their keys, in
+// order; each commit also reported them as a diagnostic. A refused write of the value the lock imposes
+// loses nothing and is none of them.
+ZEL_EXPORT std::vector<RefusedWrite> TakeRefusedWrites();
 
 // Makes GetRepository yield null for that name until AddRepository (or ResetSettings).
 ZEL_EXPORT void RemoveRepository(const std::string& name);
@@ -71,7 +80,9 @@ public:
     // The session's own store file, read now.
     SettingValue Saved(const std::string& key) const;
 
-    // The administrator store; SetAdminValue, Lock and Unlock write it at once, whatever the session.
+    // The administrator store; SetAdminValue, Lock and Unlock write it at once (by publication), whatever the
+    // session: they are the site administrator's own hand, which tests play and zelhost's scripts play only
+    // where InSandbox() or AdminMode().
     SettingValue AdminValue(const std::string& key) const;
     void SetAdminValue(const std::string& key, const SettingValue& value) const;
     bool Locked(const std::string& key) const;

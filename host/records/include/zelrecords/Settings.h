@@ -1,6 +1,6 @@
 #pragma once
-// The settings records that the host and its bench share: what one key of a repository holds, and the
-// failure of a store file.
+// The settings records that the host and its bench share: what one key of a repository holds, a write that
+// an administrator's lock refused, and the failure of a store file.
 #include "ZELTypes.h"
 
 #include <stdexcept>
@@ -12,6 +12,13 @@ namespace zelrecords {
 
 // Unset, an integer, or a string (UTF-8).
 using SettingValue = std::variant<std::monostate, int, std::string>;
+
+// A write to a key that the administrator locked, which a commit left out.
+struct RefusedWrite {
+    std::string repository;
+    std::string key;
+    bool operator==(const RefusedWrite&) const = default;
+};
 
 // A store file that cannot be opened, is not a valid store, or failed an operation. The message names the
 // file.
