@@ -28,6 +28,8 @@ struct Command {
 // Registers a command at static initialisation; returns true so that it can initialise a static.
 bool RegisterCommand(const Command& command);
 const std::vector<Command>& Commands();
+// The command of that name, or null.
+const Command* Find(const std::string& name);
 
 // Prints "zelhost: <message>" on standard error and returns kExitUsage.
 int UsageError(const std::string& message);

@@ -130,6 +130,20 @@ private:
 
     void Show() { std::cout << dialog_.Draw(); }
 
+    // What OK committed: every page, or every page but the writes that locks refused.
+    void ReportCommit() const {
+        const std::vector<zelbench::RefusedWrite> refused = zelbench::TakeRefusedWrites();
+        if (refused.empty()) {
+            std::cout << "committed every page\n";
+            return;
+        }
+        std::cout << "committed the pages except " << refused.size()
+                  << (refused.size() == 1 ? " refused write: " : " refused writes: ");
+        for (std::size_t i = 0; i < refused.size(); ++i)
+            std::cout << (i ? ", " : "") << refused[i].key << " of " << refused[i].repository;
+        std::cout << (refused.size() == 1 ? " is" : " are") << " locked by the administrator\n";
+    }
+
     // A person's action on a widget, through the dialog bench; the page is drawn again after it.
     template <class Action> void Act(const CommandLine& command, Action action) {
         if (command.widget.empty()) throw std::invalid_argument(command.verb + " needs a widget; see help");
@@ -190,7 +204,7 @@ private:
         } else if (c.verb == "ok") {
             dialog_.Ok();
             dirty_ = false;
-            std::cout << "committed every page\n";
+            ReportCommit();
             Show();
         } else if (c.verb == "cancel") {
             dialog_.Cancel();

@@ -37,8 +37,16 @@ zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undef
 zelbench::Repository Self(const Call& call) {
     return zelbench::Repository(call.Self(kRepository).key);
 }
+// Names reach the library as C strings: a NUL character would cut one short without a word.
+std::string NameArgument(const Call& call, const char* what) {
+    std::string name = call.Text(0, what);
+    if (name.find('\0') != std::string::npos)
+        call.TypeError(std::string(what) + " must not hold a NUL character");
+    return name;
+}
+
 std::string Key(const Call& call) {
-    return call.Text(0, "the key");
+    return NameArgument(call, "the key");
 }
 
 // A method that reads one key at one level of the repository that target(call) names.
@@ -50,22 +58,22 @@ template <auto target, auto level> Value KeyValue(Call& call) {
 // --- host members
 
 Value RepositoryOf(Call& call) {
-    const std::string name = call.Text(0, "the repository name");
+    const std::string name = NameArgument(call, "the repository name");
     return zelbench::HasRepository(name) ? Value::Of(script::Handle{kRepository, 0, name}) : Value::Null();
 }
 
 Value RemoveRepository(Call& call) {
-    zelbench::RemoveRepository(call.Text(0, "the repository name"));
+    zelbench::RemoveRepository(NameArgument(call, "the repository name"));
     return {};
 }
 
 Value AddRepository(Call& call) {
-    zelbench::AddRepository(call.Text(0, "the repository name"));
+    zelbench::AddRepository(NameArgument(call, "the repository name"));
     return {};
 }
 
 Value PreferenceRepositoryOf(Call& call) {
-    const std::string name = call.Text(0, "the preference repository name");
+    const std::string name = NameArgument(call, "the preference repository name");
     return zelbench::HasPreferenceRepository(name) ? Value::Of(script::Handle{kPreferenceRepository, 0, name})
                                                    : Value::Null();
 }

@@ -5,6 +5,7 @@
 #include "zelbench/Diagnostics.h"
 
 #include <dlfcn.h>
+#include <signal.h>
 
 #include <cstring>
 #include <iostream>
@@ -12,11 +13,6 @@
 namespace zelhost {
 
 namespace {
-
-std::vector<Command>& Registry() {
-    static std::vector<Command> commands;
-    return commands;
-}
 
 // The plug-in built beside this executable.
 std::string DefaultLibraryPath() {
@@ -33,7 +29,7 @@ void PrintUsage(std::ostream& out) {
     out << "usage: zelhost [--settings PATH] [--admin PATH] [--admin-mode] [--library PATH] [COMMAND "
            "[ARG...]]\n"
            "commands:\n";
-    for (const Command& c : Registry())
+    for (const Command& c : Commands())
         out << "  " << c.usage << "\n";
 }
 
@@ -42,58 +38,46 @@ void PrintDiagnostic(const zelbench::Diagnostic& diagnostic) {
     std::cerr << diagnostic.Text() << "\n";
 }
 
-const Command* Find(const std::string& name) {
-    for (const Command& c : Registry())
-        if (name == c.name) return &c;
-    return nullptr;
-}
-
 } // namespace
-
-bool RegisterCommand(const Command& command) {
-    Registry().push_back(command);
-    return true;
-}
-
-const std::vector<Command>& Commands() {
-    return Registry();
-}
-
-int UsageError(const std::string& message) {
-    std::cerr << "zelhost: " << message << "\n";
-    return kExitUsage;
-}
 
 } // namespace zelhost
 
 int main(int argc, char** argv) {
     using namespace zelhost;
+    // A write past the file size limit (ulimit -f) fails with EFBIG, and the store says so, instead of the
+    // signal ending the process in the middle of a save.
+    signal(SIGXFSZ, SIG_IGN);
     zelbench::SetDiagnosticHandler(PrintDiagnostic);
     Options options;
     options.libraryPath = DefaultLibraryPath();
     int i = 1;
     for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
         const std::string option = argv[i];
-        const auto value = [&](std::string& target) {
-            if (i + 1 >= argc) return false;
+        // The option's path, never an empty one: that would silently stand for the default. Empty when
+        // there is one, else what is wrong.
+        const auto path = [&](std::string& target) -> std::string {
+            if (i + 1 >= argc) return option + " needs a path";
+            if (!*argv[i + 1]) return option + " needs a path, not an empty one";
             target = argv[++i];
-            return true;
+            return {};
         };
+        std::string wrong;
         if (option == "--help") {
             PrintUsage(std::cout);
             return kExitOk;
         } else if (option == "--admin-mode") {
             options.adminMode = true;
         } else if (option == "--settings") {
-            if (!value(options.settingsPath)) return UsageError("--settings needs a path");
+            wrong = path(options.settingsPath);
         } else if (option == "--admin") {
-            if (!value(options.adminPath)) return UsageError("--admin needs a path");
+            wrong = path(options.adminPath);
         } else if (option == "--library") {
-            if (!value(options.libraryPath)) return UsageError("--library needs a path");
+            wrong = path(options.libraryPath);
         } else {
             PrintUsage(std::cerr);
             return UsageError("unknown option " + option);
         }
+        if (!wrong.empty()) return UsageError(wrong);
     }
     // Without a command, the interactive dialog.
     const std::string name = i < argc ? argv[i++] : "dialog";

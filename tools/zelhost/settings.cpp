@@ -5,6 +5,7 @@
 #include "ZELSysSettingRepository.h"
 #include "zelbench/Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -19,6 +20,41 @@ std::string Text(const zelbench::SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
     if (const std::string* text = std::get_if<std::string>(&value)) return *text;
     return {};
+}
+
+// A name or a value as a part of a line: as it is, unless it holds a control character or begins with a
+// double quote; then in double quotes with C escapes, so that no text can forge a line of the listing.
+std::string Listed(const std::string& text) {
+    const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
+    if (std::none_of(text.begin(), text.end(), control) && (text.empty() || text[0] != '"')) return text;
+    std::string quoted = "\"";
+    for (const unsigned char c : text) {
+        switch (c) {
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '"':
+            quoted += "\\\"";
+            break;
+        default:
+            if (control(c)) {
+                constexpr char kHex[] = "0123456789abcdef";
+                quoted += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+            } else {
+                quoted += static_cast<char>(c);
+            }
+        }
+    }
+    return quoted + "\"";
 }
 
 bool IsIntegerLiteral(const std::string& text) {
@@ -46,13 +82,13 @@ int Refused(const std::string& repository, const std::string& key) {
 int List(const Args& args) {
     if (args.empty()) {
         for (const std::string& name : zelbench::StoredRepositoryNames())
-            std::cout << name << "\n";
+            std::cout << Listed(name) << "\n";
         return kExitOk;
     }
     const zelbench::Repository repository(args[0]);
     for (const std::string& key : repository.Keys())
-        std::cout << key << " = " << Text(repository.Get(key)) << (repository.Locked(key) ? " (locked)" : "")
-                  << "\n";
+        std::cout << Listed(key) << " = " << Listed(Text(repository.Get(key)))
+                  << (repository.Locked(key) ? " (locked)" : "") << "\n";
     return kExitOk;
 }
 
@@ -125,6 +161,8 @@ int RunSettings(const Options& options, const Args& args) {
     const Args rest(args.empty() ? args.end() : args.begin() + 1, args.end());
     if (!subcommand || rest.size() < subcommand->minArgs || rest.size() > subcommand->maxArgs)
         return UsageError(std::string("usage: zelhost [OPTION...] ") + kUsage);
+    // The library finds no repository without a name.
+    if (!rest.empty() && rest[0].empty()) return UsageError("a repository needs a name, not an empty one");
     if (subcommand->needsAdminMode && !options.adminMode)
         return UsageError(std::string("settings ") + subcommand->name +
                           " changes the administrator store and needs --admin-mode");

@@ -127,7 +127,8 @@ void SettingSession::ReportRefusedWrites(const std::string& repository, const st
     }
     // Only a user session's writes meet locks.
     base::Report(userPath_, 0,
-                 "settings " + repository + ": the commit leaves out the writes to " + listed +
+                 "settings " + repository + ": the commit leaves out the " +
+                     (keys.size() == 1 ? "write to " : "writes to ") + listed +
                      ", locked by the administrator");
 }
 
