@@ -18,12 +18,14 @@ struct ProcessResult {
     std::string err;
 };
 
-// A program found on PATH unless argv[0] names a file, started with its standard input empty, its two
-// outputs read through pipes and "NAME=value" entries of extraEnv added to (or replacing) the environment.
+// A program found on PATH unless argv[0] names a file, started with its standard input read from a file
+// (empty by default), its two outputs read through pipes and "NAME=value" entries of extraEnv added to (or
+// replacing) the environment.
 class Process {
 public:
     // Throws std::runtime_error when the program cannot be started.
-    explicit Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {});
+    explicit Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                     const std::string& input = "/dev/null");
     // A program still running is killed and waited for.
     ~Process();
     Process(const Process&) = delete;
@@ -46,8 +48,22 @@ private:
 };
 
 // Runs a program to its end, as Process starts it.
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {});
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                         const std::string& input = "/dev/null");
+// The command line that runs argv as a user without privileges, for whom file permissions hold: nobody
+// (through setpriv) when this process is root, else this process's own user.
+std::vector<std::string> Unprivileged(const std::vector<std::string>& argv);
+
+// How RunZelhost starts zelhost: the environment added, the file its standard input reads, and whether it
+// runs as a user without privileges (Unprivileged).
+struct ZelhostRun {
+    std::vector<std::string> extraEnv;
+    std::string input = "/dev/null";
+    bool unprivileged = false;
+};
 // zelhost with these arguments; its configuration folder and home are redirected into folder.
+ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
+                         const ZelhostRun& how);
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
 

@@ -220,7 +220,15 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
     if (!exists && access == Access::ReadOnly) return nullptr;
     if (access != Access::ReadOnly && (!exists || fs::file_size(path, error) == 0)) CreateStore(path);
 
-    SqliteConnection connection = OpenValidated(path, access != Access::ReadOnly);
+    std::optional<SqliteConnection> validated;
+    try {
+        validated.emplace(OpenValidated(path, access != Access::ReadOnly));
+    } catch (const zelrecords::StoreError&) {
+        // A file removed since it was found is missing, as if it had never been found.
+        if (access == Access::ReadOnly && !fs::exists(path, error)) return nullptr;
+        throw;
+    }
+    SqliteConnection connection = std::move(*validated);
     if (access == Access::ReadWrite) {
         connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
         try {

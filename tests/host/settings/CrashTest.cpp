@@ -1,4 +1,5 @@
 // A save killed at any moment leaves each repository as one whole generation, and the file sound.
+#include "SaveLoopKill.h"
 #include "SaveLoopLayout.h"
 #include "SettingsTestSupport.h"
 
@@ -8,21 +9,10 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 namespace {
 
 using settingstest::TempFolder;
-using zelbench::SettingValue;
-
-// The generation a saved value carries, or -1 when it carries none.
-int GenerationOf(const SettingValue& value) {
-    if (const int* number = std::get_if<int>(&value)) return *number;
-    const std::string prefix = "generation ";
-    if (const std::string* text = std::get_if<std::string>(&value); text && text->rfind(prefix, 0) == 0)
-        return std::stoi(text->substr(prefix.size()));
-    return -1;
-}
 
 std::string IntegrityOf(const std::string& path) {
     sqlite3* db = nullptr;
@@ -60,13 +50,8 @@ TEST_F(CrashTest, KilledSavesLeaveEveryRepositoryOfOneWholeGeneration) {
         int next = 1;
         for (const auto& [name, generation] : last)
             next = std::max(next, generation + 1);
-        // The kill lands among the saves however long the start of a process takes on a loaded machine:
-        // the loop writes its line once it has opened the store and begins to save.
-        zeltest::Process saveLoop({ZEL_SAVE_LOOP_PATH, store, std::to_string(next)});
-        ASSERT_TRUE(saveLoop.AwaitOutput()) << "the save loop stopped before its first save";
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-        saveLoop.Kill(SIGKILL);
-        const zeltest::ProcessResult end = saveLoop.Finish();
+        const zeltest::ProcessResult end =
+            saveloop::KillSaveLoop({store, std::to_string(next)}, std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(end.signal, SIGKILL) << "the save loop ended by itself, exit code " << end.exitCode << "\n"
                                        << end.err;
         if (std::filesystem::exists(store + "-journal")) ++interrupted;
@@ -75,11 +60,12 @@ TEST_F(CrashTest, KilledSavesLeaveEveryRepositoryOfOneWholeGeneration) {
         ASSERT_EQ(IntegrityOf(store), "ok") << "round " << round;
         for (const std::string& name : saveloop::RepositoryNames()) {
             const zelbench::Repository repository(name);
-            const int generation = GenerationOf(repository.Saved(saveloop::Key(0)));
-            for (int k = 1; k < saveloop::kKeys; ++k)
-                ASSERT_EQ(GenerationOf(repository.Saved(saveloop::Key(k))), generation)
-                    << name << " " << saveloop::Key(k) << " in round " << round;
+            const int generation =
+                saveloop::WholeGeneration([&](const std::string& key) { return repository.Saved(key); });
+            ASSERT_NE(generation, saveloop::kTorn) << name << " in round " << round;
             ASSERT_GE(generation, last[name]) << name << " went back in round " << round;
+            // What the loop said it saved is in the store.
+            ASSERT_GE(generation, saveloop::LastSaved(end.out)) << name << " lost a save in round " << round;
             last[name] = generation;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What the save loop writes: kKeys keys per repository, even keys as integers and odd ones as strings, all
-// carrying the generation number.
+// carrying the generation number; and how a reader tells a whole generation from a torn one.
 #include "ZELSysSettingRepository.h"
+#include "zelbench/Settings.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,26 @@ inline void WriteGeneration(ZELSysSettingRepository& repository, int k, int gene
         const ZELString text("generation " + std::to_string(generation));
         repository.WriteAttr(Key(k).c_str(), &text);
     }
+}
+
+// The generation a saved value carries, or -1 when it carries none.
+inline int GenerationOf(const zelbench::SettingValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    const std::string prefix = "generation ";
+    if (const std::string* text = std::get_if<std::string>(&value); text && text->rfind(prefix, 0) == 0)
+        return std::stoi(text->substr(prefix.size()));
+    return -1;
+}
+
+constexpr int kNoGeneration = -1; // no key holds a value
+constexpr int kTorn = -2;         // the keys hold different generations, or only some hold one
+
+// The one generation that every key carries as value(key) reads it, else kNoGeneration or kTorn.
+template <class Read> int WholeGeneration(Read&& value) {
+    const int first = GenerationOf(value(Key(0)));
+    for (int k = 1; k < kKeys; ++k)
+        if (GenerationOf(value(Key(k))) != first) return kTorn;
+    return first;
 }
 
 } // namespace saveloop
