@@ -8,9 +8,12 @@ namespace standin::settings {
 SqliteError LastError(sqlite3* db) {
     const int code = sqlite3_extended_errcode(db);
     std::string message = sqlite3_errmsg(db);
-    // SQLite keeps the system's error only for these; for other failures it is a stale one.
+    // SQLite keeps the system's error only for these; for other failures it is a stale one. A failed write
+    // that SQLite then rolled back may have lost it there, but the file keeps its own last one.
     const int primary = code & 0xFF;
-    const int system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? sqlite3_system_errno(db) : 0;
+    int system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? sqlite3_system_errno(db) : 0;
+    if (primary == SQLITE_IOERR && system == 0)
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &system);
     if (system == EFBIG)
         message +=
             " (the file size limit of this process is reached: " + std::string(std::strerror(system)) + ")";

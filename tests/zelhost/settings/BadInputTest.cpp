@@ -1,0 +1,241 @@
+// What a person may feed zelhost that it must not take as it comes: texts that would forge lines of a
+// listing, empty paths and names, NUL characters, writes that a lock refuses, folders and files this user
+// may not write, a file size limit, a script without end. Each gives its message, and nothing else happens.
+#include "HostTest.h"
+#include "TestFiles.h"
+#include "TestProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using zeltest::ProcessResult;
+using zeltest::TempFolder;
+using zeltest::WriteFile;
+
+// The files of one case, under the test's own folder.
+class Files {
+public:
+    explicit Files(const TempFolder& folder) : folder_(folder) {}
+    std::string Path(const std::string& name) const { return folder_.File(name); }
+    // zelhost on the store of that folder ("." for the test's folder), as root or as a user without
+    // privileges; the setup runs it as root.
+    ProcessResult Zelhost(const std::string& folder, const std::vector<std::string>& args,
+                          bool unprivileged = false, const std::string& input = "/dev/null") const {
+        std::vector<std::string> all{"--settings", Path(folder + "/settings.db"), "--admin",
+                                     Path("admin.db")};
+        all.insert(all.end(), args.begin(), args.end());
+        return zeltest::RunZelhost(folder_, all, zeltest::ZelhostRun{{}, input, unprivileged});
+    }
+    void Done(const ProcessResult& result) const { ASSERT_EQ(result.exitCode, 0) << result.err; }
+    void Folder(const std::string& name, fs::perms mode) const {
+        fs::create_directories(Path(name));
+        fs::permissions(Path(name), mode);
+    }
+
+private:
+    const TempFolder& folder_;
+};
+
+struct BadInput {
+    const char* name;
+    std::function<void(const Files&)> setup;
+    std::vector<std::string>
+        args;          // "STORE FOLDER" sets the store's folder (default "."), "AS USER" drops privileges
+    const char* input; // a file of the test's folder for standard input, or null
+    int exitCode;
+    const char* out;               // standard output, whole (null: not looked at)
+    const char* err;               // part of standard error ("" for none at all)
+    const char* notSaid = nullptr; // what must not be said on either output
+};
+
+void Store(const Files& files, const std::vector<std::string>& args) {
+    files.Done(files.Zelhost(".", args));
+}
+
+// The administrator locked the forbid mode of the open page at 0.
+void ForbidModeLocked(const Files& files) {
+    files.Done(files.Zelhost(
+        ".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenForbidEditionMode", "0"}));
+    files.Done(
+        files.Zelhost(".", {"--admin-mode", "settings", "lock", "JR4HXNNOpen", "HXNNOpenForbidEditionMode"}));
+    WriteFile(files.Path("input"), "click ControlPrivilegeAtOpenChkBtn\n\nok\nquit\n");
+}
+
+void Script(const Files& files, const std::string& text) {
+    WriteFile(files.Path("script.js"), text);
+}
+
+// A store in a folder of its own that this user may read but not write.
+void StoreInFolder(const Files& files, fs::perms folder, fs::perms file) {
+    files.Folder("locked", fs::perms(0777));
+    files.Done(files.Zelhost("locked", {"settings", "set", "R", "K", "1"}));
+    fs::permissions(files.Path("locked/settings.db"), file);
+    fs::permissions(files.Path("locked"), folder);
+}
+
+// clang-format off
+const BadInput kBadInputs[] = {
+    {"newline in a key and a value",
+     [](const Files& f) { Store(f, {"settings", "set", "R", "a\nb = forged", "x\ny"}); },
+     {"settings", "list", "R"}, nullptr, 0, "\"a\\nb = forged\" = \"x\\ny\"\n", ""},
+    {"control characters and a leading quote",
+     [](const Files& f) { Store(f, {"settings", "set", "R", "\"q", "tab\there\x1b[31m\x7f\\"}); },
+     {"settings", "list", "R"}, nullptr, 0, "\"\\\"q\" = \"tab\\there\\x1b[31m\\x7f\\\\\"\n", ""},
+    {"newline in a repository name",
+     [](const Files& f) { Store(f, {"settings", "set", "R\nforged", "K", "1"}); },
+     {"settings", "list"}, nullptr, 0, "\"R\\nforged\"\n", ""},
+    {"empty settings path",  {}, {"--settings", "", "settings", "list"}, nullptr, 2, "", "--settings needs a path, not an empty one"},
+    {"empty admin path",     {}, {"--admin", "", "settings", "list"},    nullptr, 2, "", "--admin needs a path, not an empty one"},
+    {"empty library path",   {}, {"--library", "", "info"},              nullptr, 2, "", "--library needs a path, not an empty one"},
+    {"empty repository name in get", {}, {"settings", "get", "", "K"},      nullptr, 2, "", "a repository needs a name, not an empty one"},
+    {"empty repository name in set", {}, {"settings", "set", "", "K", "1"}, nullptr, 2, "", "a repository needs a name, not an empty one"},
+    {"NUL in a repository name",
+     [](const Files& f) { Script(f, "host.repository('R\\u0000X');"); },
+     {"run", "SCRIPT"}, nullptr, 1, "", "host.repository: the repository name must not hold a NUL character"},
+    {"NUL in a key",
+     [](const Files& f) { Script(f, "host.repository('R').set('K\\u0000X', 1);"); },
+     {"run", "SCRIPT"}, nullptr, 1, "", "repository.set: the key must not hold a NUL character"},
+    {"a write that a lock refused",
+     ForbidModeLocked, {}, "input", 0, nullptr,
+     "settings JR4HXNNOpen: the commit leaves out the write to HXNNOpenForbidEditionMode, locked by the administrator",
+     "committed every page"},
+    {"a save in a read-only folder",
+     [](const Files& f) { StoreInFolder(f, fs::perms(0555), fs::perms(0666)); },
+     {"STORE FOLDER", "locked", "AS USER", "settings", "set", "R", "K", "2"}, nullptr, 2, "",
+     "saving failed: its folder FOLDER/locked is not writable for this user, and a save writes its journal there "
+     "beside the file: it needs write permission on the folder", "readonly database"},
+    {"a save of a read-only file",
+     [](const Files& f) { StoreInFolder(f, fs::perms(0777), fs::perms(0444)); },
+     {"STORE FOLDER", "locked", "AS USER", "settings", "set", "R", "K", "2"}, nullptr, 2, "",
+     "saving failed: the file is not writable for this user: a save needs write permission on it", "readonly database"},
+    {"a new store in a read-only folder",
+     [](const Files& f) { f.Folder("locked", fs::perms(0555)); },
+     {"STORE FOLDER", "locked", "AS USER", "settings", "list"}, nullptr, 2, "",
+     "settings store FOLDER/locked/settings.db cannot be created: its folder FOLDER/locked is not writable for this "
+     "user, and a new store is written there first: it needs write permission on the folder", "No such file"},
+    {"a file size limit",
+     [](const Files& f) { Store(f, {"settings", "set", "R", "K", "1"}); },
+     {"SIZE LIMIT", "settings", "set", "R", "Big", std::string(100000, 'x')}, nullptr, 2, "",
+     "saving failed: disk I/O error (the file size limit of this process is reached: File too large)"},
+    {"a script without end",
+     [](const Files& f) { Script(f, "print('looping');\nfor (;;) {}\n"); },
+     {"run", "--timeout", "0.5", "SCRIPT"}, nullptr, 1, "looping\n",
+     ": the script ran longer than --timeout 0.5 allows and was stopped"},
+    {"a time limit that is none",
+     [](const Files& f) { Script(f, "print('never');"); },
+     {"run", "--timeout", "-1", "SCRIPT"}, nullptr, 2, "", "--timeout needs a number of seconds above 0, not \"-1\""},
+};
+// clang-format on
+
+void PrintTo(const BadInput& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+// A folder of the test's own that a user without privileges reaches.
+class RefusalTest : public zeltest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        fs::permissions(folder_.Path(), fs::perms(0755));
+    }
+    TempFolder folder_;
+};
+
+class BadInputTest : public RefusalTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputTest, IsRefusedWithItsMessage) {
+    const BadInput& bad = GetParam();
+    const Files files(folder_);
+    if (bad.setup) bad.setup(files);
+    if (::testing::Test::HasFatalFailure()) return;
+
+    std::string storeFolder = ".";
+    bool unprivileged = false, sizeLimit = false;
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < bad.args.size(); ++i) {
+        if (bad.args[i] == "STORE FOLDER") {
+            storeFolder = bad.args[++i];
+        } else if (bad.args[i] == "AS USER") {
+            unprivileged = true;
+        } else if (bad.args[i] == "SIZE LIMIT") {
+            sizeLimit = true;
+        } else {
+            args.push_back(bad.args[i] == "SCRIPT" ? files.Path("script.js") : bad.args[i]);
+        }
+    }
+    const std::string input = bad.input ? files.Path(bad.input) : "/dev/null";
+    ProcessResult result;
+    if (sizeLimit) {
+        // Twice the store's size: a save of the big value must grow the file past it.
+        const auto limit = 2 * fs::file_size(files.Path("settings.db"));
+        std::vector<std::string> argv{"prlimit",
+                                      "--fsize=" + std::to_string(limit),
+                                      ZEL_ZELHOST_PATH,
+                                      "--settings",
+                                      files.Path("settings.db"),
+                                      "--admin",
+                                      files.Path("admin.db")};
+        argv.insert(argv.end(), args.begin(), args.end());
+        result = zeltest::RunProcess(argv);
+        EXPECT_EQ(result.signal, 0) << "ended by a signal";
+    } else if (!args.empty() && args[0].starts_with("--")) {
+        result = zeltest::RunZelhost(folder_, args); // options of its own, before the default stores
+    } else {
+        result = files.Zelhost(storeFolder, args, unprivileged, input);
+    }
+
+    std::string err = bad.err;
+    for (std::size_t at; (at = err.find("FOLDER")) != std::string::npos;)
+        err.replace(at, 6, folder_.Path());
+    EXPECT_EQ(result.exitCode, bad.exitCode) << result.out << result.err;
+    if (bad.out) {
+        EXPECT_EQ(result.out, bad.out);
+    }
+    if (err.empty()) {
+        EXPECT_EQ(result.err, "");
+    } else {
+        EXPECT_THAT(result.err, HasSubstr(err));
+    }
+    if (bad.notSaid) {
+        EXPECT_THAT(result.out, Not(HasSubstr(bad.notSaid)));
+        EXPECT_THAT(result.err, Not(HasSubstr(bad.notSaid)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, ::testing::ValuesIn(kBadInputs), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+// What the refusals left: the dialog said which write the lock refused, and the store kept the old values.
+TEST_F(RefusalTest, RefusedWritesLeaveTheStoreAsItWas) {
+    const Files files(folder_);
+    ForbidModeLocked(files);
+    const ProcessResult dialog = files.Zelhost(".", {}, false, files.Path("input"));
+    EXPECT_THAT(dialog.out,
+                HasSubstr("committed the pages except 1 refused write: HXNNOpenForbidEditionMode of "
+                          "JR4HXNNOpen is locked by the administrator\n"));
+    EXPECT_EQ(files.Zelhost(".", {"settings", "get", "JR4HXNNOpen", "HXNNOpenForbidEditionMode"}).out, "0\n");
+
+    Store(files, {"settings", "set", "R", "K", "1"});
+    const std::string bytes = zeltest::ReadFile(files.Path("settings.db"));
+    const auto limit = 2 * fs::file_size(files.Path("settings.db"));
+    const ProcessResult limited =
+        zeltest::RunProcess({"prlimit", "--fsize=" + std::to_string(limit), ZEL_ZELHOST_PATH, "--settings",
+                             files.Path("settings.db"), "--admin", files.Path("admin.db"), "settings", "set",
+                             "R", "K", std::string(100000, 'x')});
+    EXPECT_EQ(limited.exitCode, 2) << limited.err;
+    EXPECT_EQ(files.Zelhost(".", {"settings", "get", "R", "K"}).out, "1\n");
+    EXPECT_EQ(zeltest::ReadFile(files.Path("settings.db")), bytes);
+}
+
+} // namespace
