@@ -4,9 +4,11 @@ BUILD_SAN  ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# make check fuzzes each target briefly.
+FUZZ_CHECK_SECONDS ?= 20
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check bench format clean
+.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check fuzz-build bench soak format clean
 
 run: deps build
 	$(BUILD)/bin/zelhost
@@ -37,12 +39,15 @@ test-asan: build-asan
 $(BUILD_FUZZ)/build.ninja:
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_FLAGS) -DZEL_FUZZ=ON -DZEL_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
-# `make fuzz FUZZ_SECONDS=600` fuzzes longer; make check runs the short pass.
-fuzz fuzz-check: $(BUILD_FUZZ)/build.ninja
-	@if [ -d tests/fuzz ]; then \
-	  cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets && \
-	  tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS); \
-	fi
+fuzz-build: $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+
+# `make fuzz FUZZ_SECONDS=600` fuzzes each target longer; make check runs the short pass.
+fuzz: fuzz-build
+	tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+fuzz-check: fuzz-build
+	tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_CHECK_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

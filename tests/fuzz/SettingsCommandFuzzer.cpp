@@ -1,0 +1,116 @@
+// Runs zelhost settings as a command line would give it, its names and values made of arbitrary bytes, on
+// real stores where the administrator set values and locked a key. Whatever the command, it answers an exit
+// code of the contract, and:
+// - a user session never changes the administrator store;
+// - a set or an unset that answers success left in the store what it was told;
+// - a listing prints one line for each key or repository, whatever their names and values hold.
+//
+// Input: byte 0, bits 0-2 the subcommand (list, get, set, unset, lock, unlock, reset; 7: the first argument
+// instead) and bit 3 --admin-mode; the rest the arguments, separated by NUL bytes.
+#include "Command.h"
+#include "FuzzStores.h"
+#include "HostReset.h"
+#include "zelbench/Settings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSubcommands[] = {"list", "get", "set", "unset", "lock", "unlock", "reset"};
+
+zelfuzz::FuzzStores* stores = nullptr;
+const zelhost::Command* settings = nullptr;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+};
+
+Outcome Settings(bool adminMode, const std::vector<std::string>& args) {
+    zelhost::Options options;
+    options.settingsPath = stores->User();
+    options.adminPath = stores->Admin();
+    options.adminMode = adminMode;
+    std::ostringstream out, err;
+    std::streambuf* const standardOut = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* const standardErr = std::cerr.rdbuf(err.rdbuf());
+    const int exitCode = settings->run(options, args);
+    std::cout.rdbuf(standardOut);
+    std::cerr.rdbuf(standardErr);
+    return {exitCode, out.str()};
+}
+
+// What set stores for a value: an integer for an integer literal of the int32 range, else the text.
+zelbench::SettingValue Stored(const std::string& text) {
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos &&
+        error == std::errc() && end == text.data() + text.size())
+        return number;
+    return text;
+}
+
+void Check(bool holds) {
+    if (!holds) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    stores = new zelfuzz::FuzzStores;
+    settings = zelhost::Find("settings");
+    Check(settings != nullptr);
+    Check(Settings(false, {"set", "R", "Own", "1"}).exitCode == 0);
+    Check(Settings(true, {"set", "R", "Locked", "7"}).exitCode == 0);
+    Check(Settings(true, {"lock", "R", "Locked"}).exitCode == 0);
+    Check(Settings(true, {"set", "Admin", "Text", "a = b"}).exitCode == 0);
+    stores->Keep();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    zeltest::ResetHost();
+    stores->Restore();
+    const bool adminMode = data[0] & 8;
+    std::vector<std::string> args;
+    if ((data[0] & 7) != 7) args.emplace_back(kSubcommands[data[0] & 7]);
+    std::string current;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (data[i] == 0) {
+            args.push_back(current);
+            current.clear();
+        } else {
+            current += static_cast<char>(data[i]);
+        }
+    }
+    if (size > 1) args.push_back(current);
+
+    const std::string adminBefore = zeltest::ReadFile(stores->Admin());
+    const Outcome outcome = Settings(adminMode, args);
+    Check(outcome.exitCode >= 0 && outcome.exitCode <= 2);
+    if (!adminMode) Check(zeltest::ReadFile(stores->Admin()) == adminBefore);
+    if (outcome.exitCode != 0 || args.empty()) return 0;
+
+    // What the store holds now, as the session of the command reads it.
+    zelbench::ResetSettings();
+    zelbench::OpenStores(stores->User(), stores->Admin(), adminMode);
+    if (args[0] == "set" && args.size() == 4)
+        Check(zelbench::Repository(args[1]).Saved(args[2]) == Stored(args[3]));
+    if (args[0] == "unset" && args.size() == 3)
+        Check(zelbench::Repository(args[1]).Saved(args[2]) == zelbench::SettingValue{});
+    if (args[0] == "list") {
+        const std::size_t lines = std::count(outcome.out.begin(), outcome.out.end(), '\n');
+        Check(lines == (args.size() == 1 ? zelbench::StoredRepositoryNames().size()
+                                         : zelbench::Repository(args[1]).Keys().size()));
+    }
+    return 0;
+}
