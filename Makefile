@@ -49,6 +49,10 @@ fuzz: fuzz-build
 fuzz-check: fuzz-build
 	tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_CHECK_SECONDS)
 
+# Long reliability runs of the settings stores, with their counts; not part of make check.
+soak: build
+	$(BUILD)/bin/settings_soak
+
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
 

@@ -3,12 +3,17 @@
 //
 // usage: settings_save_loop [--admin] STORE FIRST_GENERATION
 //        settings_save_loop --create STORE
+//        settings_save_loop --writer STORE ID ROUNDS
 //
 // STORE is the user's store, or with --admin the administrator store of an administrator session, which
 // its saves publish. With --create the loop creates STORE again and again, removing it in between. Once
 // the store is open it writes "saving" to standard output, so that the killer can time its kill from the
 // start of the saves rather than from the start of the process, then "saved GENERATION" after each
 // generation that every repository saved.
+//
+// With --writer it is one of several writers of one store, each in a session of its own that stays open:
+// for ROUNDS rounds it sets the keys of its own in repository "Writers", "ID" to the round and "ID-N" to the
+// last round whose number ends in N (N from 0 to 15, the round modulo 16), and saves.
 #include "SaveLoopLayout.h"
 
 #include "ZELSysSettingRepository.h"
@@ -23,7 +28,8 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: settings_save_loop [--admin] STORE FIRST_GENERATION | --create STORE\n";
+    std::cerr << "usage: settings_save_loop [--admin] STORE FIRST_GENERATION | --create STORE | "
+                 "--writer STORE ID ROUNDS\n";
     return 2;
 }
 
@@ -33,6 +39,18 @@ int CreateAgainAndAgain(const std::string& store) {
         zelbench::OpenStores(store, store + ".admin", false);
         if (first) std::cout << "saving" << std::endl;
     }
+}
+
+int Write(const std::string& id, int rounds) {
+    std::cout << "saving" << std::endl;
+    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository("Writers");
+    for (int round = 0; round < rounds; ++round) {
+        repository->WriteAttr(id.c_str(), &round, 1);
+        repository->WriteAttr(saveloop::WriterKey(id, round).c_str(), &round, 1);
+        repository->Commit(0);
+        if (repository->SaveRepository(nullptr) < 0) return 1;
+    }
+    return 0;
 }
 
 int SaveGenerations(int generation) {
@@ -52,6 +70,10 @@ int SaveGenerations(int generation) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--writer") == 0) {
+        zelbench::OpenStores(argv[2], std::string(argv[2]) + ".admin", false);
+        return Write(argv[3], std::atoi(argv[4]));
+    }
     const bool admin = argc > 1 && std::strcmp(argv[1], "--admin") == 0;
     const bool create = argc > 1 && std::strcmp(argv[1], "--create") == 0;
     const int first = admin || create ? 2 : 1;

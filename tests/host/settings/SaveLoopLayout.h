@@ -28,6 +28,12 @@ inline void WriteGeneration(ZELSysSettingRepository& repository, int k, int gene
     }
 }
 
+// A key of the writer ID (settings_save_loop --writer) that holds the last of its rounds ending as round
+// does.
+inline std::string WriterKey(const std::string& id, int round) {
+    return id + "-" + std::to_string(round % kKeys);
+}
+
 // The generation a saved value carries, or -1 when it carries none.
 inline int GenerationOf(const zelbench::SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) return *number;
