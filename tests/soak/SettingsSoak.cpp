@@ -142,9 +142,12 @@ Counts KillSaves(int kills, bool administrator, std::mt19937& random) {
                     ++counts.torn;
                     continue;
                 }
-                if (generation < std::max(last[name], saveloop::LastSaved(end.out)))
-                    counts.lost += saveloop::kKeys;
-                last[name] = std::max(last[name], generation);
+                // Before the first save there is no generation, and none was said to be saved.
+                const auto before = last.find(name);
+                const int floor = std::max(before == last.end() ? saveloop::kNoGeneration : before->second,
+                                           saveloop::LastSaved(end.out));
+                if (generation < floor) counts.lost += saveloop::kKeys;
+                last[name] = generation;
             }
         } catch (const zelbench::StoreError& error) {
             std::cerr << "round " << round << ": " << error.what() << "\n";
