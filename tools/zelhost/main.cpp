@@ -28,15 +28,22 @@ std::string DefaultLibraryPath() {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: zelhost [--settings PATH] [--admin PATH] [--admin-mode] [--library PATH] [COMMAND [ARG...]]\n"
+    out << "usage: zelhost [--settings PATH] [--admin PATH] [--admin-mode] [--library PATH] [COMMAND "
+           "[ARG...]]\n"
            "commands:\n";
-    for (const Command& c : Registry()) out << "  " << c.usage << "\n";
+    for (const Command& c : Registry())
+        out << "  " << c.usage << "\n";
 }
 
 const Command* Find(const std::string& name) {
     for (const Command& c : Registry())
         if (name == c.name) return &c;
     return nullptr;
+}
+
+int Report(const std::string& message, int exitCode) {
+    std::cerr << "zelhost: " << message << "\n";
+    return exitCode;
 }
 
 } // namespace
@@ -46,11 +53,16 @@ bool RegisterCommand(const Command& command) {
     return true;
 }
 
-const std::vector<Command>& Commands() { return Registry(); }
+const std::vector<Command>& Commands() {
+    return Registry();
+}
 
 int UsageError(const std::string& message) {
-    std::cerr << "zelhost: " << message << "\n";
-    return kExitUsage;
+    return Report(message, kExitUsage);
+}
+
+int StoreFailure(const std::string& message) {
+    return Report(message, kExitStoreError);
 }
 
 } // namespace zelhost

@@ -3,11 +3,13 @@
 // declarations of native functions, and what the running native call has to report to its script.
 #include "ESFunctionPtr.h"
 #include "ESValue.h"
+#include "zelscript/Binding.h"
 
 #include <duktape.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,9 @@ struct WorldState {
     std::function<void(const std::string& line)> print;
     ThrowSite lastThrow;
     bool keepThrowSite = false; // the next throw passes an error on; its site is already noted
+
+    // What the host object's bindings keep for this world (InstallHostObject); goes after the heap.
+    std::unique_ptr<zelscript::WorldData> bindingData;
 };
 
 } // namespace ES::kernel
