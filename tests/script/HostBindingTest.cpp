@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <new>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -163,72 +164,69 @@ TEST_F(HostBindingTest, ATableInstallsOnce) {
     EXPECT_EQ(Outcome("typeof host.other"), "= undefined");
 }
 
+// A call with one argument, and what comes of it.
+struct ArgumentCase {
+    const char* argument;
+    const char* error; // null when the call answers
+    const char* seen;  // what the call answered, or how the error's message ends
+};
+
 // Every number that is no int fails with an error that names the function and the value: a TypeError for
 // what is no integer at all, a RangeError for an integer outside int's range.
+// clang-format off
+constexpr ArgumentCase kIntegerCases[] = {
+    {"0", nullptr, "0"},
+    {"-0", nullptr, "0"},
+    {"2147483647", nullptr, "2147483647"},
+    {"-2147483648", nullptr, "-2147483648"},
+    {"1e3", nullptr, "1000"},
+    {"2147483648", "RangeError", "not the number 2147483648"},
+    {"-2147483649", "RangeError", "not the number -2147483649"},
+    {"1e20", "RangeError", "not the number 1e+20"},
+    {"-1e20", "RangeError", "not the number -1e+20"},
+    {"Infinity", "RangeError", "not the number Infinity"},
+    {"-Infinity", "RangeError", "not the number -Infinity"},
+    {"NaN", "TypeError", "not the number NaN"},
+    {"1.5", "TypeError", "not the number 1.5"},
+    {"1e-300", "TypeError", "not the number 1e-300"},
+    {"'3'", "TypeError", "not a string"},
+    {"null", "TypeError", "not null"},
+    {"undefined", "TypeError", "not undefined"},
+    {"true", "TypeError", "not true"},
+    {"[3]", "TypeError", "not an array"},
+};
+constexpr ArgumentCase kIntegerListCases[] = {
+    {"[]", nullptr, ""},
+    {"[1, -2, 2147483647]", nullptr, "1|-2|2147483647"},
+    {"[1e20]", "RangeError", "but element 0 is the number 1e+20"},
+    {"[0, -1e20]", "RangeError", "but element 1 is the number -1e+20"},
+    {"[Infinity]", "RangeError", "but element 0 is the number Infinity"},
+    {"[NaN]", "TypeError", "but element 0 is the number NaN"},
+    {"[3, 2.5]", "TypeError", "but element 1 is the number 2.5"},
+    {"['1']", "TypeError", "but element 0 is a string"},
+    {"[1, , 3]", "TypeError", "but element 1 is undefined"},
+    {"'1,2'", "TypeError", "not a string"},
+    {"5", "TypeError", "not the number 5"},
+};
+// clang-format on
+
 TEST_F(HostBindingTest, IntegerArgumentsAreChecked) {
     zelbench::InstallHostObject(world_, {kTest, kClasses});
-    const std::string expected =
-        "host.int32: the number must be an integer from -2147483648 to 2147483647, not ";
     const struct {
-        const char* argument;
-        const char* error; // null when the call answers
-        const char* seen;  // what the call answered, or how the message names the argument
-    } cases[] = {
-        // clang-format off
-        {"0", nullptr, "0"},
-        {"-0", nullptr, "0"},
-        {"2147483647", nullptr, "2147483647"},
-        {"-2147483648", nullptr, "-2147483648"},
-        {"1e3", nullptr, "1000"},
-        {"2147483648", "RangeError", "the number 2147483648"},
-        {"-2147483649", "RangeError", "the number -2147483649"},
-        {"1e20", "RangeError", "the number 1e+20"},
-        {"-1e20", "RangeError", "the number -1e+20"},
-        {"Infinity", "RangeError", "the number Infinity"},
-        {"-Infinity", "RangeError", "the number -Infinity"},
-        {"NaN", "TypeError", "the number NaN"},
-        {"1.5", "TypeError", "the number 1.5"},
-        {"1e-300", "TypeError", "the number 1e-300"},
-        {"'3'", "TypeError", "a string"},
-        {"null", "TypeError", "null"},
-        {"undefined", "TypeError", "undefined"},
-        {"true", "TypeError", "true"},
-        {"[3]", "TypeError", "an array"},
-        // clang-format on
+        const char* function;
+        std::string message; // the start of every error's message
+        std::span<const ArgumentCase> cases;
+    } functions[] = {
+        {"host.int32", "the number must be an integer from -2147483648 to 2147483647, ", kIntegerCases},
+        {"host.int32List", "the numbers must be an array of integers from -2147483648 to 2147483647, ",
+         kIntegerListCases},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome(std::string("host.int32(") + c.argument + ")"),
-                  c.error ? c.error + (": " + expected) + c.seen : std::string("= ") + c.seen)
-            << c.argument;
-}
-
-TEST_F(HostBindingTest, IntegerListsAreChecked) {
-    zelbench::InstallHostObject(world_, {kTest, kClasses});
-    const std::string expected =
-        "host.int32List: the numbers must be an array of integers from -2147483648 to 2147483647, ";
-    const struct {
-        const char* argument;
-        const char* error; // null when the call answers
-        const char* seen;  // what the call answered, or how the message names what is wrong
-    } cases[] = {
-        // clang-format off
-        {"[]", nullptr, ""},
-        {"[1, -2, 2147483647]", nullptr, "1|-2|2147483647"},
-        {"[1e20]", "RangeError", "but element 0 is the number 1e+20"},
-        {"[0, -1e20]", "RangeError", "but element 1 is the number -1e+20"},
-        {"[Infinity]", "RangeError", "but element 0 is the number Infinity"},
-        {"[NaN]", "TypeError", "but element 0 is the number NaN"},
-        {"[3, 2.5]", "TypeError", "but element 1 is the number 2.5"},
-        {"['1']", "TypeError", "but element 0 is a string"},
-        {"[1, , 3]", "TypeError", "but element 1 is undefined"},
-        {"'1,2'", "TypeError", "not a string"},
-        {"5", "TypeError", "not the number 5"},
-        // clang-format on
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome(std::string("host.int32List(") + c.argument + ")"),
-                  c.error ? c.error + (": " + expected) + c.seen : std::string("= ") + c.seen)
-            << c.argument;
+    for (const auto& f : functions)
+        for (const ArgumentCase& c : f.cases)
+            EXPECT_EQ(Outcome(std::string(f.function) + "(" + c.argument + ")"),
+                      c.error ? c.error + (": " + std::string(f.function) + ": " + f.message) + c.seen
+                              : std::string("= ") + c.seen)
+                << f.function << "(" << c.argument << ")";
 }
 
 // Only a failed allocation is said to be one; any other exception of a binding is an Error that names it.
