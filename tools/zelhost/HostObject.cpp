@@ -31,17 +31,17 @@ using zelscript::Property;
 using zelscript::ReadOnly;
 
 constexpr Member kEditability[] = {
-    services::Flag<zelbench::Editability, &EditabilityBench::available>("available"),
+    services::FlagProperty<zelbench::Editability, &EditabilityBench::available>("available"),
     Property("fromSettings", services::GetFromSettings, services::SetFromSettings),
-    services::Flag<zelbench::Editability, &EditabilityBench::fromSettingsFails>("fromSettingsFails"),
+    services::FlagProperty<zelbench::Editability, &EditabilityBench::fromSettingsFails>("fromSettingsFails"),
     Property("running", services::GetRunning, services::SetRunning),
     Property("applied", services::GetApplied, services::SetApplied),
     Property("lockChar", services::GetLockChar, services::SetLockChar),
-    services::Flag<zelbench::Editability, &EditabilityBench::locked>("locked"),
+    services::FlagProperty<zelbench::Editability, &EditabilityBench::locked>("locked"),
 };
 
 constexpr Member kSession[] = {
-    services::Flag<zelbench::Session, &SessionBench::available>("available"),
+    services::FlagProperty<zelbench::Session, &SessionBench::available>("available"),
     Property("environments", services::GetEnvironments, services::SetEnvironments),
     Property("current", services::GetCurrent, services::SetCurrent),
     ReadOnly("environmentRequests", services::EnvironmentRequests),

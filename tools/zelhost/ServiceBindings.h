@@ -51,7 +51,7 @@ Value GetCurrent(Call& call);
 Value SetCurrent(Call& call);
 Value EnvironmentRequests(Call& call);
 
-// A true-or-false field of a bench record (bench() gives the record), as a property.
+// A property that reads and sets a true-or-false field of a bench record (bench() gives the record).
 template <auto bench, auto field> Value GetFlag(Call&) {
     return Value::Of(bench().*field);
 }
@@ -59,7 +59,7 @@ template <auto bench, auto field> Value SetFlag(Call& call) {
     bench().*field = call.Boolean(0, "the value");
     return {};
 }
-template <auto bench, auto field> constexpr zelscript::Member Flag(const char* name) {
+template <auto bench, auto field> constexpr zelscript::Member FlagProperty(const char* name) {
     return zelscript::Property(name, GetFlag<bench, field>, SetFlag<bench, field>);
 }
 

@@ -52,7 +52,6 @@ struct ZEL_EXPORT Value {
     // Object: the property of that name, or null.
     const Value* Field(std::string_view name) const;
 
-    bool IsNullish() const { return type == Type::Undefined || type == Type::Null; }
     // What the value is, for error messages: "the number 3", "null", "an array"...
     std::string Describe() const;
 };
@@ -81,9 +80,6 @@ public:
     Call(const char* name, Value self, std::vector<Value> args, WorldData* data)
         : name_(name), self_(std::move(self)), args_(std::move(args)), data_(data) {}
 
-    const char* Name() const { return name_; }
-    const Value& This() const { return self_; }
-    std::size_t Count() const { return args_.size(); }
     // Undefined past the last argument.
     const Value& Arg(std::size_t index) const;
 
@@ -104,8 +100,12 @@ public:
     [[noreturn]] void RangeError(const std::string& problem) const;
     [[noreturn]] void Error(const std::string& problem) const;
 
-    // The bindings' state of the world the call runs in (see zelbench::InstallHostObject).
-    template <class Data> Data& World() const { return static_cast<Data&>(*data_); }
+    // The bindings' state of the world the call runs in (see zelbench::InstallHostObject); an Error in a
+    // world that has none.
+    template <class Data> Data& World() const {
+        if (!data_) Error("the bindings keep no state in this world");
+        return static_cast<Data&>(*data_);
+    }
 
 private:
     // Throws a script error of that kind, the problem prefixed with the function's name.
