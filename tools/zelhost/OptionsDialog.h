@@ -1,12 +1,13 @@
 #pragma once
 // The options dialog that zelhost shows a person: one tab per page that the library's factories offer, each
 // driven by its editor as the host's options dialog drives it, and the widgets numbered for reference.
+#include "zelbench/Dialog.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 class ZELDialog;
-class ZELDlgFrame;
 class ZELIUserSettings;
 
 namespace zelhost {
@@ -16,10 +17,7 @@ public:
     struct Tab {
         std::string editorName;
         ZELIUserSettings* editor;
-        ZELDlgFrame* frame; // the options frame that holds the page
-        unsigned long frameSerial;
-        ZELDialog* page;
-        unsigned long pageSerial;
+        zelbench::OptionsPage built; // the page and the options frame that holds it
     };
 
     // Opens the editors (see Ok).

@@ -48,6 +48,11 @@ const Command* Find(const std::string& name) {
     return nullptr;
 }
 
+int Report(const std::string& message, int exitCode) {
+    std::cerr << "zelhost: " << message << "\n";
+    return exitCode;
+}
+
 } // namespace
 
 bool RegisterCommand(const Command& command) {
@@ -60,8 +65,11 @@ const std::vector<Command>& Commands() {
 }
 
 int UsageError(const std::string& message) {
-    std::cerr << "zelhost: " << message << "\n";
-    return kExitUsage;
+    return Report(message, kExitUsage);
+}
+
+int StoreFailure(const std::string& message) {
+    return Report(message, kExitStoreError);
 }
 
 } // namespace zelhost

@@ -9,8 +9,10 @@
 #include "ZELDlgRadioButton.h"
 #include "ZELDlgSelectorList.h"
 #include "ZELDlgSpinner.h"
+#include "ZELIUserSettings.h"
 #include "dialog/DialogToolkit.h"
 #include "dialog/TextResources.h"
+#include "zelbench/WidgetIdentity.h"
 
 #include <utility>
 
@@ -19,10 +21,6 @@ namespace {
 
 standin::dialog::DialogToolkit& Toolkit() {
     return standin::dialog::DialogToolkit::Get();
-}
-
-std::string Describe(const ZELDialog* widget) {
-    return KindOf(widget) + " \"" + widget->GetName().Str() + "\"";
 }
 
 [[noreturn]] void Refuse(const char* action, const ZELDialog* widget, const std::string& why) {
@@ -176,6 +174,19 @@ ZELDialog* FindTopLevel(std::string_view name) {
 
 ZELDlgFrame* NewOptionsFrame() {
     return new ZELDlgFrame(nullptr, "Options", 0);
+}
+
+OptionsPage BuildOptionsPage(ZELIUserSettings& editor) {
+    ZELDlgFrame* frame = NewOptionsFrame();
+    const unsigned long frameSerial = WidgetSerial(frame);
+    editor.BuildEditor(frame);
+    if (!Alive(frame, frameSerial)) return {};
+    if (frame->GetChildCount() == 0) {
+        delete frame;
+        return {};
+    }
+    ZELDialog* page = frame->GetChild(frame->GetChildCount() - 1);
+    return {frame, frameSerial, page, WidgetSerial(page)};
 }
 
 const std::vector<Box>& Boxes() {

@@ -74,11 +74,12 @@ ZELDialog* OpenPageTest::OpenPage() {
         ADD_FAILURE() << "no factory of the options dialog makes the open editor";
         return nullptr;
     }
-    ZELDlgFrame* frame = zelbench::NewOptionsFrame();
-    editor_->BuildEditor(frame);
+    page_ = zelbench::BuildOptionsPage(*editor_).page;
     editor_->RefreshEditor();
-    page_ = zelbench::Find(frame, "JR4HXNNOpenSettingDlg");
-    if (!page_) ADD_FAILURE() << "BuildEditor made no page \"JR4HXNNOpenSettingDlg\"";
+    if (!page_ || page_->GetName().Str() != "JR4HXNNOpenSettingDlg") {
+        ADD_FAILURE() << "BuildEditor made no page \"JR4HXNNOpenSettingDlg\"";
+        page_ = nullptr;
+    }
     return page_;
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class ZELIUserSettings;
+
 namespace zelbench {
 
 // A person's action that a person could not do: the widget (or one of its ancestors) is hidden or
@@ -54,9 +56,22 @@ ZEL_EXPORT std::vector<ZELDialog*> TopLevelWindows();
 ZEL_EXPORT ZELDialog* FindTopLevel(std::string_view name);
 // The class name without its "ZELDlg" prefix ("CheckButton"), or the full class name for other classes.
 ZEL_EXPORT std::string KindOf(const ZELDialog* widget);
+// The widget as messages name it: its kind and its name, CheckButton "LockChkBtn".
+ZEL_EXPORT std::string Describe(const ZELDialog* widget);
 
 // A fresh parentless frame named "Options", the parent that the options dialog gives a page.
 ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();
+// The page that an editor built in the options dialog: its options frame and the page's root widget (the
+// frame's last child), each with its serial number (see WidgetIdentity.h). All null without a page.
+struct OptionsPage {
+    ZELDlgFrame* frame = nullptr;
+    unsigned long frameSerial = 0;
+    ZELDialog* page = nullptr;
+    unsigned long pageSerial = 0;
+};
+// BuildEditor under a fresh options frame, as the host's options dialog calls it. No page when the editor
+// destroyed the frame, or left it empty (the frame is destroyed then).
+ZEL_EXPORT OptionsPage BuildOptionsPage(ZELIUserSettings& editor);
 
 using zelrecords::Box;
 using zelrecords::BoxHandler;
