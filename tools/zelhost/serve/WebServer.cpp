@@ -45,6 +45,9 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
 WebServer::WebServer(DialogQueue& queue, int port) : queue_(queue) {
     server_.set_socket_options(SocketOptions);
     server_.set_payload_max_length(kMaxBody);
+    // One request per connection: an idle connection kept open would hold a server thread, and the stop,
+    // until it timed out.
+    server_.set_keep_alive_max_count(1);
     server_.set_default_headers(SafetyHeaders());
     if (port == 0) {
         port_ = server_.bind_to_any_port(kLoopback);

@@ -18,9 +18,17 @@ async function call(method, operation, body) {
     return response.json();
 }
 
+// The dialog is busy while a request is out, until its answer is drawn.
+let pending = 0;
+function busy(change) {
+    pending += change;
+    document.querySelector('main').setAttribute('aria-busy', String(pending > 0));
+}
+
 // Requests go one after the other, in the order of the person's actions.
 let line = Promise.resolve();
 function send(operation, body, done) {
+    busy(+1);
     line = line.then(async () => {
         try {
             const answer = await call('POST', operation, body);
@@ -28,6 +36,8 @@ function send(operation, body, done) {
             say(answer.error ?? done ?? '');
         } catch (error) {
             say(error.message);
+        } finally {
+            busy(-1);
         }
     });
     return line;
@@ -365,6 +375,7 @@ function draw(widget, context) {
     const made = kept && kept.base === widget.base ? kept.element : drawer.create(widget);
     made.widget = widget;
     drawer.update(made, widget, context);
+    made.dataset.id = widget.id;
     made.dataset.widget = widget.name;
     made.dataset.kind = widget.kind;
     made.hidden = !widget.visible;
@@ -412,11 +423,13 @@ function drawPanel(state) {
     placeChildren(panel, [draw(tab.page, {insensitive: false, group: 'page'})]);
 }
 
-// Dialog windows over the pages, each with its title bar, its close box and its buttons.
-function drawWindows(state) {
+// Dialog windows over the pages, each with its title bar, its close box and its buttons. A window that
+// opens takes the focus; one that closes gives it back to where it was.
+function drawWindows(state, focused) {
     const windows = state.windows.map((widget) => {
         let made = drawn.get(`window-${widget.id}`)?.element;
-        if (!made) {
+        const opened = !made;
+        if (opened) {
             const title = element('h2', {id: `window-title-${widget.id}`, class: 'window-title'});
             const close = element('button', {type: 'button', class: 'close-box', 'aria-label': 'Close window',
                                               'data-key': `close-${widget.id}`}, '×');
@@ -437,8 +450,15 @@ function drawWindows(state) {
         made.dataset.window = widget.name;
         placeChildren(made.body, [draw(widget, {insensitive: false, group: `window-${widget.id}`})]);
         drawing.set(`window-${widget.id}`, {base: 'window', element: made});
+        if (opened) {
+            made.returnKey = focused;
+            focusAfter = (made.body.querySelector('[data-key]:not(:disabled)') ?? made.querySelector('[data-key]'))
+                             .dataset.key;
+        }
         return made;
     });
+    for (const closing of byId('windows').children)
+        if (!windows.includes(closing) && closing.contains(document.activeElement)) focusAfter = closing.returnKey;
     placeChildren(byId('windows'), windows);
 }
 
@@ -473,7 +493,7 @@ function show(state) {
     byId('store').textContent = state.store;
     drawTabs(state);
     drawPanel(state);
-    drawWindows(state);
+    drawWindows(state, focused);
     drawn = drawing;
     drawBox(state.box);
     byId('dirty').textContent = state.dirty ? 'Changed since the last OK' : '';
@@ -497,4 +517,7 @@ byId('box-ok').addEventListener('click', () => {
 // A box is closed by its button only, never by Escape.
 byId('box').addEventListener('cancel', (event) => event.preventDefault());
 
-call('GET', 'state').then(show, (error) => say(error.message));
+busy(+1);
+call('GET', 'state')
+    .then(show, (error) => say(error.message))
+    .finally(() => busy(-1));
