@@ -490,7 +490,9 @@ function show(state) {
     const boxWasOpen = byId('box').open;
     current = state;
     drawing = new Map();
-    byId('store').textContent = state.store;
+    // The store's file name, its whole path on hover.
+    byId('store').textContent = state.store.slice(state.store.lastIndexOf('/') + 1);
+    byId('store').title = state.store;
     drawTabs(state);
     drawPanel(state);
     drawWindows(state, focused);
