@@ -33,9 +33,13 @@ function change(served, operation, body, {token = served.token, headers = {}} = 
                          headers: {'Content-Type': 'application/json', ...headers}});
 }
 
+// zelhost serve for one test; unless the test stopped it, SIGTERM ends it, cleanly.
 async function serving(t, options) {
     const served = await Served.start(options);
-    t.after(() => served.stop());
+    t.after(async () => {
+        const ended = await served.stop();
+        assert.equal(ended.code, 0, `zelhost serve ended cleanly: ${ended.err}`);
+    });
     return served;
 }
 

@@ -65,7 +65,8 @@ public:
         ZELSettingInfo info;
         if (ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kRepository))
             repository->GetInfo(kCheckedKey, &info, 0);
-        auto* lock = Place(new ZELDlgLock(lockHolder, "GalleryLock", info, 0), 0, 0, 1, "Lock the check button");
+        auto* lock =
+            Place(new ZELDlgLock(lockHolder, "GalleryLock", info, 0), 0, 0, 1, "Lock the check button");
         check_ = Place(new ZELDlgCheckButton(lockHolder, "GalleryChkBtn", 0), 0, 1, 1, "A check button");
         lock->AddAssociatedDialog(check_);
         On(check_, check_->GetChkBtnModifyNotification(), &ZELGalleryPage::OnChecked);
@@ -74,7 +75,8 @@ public:
         auto* radios = Place(new ZELDlgFrame(frame, "RadioFrm", 0), 2, 0, 2, "Radio buttons");
         const char* radioNames[] = {"FirstRadBtn", "SecondRadBtn"};
         for (int row = 0; row < 2; ++row) {
-            auto* radio = Place(new ZELDlgRadioButton(radios, radioNames[row], 0), row, 0, 1, radioNames[row]);
+            auto* radio =
+                Place(new ZELDlgRadioButton(radios, radioNames[row], 0), row, 0, 1, radioNames[row]);
             On(radio, radio->GetRadBtnModifyNotification(), &ZELGalleryPage::OnRadio);
         }
 
@@ -111,7 +113,8 @@ public:
 
         auto* hidden = Place(new ZELDlgCheckButton(frame, "HiddenChkBtn", 0), 9, 0, 1, "Never shown");
         hidden->SetVisibility(ZELDlgHide);
-        auto* insensitive = Place(new ZELDlgCheckButton(frame, "InsensitiveChkBtn", 0), 9, 1, 1, "Insensitive");
+        auto* insensitive =
+            Place(new ZELDlgCheckButton(frame, "InsensitiveChkBtn", 0), 9, 1, 1, "Insensitive");
         insensitive->SetSensitivity(ZELDlgInsensitive);
     }
 
@@ -256,7 +259,8 @@ class ZELGalleryEditorFactory : public ZELEditorFactory {
     }
     ZELBaseUnknown* Create(const ZELUnicodeString& interfaceName) const override {
         ZELGalleryEditor* editor = new ZELGalleryEditor;
-        ZELBaseUnknown* answer = editor->QueryInterface(ZELString::FromUnicode(interfaceName).CastToCharPtr());
+        ZELBaseUnknown* answer =
+            editor->QueryInterface(ZELString::FromUnicode(interfaceName).CastToCharPtr());
         editor->Release();
         return answer;
     }
@@ -284,7 +288,8 @@ ZELOMModule* FactoryEntry() {
     return Module();
 }
 
-const ZELOMRegistrationEntry registrationTable[] = {nullptr, FactoryInterfaceEntry, EditorEntry, FactoryEntry};
+const ZELOMRegistrationEntry registrationTable[] = {nullptr, FactoryInterfaceEntry, EditorEntry,
+                                                    FactoryEntry};
 ZELOMModule moduleObject(ZELOMModuleInfo{std::begin(registrationTable), std::end(registrationTable)});
 
 ZELOMModule* Module() {
