@@ -4,11 +4,11 @@
 // origin changes nothing even when it knows the token.
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser } from './support/browser.mjs';
-import { DialogPage, assertDrawnAsTree } from './support/dialog.mjs';
-import { Served, shownWidget, storedValue } from './support/zelhost.mjs';
+import { browserForTests } from './support/browser.mjs';
+import { assertDrawnAsTree, openServedDialog } from './support/dialog.mjs';
+import { shownWidget, storedValue } from './support/zelhost.mjs';
 
 // One row per settings page: its editor, one action of a person on it (acknowledging the boxes it
 // shows), and the settings that the action leaves in the store once confirmed with OK.
@@ -26,26 +26,9 @@ const pages = [
     },
 ];
 
-let browser;
-before(async () => {
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = browserForTests();
 
-// zelhost serve on a fresh store and the dialog open in a browser page; both end with the test, zelhost
-// by SIGTERM, which must end it cleanly.
-async function openDialog(t, options) {
-    const served = await Served.start(options);
-    const dialog = await DialogPage.open(browser, served.url);
-    t.after(async () => {
-        await dialog.close();
-        const ended = await served.stop();
-        assert.equal(ended.code, 0, `zelhost serve ended cleanly: ${ended.err}`);
-    });
-    return {served, dialog};
-}
+const openDialog = (t, options) => openServedDialog(t, browser(), options);
 
 const storedValues = (served, row) =>
     Promise.all(row.stored.map(([repository, key]) => storedValue(served.store, repository, key)));

@@ -7,7 +7,7 @@ import { request } from 'node:http';
 import { createServer } from 'node:net';
 import { test } from 'node:test';
 
-import { Served, shownWidget, storedValue, zelhost } from './support/zelhost.mjs';
+import { Served, shownWidget, stopCleanly, storedValue, zelhost } from './support/zelhost.mjs';
 
 const control = 'ControlPrivilegeAtOpenChkBtn';
 
@@ -36,10 +36,7 @@ function change(served, operation, body, {token = served.token, headers = {}} = 
 // zelhost serve for one test; unless the test stopped it, SIGTERM ends it, cleanly.
 async function serving(t, options) {
     const served = await Served.start(options);
-    t.after(async () => {
-        const ended = await served.stop();
-        assert.equal(ended.code, 0, `zelhost serve ended cleanly: ${ended.err}`);
-    });
+    t.after(() => stopCleanly(served));
     return served;
 }
 

@@ -5,33 +5,19 @@
 // administrator's session; Reset to the administrator's value.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser } from './support/browser.mjs';
-import { DialogPage, assertDrawnAsTree } from './support/dialog.mjs';
-import { Served, freshFolder, storedValue, zelhost } from './support/zelhost.mjs';
+import { browserForTests } from './support/browser.mjs';
+import { assertDrawnAsTree, openServedDialog } from './support/dialog.mjs';
+import { freshFolder, storedValue, zelhost } from './support/zelhost.mjs';
 
 const gallery = process.env.ZEL_GALLERY;
 if (!gallery) throw new Error('ZEL_GALLERY must name the widget gallery plug-in');
 
-let browser;
-before(async () => {
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = browserForTests();
 
-async function openGallery(t, {options = [], store} = {}) {
-    const served = await Served.start({options: ['--library', gallery, ...options], store});
-    const dialog = await DialogPage.open(browser, served.url);
-    t.after(async () => {
-        await dialog.close();
-        const ended = await served.stop();
-        assert.equal(ended.code, 0, `zelhost serve ended cleanly: ${ended.err}`);
-    });
-    return {served, dialog};
-}
+const openGallery = (t, {options = [], store} = {}) =>
+    openServedDialog(t, browser(), {options: ['--library', gallery, ...options], store});
 
 // What the page's callbacks received last.
 const echo = (dialog) => dialog.widget('EchoLabel').textContent();

@@ -2,6 +2,7 @@
 // PATH, with nothing that would reach the network.
 import { accessSync, constants } from 'node:fs';
 import { delimiter, join } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export function chromiumPath() {
@@ -24,4 +25,16 @@ export function launchBrowser() {
         args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                '--disable-component-update', '--disable-sync'],
     });
+}
+
+// One browser for the tests of a file, launched before them and closed after them; the function answers it.
+export function browserForTests() {
+    let browser;
+    before(async () => {
+        browser = await launchBrowser();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+    return () => browser;
 }

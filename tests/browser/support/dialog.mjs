@@ -3,6 +3,8 @@
 // zelhost's answer (the page is busy while a request is out).
 import assert from 'node:assert/strict';
 
+import { Served, stopCleanly } from './zelhost.mjs';
+
 export class DialogPage {
     static async open(browser, url, viewport = {width: 1000, height: 720}) {
         const context = await browser.newContext({viewport});
@@ -97,6 +99,18 @@ export class DialogPage {
         assert.deepEqual(this.errors, [], 'the page raised no script error');
         await this.page.context().close();
     }
+}
+
+// zelhost serve started with these options (Served.start) and its dialog open in a page of the browser;
+// both end with the test.
+export async function openServedDialog(t, browser, options) {
+    const served = await Served.start(options);
+    const dialog = await DialogPage.open(browser, served.url);
+    t.after(async () => {
+        await dialog.close();
+        await stopCleanly(served);
+    });
+    return {served, dialog};
 }
 
 // Every widget of the tree is drawn, by its id: shown or hidden as it is, in the grid cell its place

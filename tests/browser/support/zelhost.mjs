@@ -1,5 +1,6 @@
 // zelhost as the tests run it: `zelhost serve` in a process of its own on a store of its own, its URL read
 // from the first line of its standard output, and other zelhost commands run to their end.
+import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -78,6 +79,12 @@ export class Served {
         const ended = await this.exited;
         return {...ended, err: this.err};
     }
+}
+
+// Ends zelhost serve with SIGTERM, which must end it cleanly.
+export async function stopCleanly(served) {
+    const ended = await served.stop();
+    assert.equal(ended.code, 0, `zelhost serve ended cleanly: ${ended.err}`);
 }
 
 // The widget of that name in a widget tree (depth first), or undefined.

@@ -2,9 +2,14 @@
 
 namespace zelhost::serve {
 
+namespace {
+
+// The reply to a request that came while zelhost was stopping.
 DialogReply StoppingReply() {
     return {503, {{"error", "zelhost is stopping"}}};
 }
+
+} // namespace
 
 DialogReply DialogQueue::Submit(DialogRequest request) {
     std::future<DialogReply> reply;
@@ -37,11 +42,6 @@ void DialogQueue::Stop() {
     ready_.notify_all();
     for (DialogJob& job : left)
         job.reply.set_value(StoppingReply());
-}
-
-bool DialogQueue::Stopped() const {
-    std::lock_guard lock(mutex_);
-    return stopped_;
 }
 
 } // namespace zelhost::serve

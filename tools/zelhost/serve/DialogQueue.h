@@ -37,16 +37,12 @@ public:
     std::optional<DialogJob> Next();
     // Any thread: ends Next; the requests still in line are answered 503.
     void Stop();
-    bool Stopped() const;
 
 private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<DialogJob> jobs_;
     bool stopped_ = false;
 };
-
-// The reply to a request that came while zelhost was stopping.
-DialogReply StoppingReply();
 
 } // namespace zelhost::serve

@@ -68,9 +68,9 @@ void WebDialog::Answer(DialogReply reply) {
 
 DialogReply WebDialog::Handle(const DialogRequest& request) {
     const std::string& operation = request.operation;
+    if (operation == "state") return StateReply();
     try {
-        if (operation == "state") {
-        } else if (operation == "act") {
+        if (operation == "act") {
             Act(request.body);
         } else if (operation == "ok") {
             dialog_.Ok();

@@ -316,12 +316,14 @@ const drawers = {
             fillLines(made.control, widget);
         },
     },
-    // A widget of a class that the toolkit does not know: its kind and title, and its children.
+    // A widget of a class that the toolkit does not know: its children, or else its kind and title.
     Widget: {
         create: () => element('div', {class: 'other grid', role: 'group'}),
         update(made, widget, context) {
-            made.setAttribute('aria-label', `${widget.kind} ${widget.title}`.trim());
-            layOut(made, widget, context);
+            const name = `${widget.kind} ${widget.title}`.trim();
+            made.setAttribute('aria-label', name);
+            if (widget.children.length > 0) layOut(made, widget, context);
+            else made.textContent = name;
         },
     },
 };
