@@ -45,16 +45,21 @@ void OptionsDialog::CloseEditors() {
     numbered_.clear();
 }
 
-std::string OptionsDialog::TabTitle(std::size_t tab) const {
+ZELDialog* OptionsDialog::Page(std::size_t tab) const {
     const Tab& shown = tabs_.at(tab);
-    if (!Alive(shown.built.page, shown.built.pageSerial)) return shown.editorName;
-    return shown.built.page->GetTitle().ConvertToUTF8() + " (" + shown.editorName + ")";
+    return Alive(shown.built.page, shown.built.pageSerial) ? shown.built.page : nullptr;
+}
+
+std::string OptionsDialog::TabTitle(std::size_t tab) const {
+    const ZELDialog* page = Page(tab);
+    if (!page) return tabs_[tab].editorName;
+    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].editorName + ")";
 }
 
 std::vector<ZELDialog*> OptionsDialog::Windows() const {
     std::vector<ZELDialog*> windows;
-    if (current_ < tabs_.size() && Alive(tabs_[current_].built.page, tabs_[current_].built.pageSerial))
-        windows.push_back(tabs_[current_].built.page);
+    if (current_ < tabs_.size())
+        if (ZELDialog* page = Page(current_)) windows.push_back(page);
     for (ZELDialog* window : zelbench::TopLevelWindows())
         if (dynamic_cast<ZELDlgDialog*>(window) && window->GetVisibility() == ZELDlgShow)
             windows.push_back(window);

@@ -12,6 +12,8 @@
 
 namespace zelbench {
 
+using ES::kernel::WorldState;
+
 void SetScriptPrint(ES::World& world, std::function<void(const std::string& line)> print) {
     WorldState::Of(world).print = std::move(print);
 }
