@@ -100,6 +100,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, st
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (optionsEnded || !IsOption(word)) {
             if (!parsed.command) {
                 parsed.command = FindCommand(word);
@@ -111,10 +115,6 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, st
             }
             parsed.args.operands.push_back(word);
             if (parsed.command->optionsEndAtOperand) optionsEnded = true;
-            continue;
-        }
-        if (word == "--") {
-            optionsEnded = true;
             continue;
         }
         const std::size_t equals = word.find('=');

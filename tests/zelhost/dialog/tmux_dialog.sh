@@ -9,9 +9,10 @@ zelhost=$1
 work=$2
 rm -rf "$work" && mkdir -p "$work" || exit 1
 store=$work/settings.db
-session=zelhost-dialog-$$
+server=zelhost-dialog-$$
+session=first
 export TMUX_TMPDIR=$work # a tmux server of its own, gone with the folder
-tmux() { command tmux -L "$session" "$@"; }
+tmux() { command tmux -L "$server" "$@"; }
 trap 'tmux kill-server 2>/dev/null' EXIT
 
 pane() { tmux capture-pane -p -S -1000 -t "$session"; }
@@ -31,7 +32,8 @@ wait_for() {
     fail "the dialog never showed \"$text\" ($count times)"
 }
 keys() { tmux send-keys -t "$session" "$@"; }
-# One run of zelhost in the pane, its history in the work folder; the pane stays for reading.
+# One run of zelhost in the pane of a session of its own, its history in the work folder; the pane stays
+# for reading.
 start() {
     tmux new-session -d -s "$session" -x 120 -y 50 \
         "XDG_STATE_HOME='$work/state' '$zelhost' --settings '$store'; echo zelhost-exit=\$?; sleep 60" ||
@@ -85,7 +87,7 @@ grep -qF "ControlPrivilegeAtOpenChkBtn" "$work/state/zelhost/history" ||
 
 # The next run has the history: the up arrow brings back the last line of the first run, the second
 # click (the answers to questions are no part of it).
-tmux kill-server 2>/dev/null
+session=second
 start
 keys Up
 wait_for "zelhost> click ControlPrivilegeAtOpenChkBtn"
