@@ -28,14 +28,14 @@ bool Exists(const fs::path& path) {
 std::string DefaultLibraryPath() {
     const fs::path folder = ProgramFolder();
     if (folder.empty()) return ZEL_PLUGIN_FILE;
-    const fs::path installed = folder / ".." / "lib" / "zelhost" / ZEL_PLUGIN_FILE;
+    const fs::path installed = folder / ".." / ZEL_INSTALL_LIB_DIR / ZEL_PLUGIN_FILE;
     if (!Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed)) return installed.lexically_normal();
     return folder / ZEL_PLUGIN_FILE;
 }
 
 void UseInstalledResources() {
     const fs::path folder = ProgramFolder();
-    const fs::path installed = (folder / ".." / "share" / "zelhost").lexically_normal();
+    const fs::path installed = (folder / ".." / ZEL_INSTALL_DATA_DIR).lexically_normal();
     if (!folder.empty() && Exists(installed / "catalogs")) zelbench::SetShippedResourceDir(installed);
 }
 
