@@ -43,9 +43,10 @@ LineReader::LineReader(const std::string& historyPath) : fromTerminal_(isatty(ST
     // Ctrl-C reaches the editor as a key while a line is edited, so that it clears the line instead of
     // ending the program.
     el_set(editLine_, EL_SETTY, "-d", "-isig", nullptr);
-    el_set(editLine_, EL_ADDFN, "zelhost-interrupt", "clear the line", &LineReader::OnInterrupt);
+    // The wide form keeps the editor from copying the names, copies it never frees.
+    el_wset(editLine_, EL_ADDFN, L"zelhost-interrupt", L"clear the line", &LineReader::OnInterrupt);
     el_set(editLine_, EL_BIND, "^C", "zelhost-interrupt", nullptr);
-    el_set(editLine_, EL_ADDFN, "zelhost-complete", "complete the word", &LineReader::OnComplete);
+    el_wset(editLine_, EL_ADDFN, L"zelhost-complete", L"complete the word", &LineReader::OnComplete);
     el_set(editLine_, EL_BIND, "^I", "zelhost-complete", nullptr);
 }
 
