@@ -109,11 +109,6 @@ std::vector<int> ParseIndices(const std::string& text) {
     return indices;
 }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The terminal's width, 80 off a terminal.
 std::size_t Columns() {
     winsize size{};
@@ -270,7 +265,8 @@ private:
         } else if (c.verb == "click") {
             Act(c, zelbench::Click);
         } else if (c.verb == "check") {
-            if (rest != "on" && rest != "off") throw std::invalid_argument("check WIDGET on or check WIDGET off");
+            if (rest != "on" && rest != "off")
+                throw std::invalid_argument("check WIDGET on or check WIDGET off");
             Act(c, [on = rest == "on"](ZELDialog* w) { zelbench::SetChecked(w, on); });
         } else if (c.verb == "type") {
             Act(c, [&rest](ZELDialog* w) { zelbench::Type(w, rest); });

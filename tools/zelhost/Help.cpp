@@ -53,7 +53,8 @@ std::vector<HelpSection> ProgramSections() {
          "when the dialog reading from a pipe refused a command or a command failed; 2 on misuse, when "
          "zelhost cannot start, and when a store cannot be read or written.",
          {}},
-        {"Files", "",
+        {"Files",
+         "",
          {{"$XDG_CONFIG_HOME/zelhost/settings.db",
            "the user's settings store, else ~/.config/zelhost/settings.db; created on first use"},
           {"admin.db", "the administrator store, beside the user's store"},
@@ -144,8 +145,10 @@ void PrintVersion(std::ostream& out) {
 void PrintManPage(std::ostream& out) {
     out << ".TH ZELHOST 1 \"\" \"zelhost " << ZEL_VERSION << "\" \"User Commands\"\n"
         << ".SH NAME\nzelhost \\- run the settings pages of the ZELHXNNavWintop library as its host does\n"
-        << ".SH SYNOPSIS\n.B zelhost\n" << Roff(kSynopsis) << "\n"
-        << ".SH DESCRIPTION\n" << Roff(kDescription) << "\n";
+        << ".SH SYNOPSIS\n.B zelhost\n"
+        << Roff(kSynopsis) << "\n"
+        << ".SH DESCRIPTION\n"
+        << Roff(kDescription) << "\n";
     std::vector<HelpSection> sections = ProgramSections();
     PrintRoffSections(out, {sections.front()}, true);
     for (const Command& command : Commands()) {

@@ -21,7 +21,8 @@ constexpr int kHistorySize = 1000;
 std::string CommonPrefix(const std::vector<std::string>& words) {
     std::string common = words.front();
     for (const std::string& word : words)
-        common.erase(std::mismatch(common.begin(), common.end(), word.begin(), word.end()).first, common.end());
+        common.erase(std::mismatch(common.begin(), common.end(), word.begin(), word.end()).first,
+                     common.end());
     return common;
 }
 

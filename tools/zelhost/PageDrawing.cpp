@@ -25,11 +25,6 @@ bool Blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // An editor's text on one line, in quotes.
 std::string Quoted(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -89,14 +84,19 @@ void DrawLines(const ZELDlgLineList& list, int depth, std::vector<DrawnLine>& ou
 // shown: whether its parents are.
 void Draw(ZELDialog& widget, bool shown, int depth, bool grid, std::vector<DrawnLine>& out) {
     shown = shown && widget.GetVisibility() == ZELDlgShow;
-    DrawnLine line{&widget, false, depth, "", widget.GetTitle().ConvertToUTF8(),
+    DrawnLine line{&widget,
+                   false,
+                   depth,
+                   "",
+                   widget.GetTitle().ConvertToUTF8(),
                    widget.GetName().Str() + (grid ? zelbench::GridPlace(widget) : "")};
     line.drawn = StateOf(widget, line.state, line.text) && shown;
     if (const std::string flags = Flags(widget); line.drawn && !flags.empty())
         line.text += (Blank(line.text) ? "" : " ") + flags;
     out.push_back(line);
     const int inner = line.drawn ? depth + 1 : depth;
-    if (auto* list = dynamic_cast<const ZELDlgLineList*>(&widget); list && line.drawn) DrawLines(*list, inner, out);
+    if (auto* list = dynamic_cast<const ZELDlgLineList*>(&widget); list && line.drawn)
+        DrawLines(*list, inner, out);
     for (ZELDialog* child : zelbench::ChildrenInGridOrder(widget))
         Draw(*child, shown, inner, grid, out);
 }
@@ -111,7 +111,8 @@ std::vector<DrawnLine> DrawWindow(ZELDialog* window, bool grid) {
 
 std::string LayOut(const std::string& label, const DrawnLine& line, std::size_t width) {
     constexpr std::size_t kLabelColumn = 5, kNarrowest = 24;
-    std::string current = label + std::string(label.size() < kLabelColumn ? kLabelColumn - label.size() : 1, ' ') +
+    std::string current = label +
+                          std::string(label.size() < kLabelColumn ? kLabelColumn - label.size() : 1, ' ') +
                           std::string(2 * line.depth, ' ');
     // Continued lines start under the text, or a little in when the state leaves too little room.
     std::size_t indent = DisplayWidth(current) + (line.state.empty() ? 0 : DisplayWidth(line.state) + 1);

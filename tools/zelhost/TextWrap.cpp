@@ -9,6 +9,11 @@ std::size_t DisplayWidth(const std::string& text) {
     return std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
 }
 
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::vector<std::string> WrapWords(const std::string& text, std::size_t width) {
     std::vector<std::string> lines;
     std::istringstream words(text);

@@ -65,7 +65,8 @@ int Info(const Options& options, const Arguments&) {
 
 ZELHOST_COMMAND(Info, .name = "info",
                 .summary = "what the library registered with the object modeler and the script kernel",
-                .sections = {{"Lines", "",
+                .sections = {{"Lines",
+                              "",
                               {{"library PATH", "the library loaded, and whether it is an internal module"},
                                {"interface NAME ID", "an interface and its identifier"},
                                {"class NAME implements ...", "a class, its interface and what it extends"},

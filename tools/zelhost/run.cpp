@@ -98,7 +98,7 @@ int Run(const Options& options, const Arguments& arguments) {
 
 ZELHOST_COMMAND(Run, .name = "run", .operands = "FILE.js [ARG...]",
                 .summary = "run a script (ECMAScript 5.1) in the host's script kernel",
-                .sections = {{"", 
+                .sections = {{"",
                               "The script sees print, the library's script functions and the host object, "
                               "host.args holding the ARGs; what follows FILE.js is the script's, options "
                               "too. Without --settings and --admin it works on fresh temporary stores, "

@@ -71,7 +71,8 @@ int Set(const Args& args) {
         int number = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error != std::errc() || end != value.data() + value.size())
-            return UsageError(value + " is outside the range of a setting's integer (-2147483648 to 2147483647)",
+            return UsageError(value +
+                                  " is outside the range of a setting's integer (-2147483648 to 2147483647)",
                               "settings");
         written = repository.WriteAttr(args[1].c_str(), &number, 1);
     } else {

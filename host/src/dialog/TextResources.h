@@ -43,7 +43,7 @@ private:
     const TextTable* Load(const std::string& folder, const std::string& name, const std::string& extension);
 
     std::string override_;
-    std::string shipped_; // empty: where the build put them
+    std::string shipped_;                                   // empty: where the build put them
     std::map<std::string, std::optional<TextTable>> files_; // by path; nullopt: no such file
 };
 

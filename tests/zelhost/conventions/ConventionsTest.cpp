@@ -26,8 +26,8 @@ TEST_F(ConventionsTest, HelpInEveryFormGoesToStandardOutput) {
     const ProcessResult program = Zelhost({"--help"});
     ASSERT_EQ(program.exitCode, 0);
     EXPECT_THAT(program.out, StartsWith("Usage: zelhost [OPTION...] [COMMAND [ARG...]]\n"));
-    for (const char* option : {"--settings PATH", "--admin PATH", "--admin-mode", "--library PATH", "-h, --help",
-                               "--version"})
+    for (const char* option :
+         {"--settings PATH", "--admin PATH", "--admin-mode", "--library PATH", "-h, --help", "--version"})
         EXPECT_THAT(program.out, HasSubstr("\n  " + std::string(option) + " ")) << option;
 
     const std::vector<std::vector<std::string>> same = {{"-h"}, {"help"}, {"--settings", Store(), "--help"}};
@@ -46,8 +46,8 @@ TEST_F(ConventionsTest, HelpInEveryFormGoesToStandardOutput) {
         EXPECT_EQ(own.exitCode, 0);
         EXPECT_THAT(own.out, StartsWith("Usage: zelhost [OPTION...] " + command));
         EXPECT_EQ(own.err, "");
-        for (const auto& args : std::vector<std::vector<std::string>>{
-                 {command, "-h"}, {"help", command}, {"--help", command}})
+        for (const auto& args :
+             std::vector<std::vector<std::string>>{{command, "-h"}, {"help", command}, {"--help", command}})
             EXPECT_EQ(Zelhost(args).out, own.out) << ::testing::PrintToString(args);
     }
     const ProcessResult settings = Zelhost({"settings", "get", "--help"});
@@ -58,14 +58,16 @@ TEST_F(ConventionsTest, HelpInEveryFormGoesToStandardOutput) {
 TEST_F(ConventionsTest, VersionAndManualPage) {
     const ProcessResult version = Zelhost({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(std::regex_match(version.out, std::regex("zelhost [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("zelhost [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version.out;
 
     // The manual page says what the help says: every option and command.
     const ProcessResult man = Zelhost({"help", "--man"});
     EXPECT_EQ(man.exitCode, 0);
     EXPECT_THAT(man.out, StartsWith(".TH ZELHOST 1 "));
-    for (const char* term : {"\\-\\-settings PATH", "\\-\\-admin\\-mode", "\\-\\-library PATH", "\\-\\-port N",
-                             ".B settings SUBCOMMAND", ".B run FILE.js", ".B get REPO KEY", ".B click WIDGET"})
+    for (const char* term :
+         {"\\-\\-settings PATH", "\\-\\-admin\\-mode", "\\-\\-library PATH", "\\-\\-port N",
+          ".B settings SUBCOMMAND", ".B run FILE.js", ".B get REPO KEY", ".B click WIDGET"})
         EXPECT_THAT(man.out, HasSubstr(term)) << term;
 }
 
@@ -87,7 +89,9 @@ TEST_F(ConventionsTest, MisuseIsNamedThenWhereHelpIs) {
         {{"info", "more"}, "info: unexpected argument \"more\"", "info"},
         {{"run"}, "run: missing FILE.js", "run"},
         {{"serve", "--port"}, "serve: --port: missing N", "serve"},
-        {{"serve", "--port=http"}, "serve: --port needs a port number from 1 to 65535, not \"http\"", "serve"},
+        {{"serve", "--port=http"},
+         "serve: --port needs a port number from 1 to 65535, not \"http\"",
+         "serve"},
         {{"dialog", "now"}, "dialog: unexpected argument \"now\"", "dialog"},
         {{"settings"}, "settings: missing SUBCOMMAND", "settings"},
         {{"settings", "frobnicate"}, "settings: unknown subcommand \"frobnicate\"", "settings"},
@@ -95,7 +99,8 @@ TEST_F(ConventionsTest, MisuseIsNamedThenWhereHelpIs) {
         {{"settings", "get"}, "settings get: missing REPO and KEY", "settings"},
         {{"settings", "set", "R"}, "settings set: missing KEY and VALUE", "settings"},
         {{"settings", "list", "R", "extra"}, "settings list: unexpected argument \"extra\"", "settings"},
-        {{"settings", "lock", "R", "K"}, "settings lock changes the administrator store and needs --admin-mode",
+        {{"settings", "lock", "R", "K"},
+         "settings lock changes the administrator store and needs --admin-mode",
          "settings"},
     };
     for (const Case& c : cases) {
@@ -137,7 +142,8 @@ TEST_F(ConventionsTest, OptionsAfterTheScriptAreTheScripts) {
     zeltest::WriteFile(script, "print(host.args.join('|'));\n"
                                "host.repository('R').set('k', 1); host.repository('R').commit();\n"
                                "host.repository('R').save();\n");
-    const ProcessResult run = Zelhost({"run", "--settings", Store(), script, "--settings", "elsewhere", "-h"});
+    const ProcessResult run =
+        Zelhost({"run", "--settings", Store(), script, "--settings", "elsewhere", "-h"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "--settings|elsewhere|-h\n");
     EXPECT_EQ(Zelhost({"--settings", Store(), "settings", "get", "R", "k"}).out, "1\n");

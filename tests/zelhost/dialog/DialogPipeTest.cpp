@@ -92,8 +92,9 @@ TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
         {"click 9 10", "click: unexpected argument \"10\""},
         {"select 12 first", "\"first\" is not a line index"},
         {"click 99", "no widget numbered 99"},
-        {"tab ZELHXNMainEditor\nclick 12", "refused: click on RadioButton \"ForbidEditionRadBtn\": Frame \"subFramePrivileges\" is "
-                     "insensitive"},
+        {"tab ZELHXNMainEditor\nclick 12",
+         "refused: click on RadioButton \"ForbidEditionRadBtn\": Frame \"subFramePrivileges\" is "
+         "insensitive"},
         {"show --frames", "show or show --grid"},
         {"frobnicate", "unknown command frobnicate"},
     };
