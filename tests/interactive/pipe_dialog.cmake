@@ -1,5 +1,5 @@
-# The interactive dialog driven through a pipe, as a person would type at it: on a temporary store, tick
-# the editability control, acknowledge the restart warning and press OK; then untick it (acknowledging the
+# The interactive dialog driven through a pipe, as a person would type at it: on a temporary store, go to
+# the open page, tick the editability control, acknowledge the restart warning and press OK; then untick it (acknowledging the
 # warning again), press Cancel, mistype a line index and quit. The page after Cancel shows what OK committed,
 # the mistake is named, and the store, read by zelhost settings, holds what OK committed.
 #   cmake -DZELHOST=... -DWORK=... -P pipe_dialog.cmake
@@ -13,7 +13,7 @@ file(MAKE_DIRECTORY "${WORK}")
 set(store "${WORK}/settings.db")
 # Each empty line acknowledges a warning.
 file(WRITE "${WORK}/commands.txt"
-    "click ControlPrivilegeAtOpenChkBtn\n\nok\nclick ControlPrivilegeAtOpenChkBtn\n\ncancel\n"
+    "tab ZELHXNMainEditor\nclick ControlPrivilegeAtOpenChkBtn\n\nok\nclick ControlPrivilegeAtOpenChkBtn\n\ncancel\n"
     "select 1 first\nquit\n")
 
 execute_process(COMMAND "${ZELHOST}" --settings "${store}"

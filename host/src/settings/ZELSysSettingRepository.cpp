@@ -67,7 +67,7 @@ HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELString* val
 HRESULT ZELSysSettingRepository::GetInfo(const char* key, ZELSettingInfo* info, int /*flags*/) {
     if (!key || !info) return E_INVALIDARG;
     return ReportingStoreErrors([&] {
-        info->flag = zelsettings::IsSet(state_.Read(key)) ? 1 : 0;
+        info->flag = zelsettings::IsSet(state_.Saved(key)) ? 1 : 0;
         info->locked = state_.Locked(key) ? 1 : 0;
         info->repository = state_.Name();
         info->key = ZELString(key);

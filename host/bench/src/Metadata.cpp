@@ -1,0 +1,15 @@
+#include "zelbench/Metadata.h"
+
+#include "services/metadata/MetadataState.h"
+
+namespace zelbench {
+
+MetadataBench& Metadata() {
+    return TheMetadataState();
+}
+
+void ResetMetadata() {
+    TheMetadataState() = MetadataBench{};
+}
+
+} // namespace zelbench

@@ -1,0 +1,6 @@
+#include "FeatureState.h"
+
+zelbench::FeaturesBench& TheFeatureState() {
+    static zelbench::FeaturesBench state;
+    return state;
+}

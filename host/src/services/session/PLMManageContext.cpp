@@ -1,0 +1,13 @@
+#include "PLMManageContext.h"
+
+#include "SessionState.h"
+
+int PLMManageContext::GetTeamBehavior() {
+    return TheSessionState().teamBehavior ? 1 : 0;
+}
+
+HRESULT PLMManageContext::GetImposedContext(ZELUnicodeString& context) {
+    const zelbench::SessionBench& session = TheSessionState();
+    context = session.imposedContext ? ZELUnicodeString(session.current) : ZELUnicodeString();
+    return session.imposedContext ? S_OK : E_FAIL;
+}
