@@ -33,6 +33,10 @@ public:
                   [compare](const T& a, const T& b) { return compare(a, b) < 0; });
     }
 
+    // The items in order, for range-for loops that only read them.
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
     // 1-based position of the first equal item, or 0.
     int Locate(const T& item) const {
         for (int i = 0; i < Size(); ++i)

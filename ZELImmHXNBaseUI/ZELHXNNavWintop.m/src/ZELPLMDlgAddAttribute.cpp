@@ -81,8 +81,8 @@ void ZELPLMDlgAddAttribute::FillAttributes() {
     // The list stays the environment's: sort a copy.
     ZELListValZELUnicodeString sorted(*attributes);
     sorted.QuickSort(ByName);
-    for (int i = 1; i <= sorted.Size(); ++i)
-        pAttributeCombo->SetLine(sorted[i], -1, ZELDlgDataAdd);
+    for (const ZELUnicodeString& attribute : sorted)
+        pAttributeCombo->SetLine(attribute, -1, ZELDlgDataAdd);
 }
 
 void ZELPLMDlgAddAttribute::TakeSelectedAttribute() {

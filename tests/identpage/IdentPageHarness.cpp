@@ -1,0 +1,123 @@
+#include "IdentPageHarness.h"
+
+#include "ZELDlgCombo.h"
+#include "ZELDlgEditor.h"
+#include "ZELDlgSpinner.h"
+#include "ZELDlgToggleButton.h"
+#include "ZELIUserSettings.h"
+#include "ZELMsgCatalog.h"
+#include "zelbench/Dialog.h"
+#include "zelbench/Features.h"
+#include "zelbench/Metadata.h"
+#include "zelbench/ObjectModeler.h"
+#include "zelbench/Services.h"
+#include "zelbench/Session.h"
+
+#include <cmath>
+
+namespace identpage {
+
+const std::vector<std::string> kPageKeys{
+    "HXNNDupplicateMode",
+    "HXNNShowPreviewMode",
+    "HXNNewVersionMode",
+    "HXNShowAttributesString",
+    "HXNShowRevAndMaturityFirstMode",
+    "HXNShowResultsMode",
+    "HXNShowResultsMax",
+    "KWARNEWImpliciteMode",
+    "PLMSiteIdentifier",
+};
+
+void IdentPageTest::SetUp() {
+    zelbench::LoadPlugin(ZEL_PLUGIN_PATH);
+    ReopenStores();
+    zelbench::ResetServices();
+    zelbench::ResetSession();
+    zelbench::ResetFeatures();
+    zelbench::ResetMetadata();
+}
+
+void IdentPageTest::ReopenStores() {
+    zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
+}
+
+void IdentPageTest::TearDown() {
+    if (editor_) editor_->Release();
+    editor_ = nullptr;
+    page_ = nullptr;
+    zelbench::ResetDialog();
+    zelbench::ResetObjectModeler();
+    zelbench::ResetServices();
+    zelbench::ResetSession();
+    zelbench::ResetFeatures();
+    zelbench::ResetMetadata();
+    zelbench::ResetSettings();
+}
+
+ZELDialog* IdentPageTest::OpenPage() {
+    if (!editor_) editor_ = zelbench::CreateEditor("ZELHXNIdentificationEditor");
+    if (!editor_) {
+        ADD_FAILURE() << "no factory of the options dialog makes the identification editor";
+        return nullptr;
+    }
+    ZELDlgFrame* frame = zelbench::NewOptionsFrame();
+    editor_->BuildEditor(frame);
+    editor_->RefreshEditor();
+    page_ = zelbench::Find(frame, kRepository);
+    if (!page_) ADD_FAILURE() << "BuildEditor made no page \"" << kRepository << "\"";
+    return page_;
+}
+
+ZELDialog* IdentPageTest::AttributeDialog() const {
+    ZELDialog* dialog = zelbench::FindTopLevel("AddAttribute");
+    return dialog && dialog->GetDialogParent() == page_ ? dialog : nullptr;
+}
+
+ZELDialog* IdentPageTest::Widget(const std::string& name) const {
+    if (!page_) return nullptr;
+    if (ZELDialog* widget = zelbench::Find(page_, name)) return widget;
+    ZELDialog* dialog = AttributeDialog();
+    if (dialog && name == dialog->GetName().Str()) return dialog;
+    return dialog ? zelbench::Find(dialog, name) : nullptr;
+}
+
+std::string IdentPageTest::Shown(const std::string& name) const {
+    ZELDialog* widget = Widget(name);
+    if (auto* button = dynamic_cast<ZELDlgToggleButton*>(widget))
+        return button->GetState() == ZELDlgChecked ? "checked" : "unchecked";
+    if (auto* editor = dynamic_cast<ZELDlgEditor*>(widget)) return editor->GetText().ConvertToUTF8();
+    if (auto* spinner = dynamic_cast<ZELDlgSpinner*>(widget)) {
+        const float value = spinner->GetCurrentValue();
+        return value == std::trunc(value) ? std::to_string(static_cast<int>(value)) : std::to_string(value);
+    }
+    if (auto* combo = dynamic_cast<ZELDlgCombo*>(widget)) {
+        ZELUnicodeString line;
+        combo->GetLine(line, combo->GetSelect());
+        return line.ConvertToUTF8();
+    }
+    ADD_FAILURE() << "the page has no button, editor, spinner or combo \"" << name << "\"";
+    return {};
+}
+
+bool IdentPageTest::IsSensitive(const std::string& name) const {
+    ZELDialog* widget = Widget(name);
+    if (!widget) {
+        ADD_FAILURE() << "the page has no widget \"" << name << "\"";
+        return false;
+    }
+    return widget->GetSensitivity() == ZELDlgSensitive;
+}
+
+Applied IdentPageTest::Commit() {
+    editor_->CommitEditor();
+    const zelbench::SessionBench& session = zelbench::Session();
+    return {session.identificationString,
+            session.environmentRequests.empty() ? std::string() : session.environmentRequests.back()};
+}
+
+std::string IdentPageTest::CatalogText(const char* key) {
+    return ZELMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ZELUnicodeString()).ConvertToUTF8();
+}
+
+} // namespace identpage
