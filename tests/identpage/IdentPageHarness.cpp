@@ -7,10 +7,6 @@
 #include "ZELIUserSettings.h"
 #include "ZELMsgCatalog.h"
 #include "zelbench/Dialog.h"
-#include "zelbench/Features.h"
-#include "zelbench/Metadata.h"
-#include "zelbench/ObjectModeler.h"
-#include "zelbench/Services.h"
 #include "zelbench/Session.h"
 
 #include <cmath>
@@ -29,54 +25,13 @@ const std::vector<std::string> kPageKeys{
     "PLMSiteIdentifier",
 };
 
-void IdentPageTest::SetUp() {
-    zelbench::LoadPlugin(ZEL_PLUGIN_PATH);
-    ReopenStores();
-    zelbench::ResetServices();
-    zelbench::ResetSession();
-    zelbench::ResetFeatures();
-    zelbench::ResetMetadata();
-}
-
-void IdentPageTest::ReopenStores() {
-    zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
-}
-
-void IdentPageTest::TearDown() {
-    if (editor_) editor_->Release();
-    editor_ = nullptr;
-    page_ = nullptr;
-    zelbench::ResetDialog();
-    zelbench::ResetObjectModeler();
-    zelbench::ResetServices();
-    zelbench::ResetSession();
-    zelbench::ResetFeatures();
-    zelbench::ResetMetadata();
-    zelbench::ResetSettings();
-}
-
-ZELDialog* IdentPageTest::OpenPage() {
-    if (!editor_) editor_ = zelbench::CreateEditor("ZELHXNIdentificationEditor");
-    if (!editor_) {
-        ADD_FAILURE() << "no factory of the options dialog makes the identification editor";
-        return nullptr;
-    }
-    ZELDlgFrame* frame = zelbench::NewOptionsFrame();
-    editor_->BuildEditor(frame);
-    editor_->RefreshEditor();
-    page_ = zelbench::Find(frame, kRepository);
-    if (!page_) ADD_FAILURE() << "BuildEditor made no page \"" << kRepository << "\"";
-    return page_;
-}
-
 ZELDialog* IdentPageTest::AttributeDialog() const {
     ZELDialog* dialog = zelbench::FindTopLevel("AddAttribute");
     return dialog && dialog->GetDialogParent() == page_ ? dialog : nullptr;
 }
 
 ZELDialog* IdentPageTest::Widget(const std::string& name) const {
-    if (!page_) return nullptr;
-    if (ZELDialog* widget = zelbench::Find(page_, name)) return widget;
+    if (ZELDialog* widget = EditorPageTest::Widget(name)) return widget;
     ZELDialog* dialog = AttributeDialog();
     if (dialog && name == dialog->GetName().Str()) return dialog;
     return dialog ? zelbench::Find(dialog, name) : nullptr;
@@ -98,15 +53,6 @@ std::string IdentPageTest::Shown(const std::string& name) const {
     }
     ADD_FAILURE() << "the page has no button, editor, spinner or combo \"" << name << "\"";
     return {};
-}
-
-bool IdentPageTest::IsSensitive(const std::string& name) const {
-    ZELDialog* widget = Widget(name);
-    if (!widget) {
-        ADD_FAILURE() << "the page has no widget \"" << name << "\"";
-        return false;
-    }
-    return widget->GetSensitivity() == ZELDlgSensitive;
 }
 
 Applied IdentPageTest::Commit() {

@@ -1,12 +1,8 @@
 #pragma once
-// Drives the identification page as the host's options dialog does: the plug-in loaded with dlopen, the
-// identification editor created through the options dialog's factories, built under a fresh options frame
-// and refreshed. Each test has store files of its own and starts from the default host services: the
-// session, its metadata and feature switches, and the dialog toolkit. What a page hands over to the editor
-// stays in the library for as long as it is loaded, so each test needs a process of its own, as CTest
-// runs them.
-#include "TestFiles.h"
-#include "ZELDialog.h"
+// Drives the identification page as the host's options dialog does (zeltest::EditorPageTest). What a page
+// hands over to the editor stays in the library for as long as it is loaded, so each test needs a process
+// of its own, as CTest runs them.
+#include "EditorPageTest.h"
 #include "zelbench/Settings.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class ZELIUserSettings;
 
 namespace identpage {
 
@@ -33,23 +27,16 @@ struct Applied {
     std::string environment; // the last identifier given to SetCurrentEnvironment, empty without one
 };
 
-class IdentPageTest : public ::testing::Test {
+class IdentPageTest : public zeltest::EditorPageTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    IdentPageTest() : EditorPageTest("ZELHXNIdentificationEditor", kRepository) {}
 
-    // BuildEditor under a fresh options frame, then RefreshEditor; the page it built.
-    ZELDialog* OpenPage();
-    // Opens the test's store files (again, as the host's next session opens them).
-    void ReopenStores();
-
-    // The page's widget of that name (the add-attribute dialog's too), or null.
-    ZELDialog* Widget(const std::string& name) const;
+    // The page's widget of that name, or the add-attribute dialog's; null when neither has one.
+    ZELDialog* Widget(const std::string& name) const override;
     // What a person sees of a check button ("checked"/"unchecked"), an editor (its text), a spinner (its
     // value, as an integer when it is one) or a combo (its selected line's text); fails the test for a
     // widget the page does not have.
     std::string Shown(const std::string& name) const;
-    bool IsSensitive(const std::string& name) const;
     // The add-attribute dialog that "addAttBtn" opened, or null.
     ZELDialog* AttributeDialog() const;
 
@@ -61,17 +48,8 @@ protected:
     Applied Commit();
 
     static std::string CatalogText(const char* key);
-
-    zeltest::TempFolder folder_;
-    ZELIUserSettings* editor_ = nullptr;
-    ZELDialog* page_ = nullptr;
 };
 
-// Names each case of a parameterised test after the name field of its parameter.
-struct CaseName {
-    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
-        return info.param.name;
-    }
-};
+using zeltest::CaseName;
 
 } // namespace identpage

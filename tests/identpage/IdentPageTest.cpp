@@ -13,10 +13,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 namespace identpage {
 namespace {
 
@@ -24,17 +20,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using zelbench::SettingValue;
 
-// The page's render compared with a reviewed golden file; ZEL_UPDATE_GOLDEN=1 rewrites the file instead.
 void ExpectGolden(const ZELDialog* widget, const std::string& file) {
-    const std::string actual = zelbench::Render(widget);
-    const std::filesystem::path golden = std::filesystem::path(ZEL_GOLDEN_DIR) / file;
-    if (std::getenv("ZEL_UPDATE_GOLDEN")) {
-        std::ofstream(golden, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; the widget renders as:\n"
-                                                 << actual;
-    EXPECT_EQ(actual, zeltest::ReadFile(golden.string())) << "the render differs from " << golden;
+    zeltest::ExpectGolden(zelbench::Render(widget), std::string(ZEL_GOLDEN_DIR) + "/" + file);
 }
 
 TEST_F(IdentPageTest, RendersItsDefaultLayout) {
@@ -67,12 +54,7 @@ TEST_F(IdentPageTest, GivesEachWidgetItsStyleAndJustification) {
     const zeltest::ScopedEnv button("PLMID_ShowAddAttBtn", "1");
     ASSERT_TRUE(OpenPage());
     EXPECT_EQ(page_->GetStyle(), 0xc0001ul);
-    struct Styled {
-        const char* name;
-        unsigned long style;
-        unsigned long justification;
-    };
-    const Styled widgets[] = {
+    const std::vector<Styled> widgets{
         {"CreationFrm", 0, 30},
         {"lblIdent", 0, 30},
         {"fldIdent", 0, 30},
@@ -99,14 +81,7 @@ TEST_F(IdentPageTest, GivesEachWidgetItsStyleAndJustification) {
         {"ShowResultsRadBtn", 0, 30},
         {"ShowResultsSpinner", 0x40000, 30},
     };
-    for (const Styled& expected : widgets) {
-        ZELDialog* widget = Widget(expected.name);
-        ASSERT_NE(widget, nullptr) << expected.name;
-        EXPECT_EQ(widget->GetStyle(), expected.style) << expected.name;
-        ZELDlgGridConstraints grid;
-        ASSERT_TRUE(widget->GetGridConstraints(grid)) << expected.name;
-        EXPECT_EQ(grid.justification, expected.justification) << expected.name;
-    }
+    ExpectStyles(widgets, Missing::Fails);
     for (const char* name : {"CreationFrm", "DuppliFrm", "NewVersionFrm", "ShowResultsFrm"})
         EXPECT_EQ(dynamic_cast<ZELDlgToolsOptionsFrame*>(Widget(name))->GetIconName(), ZELString("I_Empty"))
             << name;

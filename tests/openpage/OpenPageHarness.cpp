@@ -2,11 +2,7 @@
 
 #include "ZELDlgToggleButton.h"
 #include "ZELGetEnv.h"
-#include "ZELIUserSettings.h"
 #include "ZELMsgCatalog.h"
-#include "zelbench/Dialog.h"
-#include "zelbench/ObjectModeler.h"
-#include "zelbench/Services.h"
 
 namespace openpage {
 
@@ -52,44 +48,6 @@ ModeNames LayoutModeNames() {
             ""};
 }
 
-void OpenPageTest::SetUp() {
-    zelbench::LoadPlugin(ZEL_PLUGIN_PATH);
-    ReopenStores();
-    zelbench::ResetServices();
-}
-
-void OpenPageTest::ReopenStores() {
-    zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
-}
-
-void OpenPageTest::TearDown() {
-    if (editor_) editor_->Release();
-    editor_ = nullptr;
-    page_ = nullptr;
-    zelbench::ResetDialog();
-    zelbench::ResetObjectModeler();
-    zelbench::ResetServices();
-    zelbench::ResetSettings();
-}
-
-ZELDialog* OpenPageTest::OpenPage() {
-    if (!editor_) editor_ = zelbench::CreateEditor("ZELHXNMainEditor");
-    if (!editor_) {
-        ADD_FAILURE() << "no factory of the options dialog makes the open editor";
-        return nullptr;
-    }
-    ZELDlgFrame* frame = zelbench::NewOptionsFrame();
-    editor_->BuildEditor(frame);
-    editor_->RefreshEditor();
-    page_ = zelbench::Find(frame, "JR4HXNNOpenSettingDlg");
-    if (!page_) ADD_FAILURE() << "BuildEditor made no page \"JR4HXNNOpenSettingDlg\"";
-    return page_;
-}
-
-ZELDialog* OpenPageTest::Widget(const std::string& name) const {
-    return page_ ? zelbench::Find(page_, name) : nullptr;
-}
-
 bool OpenPageTest::IsChecked(const std::string& name) const {
     auto* button = dynamic_cast<ZELDlgToggleButton*>(Widget(name));
     if (!button) {
@@ -97,15 +55,6 @@ bool OpenPageTest::IsChecked(const std::string& name) const {
         return false;
     }
     return button->GetState() == ZELDlgChecked;
-}
-
-bool OpenPageTest::IsSensitive(const std::string& name) const {
-    ZELDialog* widget = Widget(name);
-    if (!widget) {
-        ADD_FAILURE() << "the page has no widget \"" << name << "\"";
-        return false;
-    }
-    return widget->GetSensitivity() == ZELDlgSensitive;
 }
 
 std::optional<int> OpenPageTest::Stored(const std::string& key) const {

@@ -2,8 +2,7 @@
 // Drives the open options page as the host's options dialog does: the plug-in loaded with dlopen, the open
 // editor created through the options dialog's factories, built under a fresh options frame and refreshed.
 // Each test has store files of its own and starts from the default host services.
-#include "TestFiles.h"
-#include "ZELDialog.h"
+#include "EditorPageTest.h"
 #include "zelbench/Settings.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class ZELIUserSettings;
 
 namespace openpage {
 
@@ -50,21 +47,12 @@ struct ModeNames {
 };
 ModeNames LayoutModeNames();
 
-class OpenPageTest : public ::testing::Test {
+class OpenPageTest : public zeltest::EditorPageTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    OpenPageTest() : EditorPageTest("ZELHXNMainEditor", "JR4HXNNOpenSettingDlg") {}
 
-    // BuildEditor under a fresh options frame, then RefreshEditor; the page it built.
-    ZELDialog* OpenPage();
-    // Opens the test's store files (again, as the host's next session opens them).
-    void ReopenStores();
-
-    // The page's widget of that name, or null.
-    ZELDialog* Widget(const std::string& name) const;
     // The check or radio button of that name; fails the test when the page has none.
     bool IsChecked(const std::string& name) const;
-    bool IsSensitive(const std::string& name) const;
 
     zelbench::Repository Repo() const { return zelbench::Repository(kRepository); }
     // The working copy of an integer key; nullopt when unset or not an integer.
@@ -73,17 +61,8 @@ protected:
 
     // The catalog text of a key, as the host reads it.
     static std::string CatalogText(const char* key);
-
-    zeltest::TempFolder folder_;
-    ZELIUserSettings* editor_ = nullptr;
-    ZELDialog* page_ = nullptr;
 };
 
-// Names each case of a parameterised test after the name field of its parameter.
-struct CaseName {
-    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
-        return info.param.name;
-    }
-};
+using zeltest::CaseName;
 
 } // namespace openpage

@@ -13,10 +13,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 namespace openpage {
 namespace {
 
@@ -35,14 +31,7 @@ std::string GoldenName() {
 // layout. ZEL_UPDATE_GOLDEN=1 rewrites the golden file instead.
 TEST_F(OpenPageTest, BuildsTheLayoutOfItsVariables) {
     ASSERT_TRUE(OpenPage());
-    const std::string actual = zelbench::Render(page_);
-    const std::filesystem::path golden = std::filesystem::path(ZEL_GOLDEN_DIR) / GoldenName();
-    if (std::getenv("ZEL_UPDATE_GOLDEN")) {
-        std::ofstream(golden, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; the page renders as:\n" << actual;
-    EXPECT_EQ(actual, zeltest::ReadFile(golden.string())) << "the render differs from " << golden;
+    zeltest::ExpectGolden(zelbench::Render(page_), std::string(ZEL_GOLDEN_DIR) + "/" + GoldenName());
 }
 
 // What the render leaves out: the styles and justifications, the sections' icons, the spinner's range and
@@ -51,12 +40,7 @@ TEST_F(OpenPageTest, BuildsTheLayoutOfItsVariables) {
 TEST_F(OpenPageTest, GivesEachWidgetItsStyleAndJustification) {
     ASSERT_TRUE(OpenPage());
     EXPECT_EQ(page_->GetStyle(), 0xc0001ul);
-    struct Styled {
-        const char* name;
-        unsigned long style;
-        unsigned long justification;
-    };
-    const Styled widgets[] = {
+    const std::vector<Styled> widgets{
         {"OtherFrm", 0, 30},
         {"LockChkBtn", 0, 30},
         {"WarningElemNbChkBtn", 0, 30},
@@ -85,14 +69,7 @@ TEST_F(OpenPageTest, GivesEachWidgetItsStyleAndJustification) {
         {"RepsWithout3DPreference", 1, 30},
         {"RepsWithout3DChkBtn", 0, 30},
     };
-    for (const Styled& expected : widgets) {
-        ZELDialog* widget = Widget(expected.name);
-        if (!widget) continue;
-        EXPECT_EQ(widget->GetStyle(), expected.style) << expected.name;
-        ZELDlgGridConstraints grid;
-        ASSERT_TRUE(widget->GetGridConstraints(grid)) << expected.name;
-        EXPECT_EQ(grid.justification, expected.justification) << expected.name;
-    }
+    ExpectStyles(widgets, Missing::Skipped);
 
     for (const auto& [name, icon] : {std::pair{"OtherFrm", "I_CheckOut"}, std::pair{"EditorMngtFrm", ""},
                                      std::pair{"RepsWithout3DPreference", ""}}) {
