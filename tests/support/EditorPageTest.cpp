@@ -1,41 +1,22 @@
 #include "EditorPageTest.h"
 
 #include "ZELIUserSettings.h"
+#include "ZELMsgCatalog.h"
 #include "zelbench/Dialog.h"
-#include "zelbench/Features.h"
-#include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
-#include "zelbench/Services.h"
-#include "zelbench/Session.h"
 #include "zelbench/Settings.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 namespace zeltest {
 
-namespace {
-
-void ResetHost() {
-    zelbench::ResetDialog();
-    zelbench::ResetObjectModeler();
-    zelbench::ResetServices();
-    zelbench::ResetSession();
-    zelbench::ResetFeatures();
-    zelbench::ResetMetadata();
-}
-
-} // namespace
-
-EditorPageTest::EditorPageTest(std::string editorName, std::string pageName)
-    : editorName_(std::move(editorName)), pageName_(std::move(pageName)) {}
+EditorPageTest::EditorPageTest(std::string editorName, std::string pageName, std::string catalog)
+    : editorName_(std::move(editorName)), pageName_(std::move(pageName)), catalog_(std::move(catalog)) {}
 
 void EditorPageTest::SetUp() {
+    HostTest::SetUp();
     zelbench::LoadPlugin(ZEL_PLUGIN_PATH);
     ReopenStores();
-    ResetHost();
 }
 
 void EditorPageTest::ReopenStores() {
@@ -46,8 +27,7 @@ void EditorPageTest::TearDown() {
     if (editor_) editor_->Release();
     editor_ = nullptr;
     page_ = nullptr;
-    ResetHost();
-    zelbench::ResetSettings();
+    HostTest::TearDown();
 }
 
 ZELDialog* EditorPageTest::OpenPage() {
@@ -56,11 +36,12 @@ ZELDialog* EditorPageTest::OpenPage() {
         ADD_FAILURE() << "no factory of the options dialog makes " << editorName_;
         return nullptr;
     }
-    ZELDlgFrame* frame = zelbench::NewOptionsFrame();
-    editor_->BuildEditor(frame);
+    page_ = zelbench::BuildOptionsPage(*editor_).page;
     editor_->RefreshEditor();
-    page_ = zelbench::Find(frame, pageName_);
-    if (!page_) ADD_FAILURE() << "BuildEditor made no page \"" << pageName_ << "\"";
+    if (!page_ || page_->GetName().Str() != pageName_) {
+        ADD_FAILURE() << "BuildEditor made no page \"" << pageName_ << "\"";
+        page_ = nullptr;
+    }
     return page_;
 }
 
@@ -93,14 +74,8 @@ void EditorPageTest::ExpectStyles(const std::vector<Styled>& widgets, Missing mi
     }
 }
 
-void ExpectGolden(const std::string& actual, const std::string& goldenPath) {
-    if (std::getenv("ZEL_UPDATE_GOLDEN")) {
-        std::ofstream(goldenPath, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << goldenPath;
-    }
-    ASSERT_TRUE(std::filesystem::exists(goldenPath)) << goldenPath << " is missing; it renders as:\n"
-                                                     << actual;
-    EXPECT_EQ(actual, ReadFile(goldenPath)) << "the render differs from " << goldenPath;
+std::string EditorPageTest::CatalogText(const char* key) const {
+    return ZELMsgCatalog::BuildMessage(catalog_.c_str(), key, nullptr, 0, ZELUnicodeString()).ConvertToUTF8();
 }
 
 } // namespace zeltest

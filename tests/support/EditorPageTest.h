@@ -1,8 +1,8 @@
 #pragma once
 // One settings page driven as the host's options dialog drives it: the plug-in loaded with dlopen, the
 // page's editor created through the options dialog's factories, built under a fresh options frame and
-// refreshed. Each test has store files of its own and starts, and ends, with the default host: services,
-// session, feature switches, metadata, dialog toolkit and object modeler.
+// refreshed. Each test has store files of its own and starts, and ends, with the host reset.
+#include "HostTest.h"
 #include "TestFiles.h"
 #include "ZELDialog.h"
 
@@ -15,10 +15,11 @@ class ZELIUserSettings;
 
 namespace zeltest {
 
-class EditorPageTest : public ::testing::Test {
+class EditorPageTest : public HostTest {
 protected:
-    // The editor that the options dialog's factories make for editorName builds the page pageName.
-    EditorPageTest(std::string editorName, std::string pageName);
+    // The editor that the options dialog's factories make for editorName builds the page pageName, whose
+    // own texts come from catalog.
+    EditorPageTest(std::string editorName, std::string pageName, std::string catalog);
 
     void SetUp() override;
     void TearDown() override;
@@ -44,6 +45,9 @@ protected:
     // or is skipped, as asked.
     void ExpectStyles(const std::vector<Styled>& widgets, Missing missing) const;
 
+    // The page catalog's text of a key, as the host reads it.
+    std::string CatalogText(const char* key) const;
+
     TempFolder folder_;
     ZELIUserSettings* editor_ = nullptr;
     ZELDialog* page_ = nullptr;
@@ -51,6 +55,7 @@ protected:
 private:
     std::string editorName_;
     std::string pageName_;
+    std::string catalog_;
 };
 
 // Names each case of a parameterised test after the name field of its parameter.
@@ -59,9 +64,5 @@ struct CaseName {
         return info.param.name;
     }
 };
-
-// Compares a render with its reviewed golden file; with ZEL_UPDATE_GOLDEN set the file is written instead
-// and the test skipped.
-void ExpectGolden(const std::string& actual, const std::string& goldenPath);
 
 } // namespace zeltest
