@@ -14,6 +14,13 @@ import { shownWidget, storedValue } from './support/zelhost.mjs';
 // shows), and the settings that the action leaves in the store once confirmed with OK.
 const pages = [
     {
+        editor: 'ZELHXNIdentificationEditor',
+        async act(dialog) {
+            await dialog.click('DuplicationRadBtn');
+        },
+        stored: [['HXNIdentificationSettingDlg', 'HXNNDupplicateMode', '0']],
+    },
+    {
         editor: 'ZELHXNMainEditor',
         async act(dialog) {
             await dialog.click('ControlPrivilegeAtOpenChkBtn');
@@ -71,6 +78,34 @@ for (const row of pages) {
         assert.deepEqual(await storedValues(served, row), storedBefore);
     });
 }
+
+test('the add-attribute window: a type picked in its chooser gives its attributes, OK appends the one chosen',
+     async (t) => {
+    const {served, dialog} = await openDialog(t, {env: {PLMID_ShowAddAttBtn: '1'}});
+    const {page} = dialog;
+    await dialog.tab('ZELHXNIdentificationEditor');
+    const attributes = dialog.control('fldShowAtts');
+    const before = await attributes.inputValue();
+    await dialog.click('addAttBtn');
+    const window = page.locator('[data-window="AddAttribute"]');
+    assert.equal(await window.count(), 1, 'the window is open');
+    // The chooser is named after the page that opened it.
+    const chooser = window.locator('select[data-control="HXNIdentificationSettingDlg"]');
+    const options = (select) => select.locator('option').allTextContents();
+    assert.deepEqual(await options(chooser), ['Product', 'Part', 'Document']);
+    assert.equal(await chooser.inputValue(), 'Product', 'it starts on the first type');
+    await dialog.step(() => chooser.selectOption('Part'));
+    const list = window.locator('[data-control="cmbAtt"]');
+    assert.deepEqual(await options(list), ['Identifier', 'Mass', 'Material', 'Owner', 'Revision', 'Title'],
+                     "the type's attributes, sorted");
+    await dialog.step(() => list.selectOption('Mass'));
+    await dialog.step(() => window.getByRole('button', {name: 'OK', exact: true}).click());
+    assert.equal(await window.count(), 0, 'OK hides the window');
+    assert.equal(await attributes.inputValue(), `${before};Mass`);
+    await dialog.ok();
+    assert.equal(await storedValue(served.store, 'HXNIdentificationSettingDlg', 'HXNShowAttributesString'),
+                 `${before};Mass`);
+});
 
 test('the keyboard alone: Tab and an arrow to the open page, Space ticks the control, Enter closes the box, presses OK',
      async (t) => {

@@ -13,6 +13,7 @@
 #include "ZELImmTypeChooseFrame.h"
 #include "dialog/DialogToolkit.h"
 #include "dialog/TextResources.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/WidgetIdentity.h"
 
 #include <utility>
@@ -162,8 +163,14 @@ void CloseWindow(ZELDialog* window) {
 
 void ChooseType(ZELDialog* chooser, std::string_view typeName) {
     auto* frame = Require<ZELImmTypeChooseFrame>("chooseType", chooser, "type chooser");
-    if (ZEL_FAILED(frame->ChooseType(ZELString(typeName))))
-        Refuse("chooseType", chooser, "the metadata offers no type \"" + std::string(typeName) + "\"");
+    if (ZEL_FAILED(frame->ChooseType(ZELString(typeName)))) {
+        std::string offered;
+        for (const ObjectType& type : Metadata().types)
+            offered += (offered.empty() ? "" : ", ") + type.name;
+        Refuse("chooseType", chooser,
+               "the metadata offers no type \"" + std::string(typeName) + "\" (it offers " +
+                   (offered.empty() ? std::string("none") : offered) + ")");
+    }
 }
 
 std::string ChosenType(const ZELDialog* chooser) {

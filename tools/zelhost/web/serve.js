@@ -316,6 +316,20 @@ const drawers = {
             fillLines(made.control, widget);
         },
     },
+    // The type chooser: the person picks one of the object types that the metadata offers.
+    TypeChooser: {
+        create(widget) {
+            const control = keyed(element('select'), widget);
+            const made = field(control);
+            control.addEventListener('change', () => act(made.widget, 'chooseType', control.value));
+            return made;
+        },
+        update(made, widget, context) {
+            updateField(made, widget, context);
+            setOptions(made.control, widget.types);
+            made.control.selectedIndex = widget.types.indexOf(widget.type);
+        },
+    },
     // A widget of a class that the toolkit does not know: its children, or else its kind and title.
     Widget: {
         create: () => element('div', {class: 'other grid', role: 'group'}),
@@ -363,10 +377,15 @@ function shownValue(widget) {
     return String(widget.formatted.trim() !== '' && Number.isFinite(formatted) ? formatted : widget.value);
 }
 
+// Makes the options of a select exactly these texts, keeping them when they already are.
+function setOptions(control, texts) {
+    const shown = [...control.options].map((option) => option.text);
+    if (shown.length !== texts.length || shown.some((text, i) => text !== texts[i]))
+        control.replaceChildren(...texts.map((text) => element('option', {}, text)));
+}
+
 function fillLines(control, widget) {
-    const texts = [...control.options].map((option) => option.text);
-    if (texts.length !== widget.lines.length || texts.some((text, i) => text !== widget.lines[i]))
-        control.replaceChildren(...widget.lines.map((text) => element('option', {}, text)));
+    setOptions(control, widget.lines);
     [...control.options].forEach((option, i) => (option.selected = widget.selection.includes(i)));
     if (!control.multiple && widget.selection.length === 0) control.selectedIndex = -1;
 }
