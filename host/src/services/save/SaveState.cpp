@@ -1,0 +1,6 @@
+#include "SaveState.h"
+
+zelbench::SaveBench& TheSaveState() {
+    static zelbench::SaveBench state;
+    return state;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The one state of the save services: the active options and the debug hook's calls. Only the services
+// and the bench (zelbench/Save.h) reach it.
+#include "zelbench/Save.h"
+
+zelbench::SaveBench& TheSaveState();

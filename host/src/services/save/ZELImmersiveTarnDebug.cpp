@@ -1,0 +1,7 @@
+#include "ZELImmersiveTarnDebug.h"
+
+#include "SaveState.h"
+
+void ZELImmersiveTarnDebug() {
+    ++TheSaveState().debugHookCalls;
+}
