@@ -1,6 +1,6 @@
 # Titles of the save chooser's widgets, keyed by widget name.
 CustoExclude.Title = Objects to save
-ExcludeChkBtn.Title = Exclude from the save the objects that were not modified
+ExcludeChkBtn.Title = Exclude objects from the save
 
 CustoResColumn.Title = Columns and object types of the save dialog
 LblAvailableCols.Title = Available columns

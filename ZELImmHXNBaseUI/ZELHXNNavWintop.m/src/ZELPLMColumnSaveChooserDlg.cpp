@@ -345,8 +345,8 @@ void ZELPLMColumnSaveChooserDlg::Apply() {
         ZELUnicodeString text;
         _pListCustoCol->GetLine(text, line);
         if (line > 0) columns += kSeparator;
-        FindItem(1, text, index, key);
-        columns += key.ToUnicode();
+        // A line of no column was loaded from a key the table lacks, shown as itself: it is kept.
+        columns += ZEL_SUCCEEDED(FindItem(1, text, index, key)) ? key.ToUnicode() : text;
     }
     ZELPLMMngtSavePreferences::SetStringValue(kColumnsPreference, columns);
 
