@@ -2,6 +2,7 @@
 // Drives the open options page as the host's options dialog does: the plug-in loaded with dlopen, the open
 // editor created through the options dialog's factories, built under a fresh options frame and refreshed.
 // Each test has store files of its own and starts from the default host services.
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "ZELDialog.h"
 #include "zelbench/Settings.h"
@@ -79,11 +80,6 @@ protected:
     ZELDialog* page_ = nullptr;
 };
 
-// Names each case of a parameterised test after the name field of its parameter.
-struct CaseName {
-    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
-        return info.param.name;
-    }
-};
+using zeltest::CaseName;
 
 } // namespace openpage

@@ -3,6 +3,7 @@
 // for the variables that its process has.
 #include "OpenPageHarness.h"
 
+#include "GoldenFile.h"
 #include "ZELDlgEditor.h"
 #include "ZELDlgLock.h"
 #include "ZELDlgSpinner.h"
@@ -13,9 +14,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace openpage {
 namespace {
@@ -35,14 +34,8 @@ std::string GoldenName() {
 // layout. ZEL_UPDATE_GOLDEN=1 rewrites the golden file instead.
 TEST_F(OpenPageTest, BuildsTheLayoutOfItsVariables) {
     ASSERT_TRUE(OpenPage());
-    const std::string actual = zelbench::Render(page_);
-    const std::filesystem::path golden = std::filesystem::path(ZEL_GOLDEN_DIR) / GoldenName();
-    if (std::getenv("ZEL_UPDATE_GOLDEN")) {
-        std::ofstream(golden, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; the page renders as:\n" << actual;
-    EXPECT_EQ(actual, zeltest::ReadFile(golden.string())) << "the render differs from " << golden;
+    zeltest::ExpectMatchesGolden(zelbench::Render(page_),
+                                 std::filesystem::path(ZEL_GOLDEN_DIR) / GoldenName());
 }
 
 // What the render leaves out: the styles and justifications, the sections' icons, the spinner's range and

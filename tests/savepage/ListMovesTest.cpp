@@ -45,8 +45,7 @@ class MoveTest : public SavePageTest, public ::testing::WithParamInterface<MoveC
 
 TEST_P(MoveTest, PutsTheLinesInPlaceAndWritesAtOnce) {
     const MoveCase& c = GetParam();
-    StorePreference(kColumns, std::string(c.columns));
-    StorePreference(kTypes, c.types);
+    StoreChoice(c.columns, c.types);
     ASSERT_TRUE(OpenPage());
     if (c.button) {
         zelbench::Select(Widget(c.list), c.lines);

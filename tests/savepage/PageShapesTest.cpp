@@ -3,6 +3,7 @@
 // the page when a widget cannot be made.
 #include "SavePageHarness.h"
 
+#include "GoldenFile.h"
 #include "ZELDlgToolsOptionsFrame.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
@@ -13,9 +14,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace savepage {
 namespace {
@@ -122,8 +121,7 @@ class ImmersiveTest : public SavePageTest, public ::testing::WithParamInterface<
 TEST_P(ImmersiveTest, OffersTheExcludeOptionOnly) {
     ActivateOptions(GetParam().options);
     StorePreference(kExclude, 1);
-    StorePreference(kColumns, std::string("Name"));
-    StorePreference(kTypes, 3);
+    StoreChoice("Name", 3);
     ASSERT_TRUE(OpenPage());
 
     EXPECT_EQ(DescendantNames(page_), kExcludeWidgets);
@@ -175,14 +173,8 @@ class ShapeRenderTest : public SavePageTest, public ::testing::WithParamInterfac
 TEST_P(ShapeRenderTest, MatchesTheReviewedRender) {
     ActivateOptions(GetParam().options);
     ASSERT_TRUE(OpenPage());
-    const std::string actual = zelbench::Render(page_);
-    const std::filesystem::path golden = std::filesystem::path(ZEL_GOLDEN_DIR) / GetParam().golden;
-    if (std::getenv("ZEL_UPDATE_GOLDEN")) {
-        std::ofstream(golden, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; the page renders as:\n" << actual;
-    EXPECT_EQ(actual, zeltest::ReadFile(golden.string())) << "the render differs from " << golden;
+    zeltest::ExpectMatchesGolden(zelbench::Render(page_),
+                                 std::filesystem::path(ZEL_GOLDEN_DIR) / GetParam().golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapeRenderTest,

@@ -156,6 +156,11 @@ void StorePreference(int index, const zelbench::SettingValue& value) {
     ASSERT_TRUE(zelbench::SetSavePreference(index, value)) << "preference " << index;
 }
 
+void StoreChoice(const std::string& columns, int types) {
+    StorePreference(kColumns, columns);
+    StorePreference(kTypes, types);
+}
+
 zelbench::SettingValue Preference(int index) {
     return zelbench::SavePreference(index);
 }

@@ -3,6 +3,7 @@
 // created through the options dialog's factories, built under a fresh options frame and refreshed. Each
 // test has store files of its own and starts from the default host services, no save option active.
 // Columns and types are named by their keys; the helpers turn them into the texts a person sees.
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "ZELDialog.h"
 #include "zelbench/Settings.h"
@@ -37,6 +38,8 @@ Keys ColumnsBut(const Keys& columns, const Keys& taken);
 int TypeMask(const Keys& keys);
 
 void StorePreference(int index, const zelbench::SettingValue& value);
+// The chosen columns and types as the page stores them.
+void StoreChoice(const std::string& columns, int types);
 zelbench::SettingValue Preference(int index);
 // The repository that holds the save preferences, and the key of one.
 zelbench::Repository Storage();
@@ -67,11 +70,6 @@ protected:
     ZELDialog* page_ = nullptr;
 };
 
-// Names each case of a parameterised test after the name field of its parameter.
-struct CaseName {
-    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
-        return info.param.name;
-    }
-};
+using zeltest::CaseName;
 
 } // namespace savepage

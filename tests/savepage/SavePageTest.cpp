@@ -172,8 +172,7 @@ TEST_F(SavePageTest, ARefreshThatReadsZeroLeavesASetExcludeOption) {
 }
 
 TEST_F(SavePageTest, TheDefaultButtonRestoresWhatEmptyPreferencesShow) {
-    StorePreference(kColumns, std::string("Comment&Colour&Name"));
-    StorePreference(kTypes, TypeMask({"Instance", "RepInstance"}));
+    StoreChoice("Comment&Colour&Name", TypeMask({"Instance", "RepInstance"}));
     ASSERT_TRUE(OpenPage());
     ASSERT_TRUE(IsSensitive("BtnClear"));
     zelbench::Click(Widget("BtnClear"));
@@ -216,8 +215,7 @@ class SensitivityTest : public SavePageTest, public ::testing::WithParamInterfac
 
 TEST_P(SensitivityTest, FollowsTheSelection) {
     const SensitivityCase& c = GetParam();
-    StorePreference(kColumns, std::string(c.columns));
-    StorePreference(kTypes, c.types);
+    StoreChoice(c.columns, c.types);
     ASSERT_TRUE(OpenPage());
     if (c.list) zelbench::Select(Widget(c.list), c.lines);
     EXPECT_EQ(IsSensitive("BtnRight"), c.right);
@@ -268,8 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST_F(SavePageTest, ASelectionInOneListClearsTheOtherThree) {
-    StorePreference(kColumns, std::string(kThree));
-    StorePreference(kTypes, 0x13);
+    StoreChoice(kThree, 0x13);
     ASSERT_TRUE(OpenPage());
     const std::vector<std::string> lists{"ListCol", "ListCustoCol", "ListTyp", "ListCustoTyp"};
     for (const std::string& first : lists)
@@ -287,8 +284,7 @@ TEST_F(SavePageTest, ASelectionInOneListClearsTheOtherThree) {
 // The host keeps the save preferences in "HXNPropagate", which the save editor marks when it is made.
 TEST_F(SavePageTest, CancelBringsBackThePreferencesOfTheEditorsCreation) {
     StorePreference(kExclude, 1);
-    StorePreference(kColumns, std::string("Name&Lock"));
-    StorePreference(kTypes, 3);
+    StoreChoice("Name&Lock", 3);
     ASSERT_TRUE(OpenPage());
     zelbench::Click(Widget("ExcludeChkBtn"));
     zelbench::Activate(Widget("ListCustoCol"), 1);
@@ -309,8 +305,7 @@ TEST_F(SavePageTest, CancelBringsBackThePreferencesOfTheEditorsCreation) {
 TEST_F(SavePageTest, ResetBringsTheAdministratorValues) {
     Storage().SetAdminValue(KeyOf(kExclude), 1);
     Storage().SetAdminValue(KeyOf(kColumns), std::string("Comment&Name"));
-    StorePreference(kColumns, std::string("Lock"));
-    StorePreference(kTypes, 3);
+    StoreChoice("Lock", 3);
     ASSERT_TRUE(OpenPage());
     ASSERT_EQ(Lines("ListCustoCol"), ColumnTexts({"Lock"}));
     zelbench::Click(Widget("BtnClear"));
