@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace savepage {
@@ -350,14 +351,10 @@ TEST_P(AllocationFailureTest, LeavesAPageThatWorksWithWhatExists) {
     }
 }
 
-std::vector<std::string> ImmersiveShape() {
-    return kExcludeWidgets;
-}
-
 INSTANTIATE_TEST_SUITE_P(Shapes, AllocationFailureTest,
                          ::testing::Values(AllocationCase{"Full", {}, FullShape()},
                                            AllocationCase{
-                                               "Immersive", {"PLM_ImmersiveSave"}, ImmersiveShape()}),
+                                               "Immersive", {"PLM_ImmersiveSave"}, kExcludeWidgets}),
                          CaseName{});
 
 } // namespace
