@@ -7,7 +7,6 @@
 #include "ZELTypes.h"
 
 class ZELMetaClass;
-class ZELOMExtensions;
 
 // Declares a class's object-modeler members; ZEL_IMPLEMENT_* (ZELMetaClass.h, ZELTie.h) defines them.
 #define ZEL_DECLARE_METAOBJECT()                                                                             \
@@ -51,7 +50,10 @@ protected:
     ZELBaseUnknown* QueryItself(const char* interfaceName);
 
 private:
+    // The host's own record of the extension objects made for this component.
+    class Extensions;
+
     unsigned long refCount_ = 1;
-    // The extension objects made for this component, created on first use and released with it.
-    ZELOMExtensions* extensions_ = nullptr;
+    // Created on first use and released with the component.
+    Extensions* extensions_ = nullptr;
 };

@@ -217,6 +217,8 @@ int RunDialog(const Options& options, const std::vector<std::string>& args) {
     try {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         zelbench::LoadPlugin(options.libraryPath);
+    } catch (const zelbench::StoreError& e) {
+        return StoreFailure(e.what());
     } catch (const std::exception& e) {
         return UsageError(e.what());
     }

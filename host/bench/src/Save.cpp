@@ -5,6 +5,9 @@
 
 namespace zelbench {
 
+using standin::services::kSavePreferenceRepository;
+using standin::services::TheSaveState;
+
 SaveBench& SaveServices() {
     return TheSaveState();
 }
@@ -14,21 +17,21 @@ void ResetSaveServices() {
 }
 
 std::string SavePreferenceRepository() {
-    return zelsave::kRepository;
+    return kSavePreferenceRepository;
 }
 
 std::string SavePreferenceKey(int index) {
-    return zelsave::KeyOf(index);
+    return standin::services::SavePreferenceKey(index);
 }
 
 SettingValue SavePreference(int index) {
-    if (!HasRepository(zelsave::kRepository)) return {};
-    return Repository(zelsave::kRepository).Get(zelsave::KeyOf(index));
+    if (!HasRepository(kSavePreferenceRepository)) return {};
+    return Repository(kSavePreferenceRepository).Get(SavePreferenceKey(index));
 }
 
 bool SetSavePreference(int index, const SettingValue& value) {
-    return HasRepository(zelsave::kRepository) &&
-           Repository(zelsave::kRepository).Set(zelsave::KeyOf(index), value);
+    return HasRepository(kSavePreferenceRepository) &&
+           Repository(kSavePreferenceRepository).Set(SavePreferenceKey(index), value);
 }
 
 } // namespace zelbench

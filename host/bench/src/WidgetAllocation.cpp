@@ -5,11 +5,11 @@
 namespace zelbench {
 
 long WidgetAllocations() {
-    return zeldlg::TheWidgetAllocationState().made;
+    return standin::dialog::TheWidgetAllocationState().made;
 }
 
 void FailWidgetAllocationAfter(long succeeding) {
-    zeldlg::WidgetAllocationState& state = zeldlg::TheWidgetAllocationState();
+    standin::dialog::WidgetAllocationState& state = standin::dialog::TheWidgetAllocationState();
     state.failAt = succeeding < 0 ? -1 : state.made + succeeding;
 }
 

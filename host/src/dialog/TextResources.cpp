@@ -1,16 +1,16 @@
 #include "dialog/TextResources.h"
 
 #include "ZELGetEnv.h"
+#include "base/Diagnostics.h"
 
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #ifndef ZEL_DEFAULT_RESOURCE_DIR
 #error "ZEL_DEFAULT_RESOURCE_DIR must name the shipped resources folder"
 #endif
 
-namespace zeldlg {
+namespace standin::dialog {
 namespace {
 
 bool IsBlank(char c) {
@@ -68,13 +68,11 @@ bool IsPlainName(const std::string& name) {
 
 } // namespace
 
-TextTable TextTable::Parse(const std::string& text, const std::string& fileName,
-                           std::vector<zelbench::ResourceDiagnostic>& diagnostics) {
+TextTable TextTable::Parse(const std::string& text, const std::string& fileName) {
     TextTable table;
     std::map<std::string, int> firstLine;
-    auto report = [&](int line, const std::string& message) {
-        diagnostics.push_back({fileName, line, message});
-        std::cerr << fileName << ":" << line << ": " << message << "; line skipped\n";
+    auto report = [&](int line, const std::string& problem) {
+        standin::base::Report(fileName, line, problem + "; line skipped");
     };
     std::istringstream lines(text);
     std::string line;
@@ -150,7 +148,7 @@ const TextTable* TextResources::Load(const std::string& folder, const std::strin
         if (file) {
             std::ostringstream text;
             text << file.rdbuf();
-            table = TextTable::Parse(text.str(), path, diagnostics_);
+            table = TextTable::Parse(text.str(), path);
         }
         it = files_.emplace(path, std::move(table)).first;
     }
@@ -160,7 +158,6 @@ const TextTable* TextResources::Load(const std::string& folder, const std::strin
 void TextResources::SetDirectoryOverride(const std::string& directory) {
     override_ = directory;
     files_.clear();
-    diagnostics_.clear();
 }
 
 std::string TextResources::Directory() const {
@@ -173,7 +170,6 @@ std::string TextResources::Directory() const {
 void TextResources::Reset() {
     override_.clear();
     files_.clear();
-    diagnostics_.clear();
 }
 
-} // namespace zeldlg
+} // namespace standin::dialog

@@ -1,24 +1,22 @@
 #pragma once
 // The shipped text files: message catalogs ("<dir>/catalogs/<name>.catalog") and widget resources
 // ("<dir>/resources/<name>.resource"), each a UTF-8 file of "Key = Text" lines. Files are read once and
-// kept until the resource directory changes; a line that cannot be read is reported (to standard error
-// and to the diagnostics list) with its file and line number, and skipped.
+// kept until the resource directory changes; a line that cannot be read is reported as a diagnostic with
+// its file and line number, and skipped.
 #include "ZELUnicodeString.h"
-#include "zelbench/Dialog.h"
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace zeldlg {
+namespace standin::dialog {
 
 // The entries of one file.
 class TextTable {
 public:
-    // Reads a file's text; malformed lines go to diagnostics.
-    static TextTable Parse(const std::string& text, const std::string& fileName,
-                           std::vector<zelbench::ResourceDiagnostic>& diagnostics);
+    // Reads a file's text, reporting its malformed lines.
+    static TextTable Parse(const std::string& text, const std::string& fileName);
     const ZELUnicodeString* Find(const std::string& key) const;
 
 private:
@@ -35,8 +33,7 @@ public:
 
     void SetDirectoryOverride(const std::string& directory);
     std::string Directory() const;
-    const std::vector<zelbench::ResourceDiagnostic>& Diagnostics() const { return diagnostics_; }
-    // Forgets the override, the files read and their diagnostics.
+    // Forgets the override and the files read.
     void Reset();
 
 private:
@@ -44,7 +41,6 @@ private:
 
     std::string override_;
     std::map<std::string, std::optional<TextTable>> files_; // by path; nullopt: no such file
-    std::vector<zelbench::ResourceDiagnostic> diagnostics_;
 };
 
-} // namespace zeldlg
+} // namespace standin::dialog

@@ -2,17 +2,17 @@
 
 #include "dialog/WidgetAllocation.h"
 
-namespace zeldlg {
+namespace standin::dialog {
 
 WidgetAllocationState& TheWidgetAllocationState() {
     static WidgetAllocationState state;
     return state;
 }
 
-} // namespace zeldlg
+} // namespace standin::dialog
 
 void* ZELDialog::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    zeldlg::WidgetAllocationState& state = zeldlg::TheWidgetAllocationState();
+    standin::dialog::WidgetAllocationState& state = standin::dialog::TheWidgetAllocationState();
     if (state.made == state.failAt) {
         state.failAt = -1;
         return nullptr;

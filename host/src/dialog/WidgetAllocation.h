@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's count of widget allocations and the one failure a test may arm; the bench
 // (zelbench/WidgetAllocation.h) reads and arms them.
-namespace zeldlg {
+namespace standin::dialog {
 
 struct WidgetAllocationState {
     long made = 0;    // allocations that succeeded
@@ -10,4 +10,4 @@ struct WidgetAllocationState {
 
 WidgetAllocationState& TheWidgetAllocationState();
 
-} // namespace zeldlg
+} // namespace standin::dialog

@@ -7,20 +7,15 @@
 // along; the repository's own bench (zelbench/Settings.h) reaches their marks, files and administrator
 // values by that key.
 #include "zelbench/Settings.h"
+#include "zelrecords/Save.h"
 
 #include <string>
-#include <vector>
 
 namespace zelbench {
 
-struct SaveBench {
-    // The names for which ZELPLMMngtSaveOptions::IsActive answers true.
-    std::vector<std::string> activeOptions;
-    // How many times ZELImmersiveTarnDebug was called.
-    int debugHookCalls = 0;
-};
+using zelrecords::SaveBench;
 
-// Every field may be changed at any time.
+// The save options and the debug hook's calls.
 ZEL_EXPORT SaveBench& SaveServices();
 // No active option, no call of the debug hook. The preferences live in their repository, which
 // ResetSettings forgets.

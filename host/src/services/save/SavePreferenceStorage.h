@@ -2,12 +2,12 @@
 // Where the save preferences live: one key per index of the setting repository "HXNPropagate".
 #include <string>
 
-namespace zelsave {
+namespace standin::services {
 
-constexpr const char* kRepository = "HXNPropagate";
+constexpr const char* kSavePreferenceRepository = "HXNPropagate";
 
-inline std::string KeyOf(int index) {
+inline std::string SavePreferenceKey(int index) {
     return "SavePreference" + std::to_string(index);
 }
 
-} // namespace zelsave
+} // namespace standin::services

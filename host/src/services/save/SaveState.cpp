@@ -1,6 +1,10 @@
-#include "SaveState.h"
+#include "services/save/SaveState.h"
 
-zelbench::SaveBench& TheSaveState() {
-    static zelbench::SaveBench state;
+namespace standin::services {
+
+zelrecords::SaveBench& TheSaveState() {
+    static zelrecords::SaveBench state;
     return state;
 }
+
+} // namespace standin::services

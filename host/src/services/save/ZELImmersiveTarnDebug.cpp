@@ -1,7 +1,7 @@
 #include "ZELImmersiveTarnDebug.h"
 
-#include "SaveState.h"
+#include "services/save/SaveState.h"
 
 void ZELImmersiveTarnDebug() {
-    ++TheSaveState().debugHookCalls;
+    ++standin::services::TheSaveState().debugHookCalls;
 }

@@ -4,7 +4,7 @@
 
 HRESULT ZELPLMUIUtilities::SetIdentificationString(const ZELPLMTypeId& type,
                                                    const ZELUnicodeString& identification) {
-    zelbench::SessionBench& session = TheSessionState();
+    zelrecords::SessionBench& session = standin::services::TheSessionState();
     session.identificationString = identification.ConvertToUTF8();
     session.identificationType = type.GetTypeName().Str();
     return S_OK;

@@ -1,0 +1,13 @@
+#pragma once
+// The host stand-in back to where a test starts.
+
+namespace zeltest {
+
+// Every part of the stand-in back to its defaults: no windows, boxes, box handler or resource directory
+// override, the application frame available, no widget allocation failure armed; no component instances,
+// dump mode 0, no close requests; the default services and session, no save option active and no call of
+// the debug hook; no repository held in memory, no removal and no write received; no traces.
+// Loaded libraries and the store files in use stay.
+void ResetHost();
+
+} // namespace zeltest
