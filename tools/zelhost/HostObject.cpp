@@ -6,6 +6,7 @@
 #include "BindingState.h"
 #include "EditorBindings.h"
 #include "RepositoryBindings.h"
+#include "SaveBindings.h"
 #include "ServiceBindings.h"
 #include "WidgetBindings.h"
 
@@ -60,6 +61,10 @@ constexpr Member kHost[] = {
     Function("recordedLevel", services::RecordedLevel),
     Object("session", kSession),
     ReadOnly("identificationString", services::IdentificationString),
+    Property("saveOptions", save::GetOptions, save::SetOptions),
+    Function("savePreference", save::Preference),
+    Function("setSavePreference", save::SetPreference),
+    Function("debugHookCalls", save::DebugHookCalls),
     Function("boxes", services::Boxes),
     Function("takeBoxes", services::TakeBoxes),
     Function("probes", services::Probes),
