@@ -148,6 +148,19 @@ function updateField(made, widget, context) {
     made.caption.hidden = !widget.title;
     made.control.disabled = !operable(widget, context);
 }
+// A list's title names it and shows as its tooltip: the toolkit draws no caption beside a list, and the
+// pages put labels of their own above their lists.
+function updateList(made, widget, context) {
+    made.caption.hidden = true;
+    if (widget.title) {
+        made.control.setAttribute('aria-label', widget.title);
+        made.control.title = widget.title;
+    } else {
+        made.control.removeAttribute('aria-label');
+        made.control.removeAttribute('title');
+    }
+    made.control.disabled = !operable(widget, context);
+}
 
 // Ids of the controls: the widget's id, which is unique for the run.
 const controlId = (widget) => `w${widget.id}`;
@@ -311,7 +324,7 @@ const drawers = {
             return made;
         },
         update(made, widget, context) {
-            updateField(made, widget, context);
+            updateList(made, widget, context);
             made.control.size = Math.max(widget.visibleHeight || Math.min(widget.lines.length, 8), 2);
             fillLines(made.control, widget);
         },
