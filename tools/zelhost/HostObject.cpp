@@ -6,6 +6,7 @@
 #include "BindingState.h"
 #include "EditorBindings.h"
 #include "RepositoryBindings.h"
+#include "SaveBindings.h"
 #include "ServiceBindings.h"
 #include "WidgetBindings.h"
 
@@ -83,6 +84,10 @@ constexpr Member kHost[] = {
     Property("attributesToShowPolicy", services::GetAttributesToShowPolicy,
              services::SetAttributesToShowPolicy),
     Object("metadata", kMetadata),
+    Property("saveOptions", save::GetOptions, save::SetOptions),
+    Function("savePreference", save::Preference),
+    Function("setSavePreference", save::SetPreference),
+    Function("debugHookCalls", save::DebugHookCalls),
     Function("boxes", services::Boxes),
     Function("takeBoxes", services::TakeBoxes),
     Function("probes", services::Probes),

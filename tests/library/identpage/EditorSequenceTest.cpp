@@ -130,8 +130,7 @@ TEST_F(EditorSequenceTest, OKAppliesTheIdentificationStringAndTheEnvironmentAndS
               SettingValue{std::string("PLM-Name")});
 
     // The next session shows what OK applied.
-    editor_->Release();
-    editor_ = nullptr;
+    ReleaseEditor();
     zelbench::ResetDialog();
     ReopenStores();
     ASSERT_TRUE(OpenPage());
@@ -194,8 +193,7 @@ TEST_F(EditorSequenceTest, AFailingEnvironmentListHandsOverNoEnvironment) {
 TEST_F(EditorSequenceTest, ALaterPagePreselectsTheEnvironmentHandedOver) {
     ASSERT_TRUE(OpenPage());
     zelbench::Select(Widget("EnvListCmb"), 2);
-    editor_->Release();
-    editor_ = nullptr;
+    ReleaseEditor();
     zelbench::ResetDialog();
 
     ASSERT_TRUE(OpenPage());

@@ -30,7 +30,7 @@ ZELDialog* IdentPageTest::AttributeDialog() const {
 }
 
 ZELDialog* IdentPageTest::Widget(const std::string& name) const {
-    if (ZELDialog* widget = EditorPageTest::Widget(name)) return widget;
+    if (ZELDialog* widget = PageTest::Widget(name)) return widget;
     ZELDialog* dialog = AttributeDialog();
     if (dialog && name == dialog->GetName().Str()) return dialog;
     return dialog ? zelbench::Find(dialog, name) : nullptr;

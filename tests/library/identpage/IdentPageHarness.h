@@ -1,8 +1,9 @@
 #pragma once
-// Drives the identification page as the host's options dialog does (zeltest::EditorPageTest). What a page
+// Drives the identification page as the host's options dialog does (zeltest::PageTest). What a page
 // hands over to the editor stays in the library for as long as it is loaded, so each test needs a process
 // of its own, as CTest runs them.
-#include "EditorPageTest.h"
+#include "CaseName.h"
+#include "PageTest.h"
 #include "zelbench/Settings.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,9 @@ struct Applied {
     std::string environment; // the last identifier given to SetCurrentEnvironment, empty without one
 };
 
-class IdentPageTest : public zeltest::EditorPageTest {
+class IdentPageTest : public zeltest::PageTest {
 protected:
-    IdentPageTest() : EditorPageTest("ZELHXNIdentificationEditor", kRepository, kCatalog) {}
+    IdentPageTest() : PageTest("ZELHXNIdentificationEditor", kRepository, kCatalog) {}
 
     // The page's widget of that name, or the add-attribute dialog's; null when neither has one.
     ZELDialog* Widget(const std::string& name) const override;

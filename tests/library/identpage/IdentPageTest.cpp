@@ -238,8 +238,7 @@ TEST_F(IdentPageTest, AMissingRepositoryIsSkipped) {
     zelbench::Type(Widget("SiteField"), "Plant-9");
     EXPECT_EQ(Repo().TakeWrites(), std::vector<std::string>{"PLMSiteIdentifier"});
     EXPECT_EQ(BusinessLogic().Get("IdString"), SettingValue{});
-    editor_->Release();
-    editor_ = nullptr;
+    ReleaseEditor();
 
     zelbench::AddPreferenceRepository(kRepository);
     zelbench::RemoveRepository(kRepository);
@@ -337,8 +336,7 @@ TEST_F(IdentPageTest, PreselectsTheCurrentEnvironment) {
         SCOPED_TRACE(c.current);
         zelbench::Session().current = c.current;
         zelbench::ResetDialog();
-        if (editor_) editor_->Release();
-        editor_ = nullptr;
+        ReleaseEditor();
         ASSERT_TRUE(OpenPage());
         EXPECT_EQ(Shown("EnvListCmb"), c.shown);
     }

@@ -1,6 +1,5 @@
 #include "OpenPageHarness.h"
 
-#include "ZELDlgToggleButton.h"
 #include "ZELGetEnv.h"
 
 namespace openpage {
@@ -45,15 +44,6 @@ ModeNames LayoutModeNames() {
                 "WarnEditionRadBtnTable", "_WarnOpportEditionRadBtnTable"};
     return {"ForbidEditionRadBtn", v.noPessimisticWarning ? "" : "WarnPessEditionRadBtn", "WarnEditionRadBtn",
             ""};
-}
-
-bool OpenPageTest::IsChecked(const std::string& name) const {
-    auto* button = dynamic_cast<ZELDlgToggleButton*>(Widget(name));
-    if (!button) {
-        ADD_FAILURE() << "the page has no check or radio button \"" << name << "\"";
-        return false;
-    }
-    return button->GetState() == ZELDlgChecked;
 }
 
 std::optional<int> OpenPageTest::Stored(const std::string& key) const {

@@ -1,8 +1,8 @@
 #pragma once
-// Drives the open options page as the host's options dialog does: the plug-in loaded with dlopen, the open
-// editor created through the options dialog's factories, built under a fresh options frame and refreshed.
-// Each test has store files of its own and starts from the default host services.
-#include "EditorPageTest.h"
+// The open options page as its tests drive it: through the open editor, as the host's options dialog does
+// (zeltest::PageTest), with the page's keys and the variables that this process has.
+#include "CaseName.h"
+#include "PageTest.h"
 #include "zelbench/Settings.h"
 
 #include <optional>
@@ -45,12 +45,9 @@ struct ModeNames {
 };
 ModeNames LayoutModeNames();
 
-class OpenPageTest : public zeltest::EditorPageTest {
+class OpenPageTest : public zeltest::PageTest {
 protected:
-    OpenPageTest() : EditorPageTest("ZELHXNMainEditor", "JR4HXNNOpenSettingDlg", kCatalog) {}
-
-    // The check or radio button of that name; fails the test when the page has none.
-    bool IsChecked(const std::string& name) const;
+    OpenPageTest() : PageTest("ZELHXNMainEditor", "JR4HXNNOpenSettingDlg", kCatalog) {}
 
     zelbench::Repository Repo() const { return zelbench::Repository(kRepository); }
     // The working copy of an integer key; nullopt when unset or not an integer.

@@ -1,12 +1,10 @@
 #pragma once
-// One settings page driven as the host's options dialog drives it: the plug-in loaded with dlopen, the
-// page's editor created through the options dialog's factories, built under a fresh options frame and
-// refreshed. Each test has store files of its own and starts, and ends, with the host reset.
+// The fixture of the tests of one settings page, driven as the host's options dialog drives it: the plug-in
+// loaded with dlopen, the page's editor created through the options dialog's factories, built under a fresh
+// options frame and refreshed. Each test has store files of its own and starts from a reset host.
 #include "HostTest.h"
 #include "TestFiles.h"
 #include "ZELDialog.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -15,23 +13,28 @@ class ZELIUserSettings;
 
 namespace zeltest {
 
-class EditorPageTest : public HostTest {
+class PageTest : public HostTest {
 protected:
-    // The editor that the options dialog's factories make for editorName builds the page pageName, whose
-    // own texts come from catalog.
-    EditorPageTest(std::string editorName, std::string pageName, std::string catalog);
+    // The editor class that makes the page, the name it gives the page, and the catalog of the page's own
+    // texts (CatalogText).
+    PageTest(std::string editorClass, std::string pageName, std::string catalog = {});
 
     void SetUp() override;
     void TearDown() override;
 
-    // BuildEditor under a fresh options frame, then RefreshEditor; the page it built. The editor is created
-    // on first use and kept.
-    ZELDialog* OpenPage();
+    // The editor (made once per test), its BuildEditor under a fresh options frame, and with refresh its
+    // RefreshEditor; the page built, or null (the test has failed then).
+    ZELDialog* OpenPage(bool refresh = true);
     // Opens the test's store files (again, as the host's next session opens them).
     void ReopenStores();
+    // Releases the editor; the next OpenPage makes a new one.
+    void ReleaseEditor();
 
     // The page's widget of that name, or null.
     virtual ZELDialog* Widget(const std::string& name) const;
+    // The check or radio button of that name; fails the test when the page has none.
+    bool IsChecked(const std::string& name) const;
+    // Fails the test when the page has no widget of that name.
     bool IsSensitive(const std::string& name) const;
 
     // A widget's style and the justification of its place in its parent's grid.
@@ -53,16 +56,9 @@ protected:
     ZELDialog* page_ = nullptr;
 
 private:
-    std::string editorName_;
+    std::string editorClass_;
     std::string pageName_;
     std::string catalog_;
-};
-
-// Names each case of a parameterised test after the name field of its parameter.
-struct CaseName {
-    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
-        return info.param.name;
-    }
 };
 
 } // namespace zeltest

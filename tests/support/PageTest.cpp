@@ -1,43 +1,48 @@
-#include "EditorPageTest.h"
+#include "PageTest.h"
 
+#include "ZELDlgToggleButton.h"
 #include "ZELIUserSettings.h"
 #include "ZELMsgCatalog.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Settings.h"
 
-#include <utility>
+#include <gtest/gtest.h>
 
 namespace zeltest {
 
-EditorPageTest::EditorPageTest(std::string editorName, std::string pageName, std::string catalog)
-    : editorName_(std::move(editorName)), pageName_(std::move(pageName)), catalog_(std::move(catalog)) {}
+PageTest::PageTest(std::string editorClass, std::string pageName, std::string catalog)
+    : editorClass_(std::move(editorClass)), pageName_(std::move(pageName)), catalog_(std::move(catalog)) {}
 
-void EditorPageTest::SetUp() {
+void PageTest::SetUp() {
     HostTest::SetUp();
     zelbench::LoadPlugin(ZEL_PLUGIN_PATH);
     ReopenStores();
 }
 
-void EditorPageTest::ReopenStores() {
-    zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
-}
-
-void EditorPageTest::TearDown() {
-    if (editor_) editor_->Release();
-    editor_ = nullptr;
-    page_ = nullptr;
+void PageTest::TearDown() {
+    ReleaseEditor();
     HostTest::TearDown();
 }
 
-ZELDialog* EditorPageTest::OpenPage() {
-    if (!editor_) editor_ = zelbench::CreateEditor(editorName_);
+void PageTest::ReopenStores() {
+    zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
+}
+
+void PageTest::ReleaseEditor() {
+    if (editor_) editor_->Release();
+    editor_ = nullptr;
+    page_ = nullptr;
+}
+
+ZELDialog* PageTest::OpenPage(bool refresh) {
+    if (!editor_) editor_ = zelbench::CreateEditor(editorClass_);
     if (!editor_) {
-        ADD_FAILURE() << "no factory of the options dialog makes " << editorName_;
+        ADD_FAILURE() << "no factory of the options dialog makes the editor " << editorClass_;
         return nullptr;
     }
     page_ = zelbench::BuildOptionsPage(*editor_).page;
-    editor_->RefreshEditor();
+    if (refresh) editor_->RefreshEditor();
     if (!page_ || page_->GetName().Str() != pageName_) {
         ADD_FAILURE() << "BuildEditor made no page \"" << pageName_ << "\"";
         page_ = nullptr;
@@ -45,11 +50,20 @@ ZELDialog* EditorPageTest::OpenPage() {
     return page_;
 }
 
-ZELDialog* EditorPageTest::Widget(const std::string& name) const {
+ZELDialog* PageTest::Widget(const std::string& name) const {
     return page_ ? zelbench::Find(page_, name) : nullptr;
 }
 
-bool EditorPageTest::IsSensitive(const std::string& name) const {
+bool PageTest::IsChecked(const std::string& name) const {
+    auto* button = dynamic_cast<ZELDlgToggleButton*>(Widget(name));
+    if (!button) {
+        ADD_FAILURE() << "the page has no check or radio button \"" << name << "\"";
+        return false;
+    }
+    return button->GetState() == ZELDlgChecked;
+}
+
+bool PageTest::IsSensitive(const std::string& name) const {
     ZELDialog* widget = Widget(name);
     if (!widget) {
         ADD_FAILURE() << "the page has no widget \"" << name << "\"";
@@ -58,7 +72,7 @@ bool EditorPageTest::IsSensitive(const std::string& name) const {
     return widget->GetSensitivity() == ZELDlgSensitive;
 }
 
-void EditorPageTest::ExpectStyles(const std::vector<Styled>& widgets, Missing missing) const {
+void PageTest::ExpectStyles(const std::vector<Styled>& widgets, Missing missing) const {
     for (const Styled& expected : widgets) {
         ZELDialog* widget = Widget(expected.name);
         if (!widget) {
@@ -74,7 +88,8 @@ void EditorPageTest::ExpectStyles(const std::vector<Styled>& widgets, Missing mi
     }
 }
 
-std::string EditorPageTest::CatalogText(const char* key) const {
+std::string PageTest::CatalogText(const char* key) const {
+    EXPECT_FALSE(catalog_.empty()) << "the page's fixture names no catalog";
     return ZELMsgCatalog::BuildMessage(catalog_.c_str(), key, nullptr, 0, ZELUnicodeString()).ConvertToUTF8();
 }
 
