@@ -28,6 +28,8 @@ expect([chooser.type, list.lines], ["Part", ["Identifier", "Mass", "Material", "
        "the attributes of another type");
 expectThrows(function () { chooser.chooseType("Gear"); }, "Error", ["chooseType", "no type \"Gear\"", "Part"],
              "a type the metadata does not offer");
+expectThrows(function () { chooser.type = "Document"; }, "TypeError", ["type", "read-only"], "assigning the type");
+expect([typeof list.chooseType, typeof list.type], ["undefined", "function"], "the members of other widgets");
 
 // Apply appends the chosen attribute and keeps the dialog shown; the page writes the new string at once.
 list.select(1);
