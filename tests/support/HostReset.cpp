@@ -1,7 +1,10 @@
 #include "HostReset.h"
 
+#include "zelbench/Checks.h"
 #include "zelbench/Diagnostics.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/Features.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Save.h"
 #include "zelbench/Services.h"
@@ -20,6 +23,9 @@ void ResetHost() {
     zelbench::ResetServices();
     zelbench::ResetSaveServices();
     zelbench::ResetSession();
+    zelbench::ResetFeatures();
+    zelbench::ResetMetadata();
+    zelbench::ClearChecks();
     zelbench::ResetSettings();
     zelbench::ClearTraces();
     zelbench::ClearDiagnostics();

@@ -2,6 +2,7 @@
 
 #include "ZELDlgToggleButton.h"
 #include "ZELIUserSettings.h"
+#include "ZELMsgCatalog.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Settings.h"
@@ -10,8 +11,8 @@
 
 namespace zeltest {
 
-PageTest::PageTest(std::string editorClass, std::string pageName)
-    : editorClass_(std::move(editorClass)), pageName_(std::move(pageName)) {}
+PageTest::PageTest(std::string editorClass, std::string pageName, std::string catalog)
+    : editorClass_(std::move(editorClass)), pageName_(std::move(pageName)), catalog_(std::move(catalog)) {}
 
 void PageTest::SetUp() {
     HostTest::SetUp();
@@ -69,6 +70,27 @@ bool PageTest::IsSensitive(const std::string& name) const {
         return false;
     }
     return widget->GetSensitivity() == ZELDlgSensitive;
+}
+
+void PageTest::ExpectStyles(const std::vector<Styled>& widgets, Missing missing) const {
+    for (const Styled& expected : widgets) {
+        ZELDialog* widget = Widget(expected.name);
+        if (!widget) {
+            if (missing == Missing::Fails)
+                ADD_FAILURE() << "the page has no widget \"" << expected.name << "\"";
+            continue;
+        }
+        EXPECT_EQ(widget->GetStyle(), expected.style) << expected.name;
+        ZELDlgGridConstraints grid;
+        EXPECT_TRUE(widget->GetGridConstraints(grid))
+            << expected.name << " has no place in its parent's grid";
+        EXPECT_EQ(grid.justification, expected.justification) << expected.name;
+    }
+}
+
+std::string PageTest::CatalogText(const char* key) const {
+    EXPECT_FALSE(catalog_.empty()) << "the page's fixture names no catalog";
+    return ZELMsgCatalog::BuildMessage(catalog_.c_str(), key, nullptr, 0, ZELUnicodeString()).ConvertToUTF8();
 }
 
 } // namespace zeltest

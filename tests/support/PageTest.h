@@ -7,6 +7,7 @@
 #include "ZELDialog.h"
 
 #include <string>
+#include <vector>
 
 class ZELIUserSettings;
 
@@ -14,8 +15,9 @@ namespace zeltest {
 
 class PageTest : public HostTest {
 protected:
-    // The editor class that makes the page, and the name it gives the page.
-    PageTest(std::string editorClass, std::string pageName);
+    // The editor class that makes the page, the name it gives the page, and the catalog of the page's own
+    // texts (CatalogText).
+    PageTest(std::string editorClass, std::string pageName, std::string catalog = {});
 
     void SetUp() override;
     void TearDown() override;
@@ -29,11 +31,25 @@ protected:
     void ReleaseEditor();
 
     // The page's widget of that name, or null.
-    ZELDialog* Widget(const std::string& name) const;
+    virtual ZELDialog* Widget(const std::string& name) const;
     // The check or radio button of that name; fails the test when the page has none.
     bool IsChecked(const std::string& name) const;
     // Fails the test when the page has no widget of that name.
     bool IsSensitive(const std::string& name) const;
+
+    // A widget's style and the justification of its place in its parent's grid.
+    struct Styled {
+        const char* name;
+        unsigned long style;
+        unsigned long justification;
+    };
+    enum class Missing { Fails, Skipped };
+    // Each widget of the list carries its style and justification; a widget the page lacks fails the test
+    // or is skipped, as asked.
+    void ExpectStyles(const std::vector<Styled>& widgets, Missing missing) const;
+
+    // The page catalog's text of a key, as the host reads it.
+    std::string CatalogText(const char* key) const;
 
     TempFolder folder_;
     ZELIUserSettings* editor_ = nullptr;
@@ -42,6 +58,7 @@ protected:
 private:
     std::string editorClass_;
     std::string pageName_;
+    std::string catalog_;
 };
 
 } // namespace zeltest

@@ -1,7 +1,6 @@
 #include "OpenPageHarness.h"
 
 #include "ZELGetEnv.h"
-#include "ZELMsgCatalog.h"
 
 namespace openpage {
 
@@ -55,10 +54,6 @@ std::optional<int> OpenPageTest::Stored(const std::string& key) const {
 
 void OpenPageTest::Store(const std::string& key, int value) const {
     Repo().Set(key, value);
-}
-
-std::string OpenPageTest::CatalogText(const char* key) {
-    return ZELMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ZELUnicodeString()).ConvertToUTF8();
 }
 
 } // namespace openpage

@@ -47,15 +47,12 @@ ModeNames LayoutModeNames();
 
 class OpenPageTest : public zeltest::PageTest {
 protected:
-    OpenPageTest() : PageTest("ZELHXNMainEditor", "JR4HXNNOpenSettingDlg") {}
+    OpenPageTest() : PageTest("ZELHXNMainEditor", "JR4HXNNOpenSettingDlg", kCatalog) {}
 
     zelbench::Repository Repo() const { return zelbench::Repository(kRepository); }
     // The working copy of an integer key; nullopt when unset or not an integer.
     std::optional<int> Stored(const std::string& key) const;
     void Store(const std::string& key, int value) const;
-
-    // The catalog text of a key, as the host reads it.
-    static std::string CatalogText(const char* key);
 };
 
 using zeltest::CaseName;

@@ -1,6 +1,6 @@
 #!/bin/bash
-# The interactive dialog on a terminal (a tmux pane), with line editing and history: tick the editability
-# control, acknowledge the restart warning, press OK, repeat OK through the history (the up arrow) and
+# The interactive dialog on a terminal (a tmux pane), with line editing and history: go to the open page,
+# tick the editability control, acknowledge the restart warning, press OK, repeat OK through the history (the up arrow) and
 # quit; then the store, read by zelhost settings, holds the ticked value.
 #   tmux_dialog.sh ZELHOST WORK
 set -u
@@ -30,10 +30,12 @@ wait_for() {
 tmux new-session -d -s "$session" -x 200 -y 50 "'$zelhost' --settings '$store'; echo zelhost-exit=\$?; sleep 30" ||
     exit 1
 wait_for "zelhost>"
+tmux send-keys -t "$session" "tab ZELHXNMainEditor" Enter
+wait_for "zelhost>" 2
 tmux send-keys -t "$session" "click ControlPrivilegeAtOpenChkBtn" Enter
 wait_for "press Enter to close"
 tmux send-keys -t "$session" Enter
-wait_for "zelhost>" 2
+wait_for "zelhost>" 3
 tmux send-keys -t "$session" "ok" Enter
 wait_for "committed every page"
 tmux send-keys -t "$session" Up Enter

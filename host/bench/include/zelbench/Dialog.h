@@ -46,6 +46,9 @@ ZEL_EXPORT void PressOK(ZELDialog* dialog);
 ZEL_EXPORT void PressApply(ZELDialog* dialog);
 ZEL_EXPORT void PressClose(ZELDialog* dialog);
 ZEL_EXPORT void CloseWindow(ZELDialog* window);
+// Type chooser (ZELImmTypeChooseFrame): picks a type that the metadata offers (zelbench/Metadata.h) and
+// sends the modified-type notification, also when that type was already chosen.
+ZEL_EXPORT void ChooseType(ZELDialog* chooser, std::string_view typeName);
 
 // The first descendant of root with that name, depth first in creation order (windows owned by a widget
 // are not its descendants); with a null root, every top-level window and its descendants, in order.
@@ -58,6 +61,8 @@ ZEL_EXPORT ZELDialog* FindTopLevel(std::string_view name);
 ZEL_EXPORT std::string KindOf(const ZELDialog* widget);
 // The widget as messages name it: its kind and its name, CheckButton "LockChkBtn".
 ZEL_EXPORT std::string Describe(const ZELDialog* widget);
+// The type that a type chooser has chosen; empty while it has none, and for any other widget.
+ZEL_EXPORT std::string ChosenType(const ZELDialog* chooser);
 
 // A fresh parentless frame named "Options", the parent that the options dialog gives a page.
 ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();
