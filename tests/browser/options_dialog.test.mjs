@@ -14,6 +14,13 @@ import { shownWidget, storedValue } from './support/zelhost.mjs';
 // shows), and the settings that the action leaves in the store once confirmed with OK.
 const pages = [
     {
+        editor: 'ZELHXNIdentificationEditor',
+        async act(dialog) {
+            await dialog.click('DuplicationRadBtn');
+        },
+        stored: [['HXNIdentificationSettingDlg', 'HXNNDupplicateMode', '0']],
+    },
+    {
         editor: 'ZELHXNMainEditor',
         async act(dialog) {
             await dialog.click('ControlPrivilegeAtOpenChkBtn');
@@ -72,7 +79,36 @@ for (const row of pages) {
     });
 }
 
-test('the keyboard alone: Tab to the control, Space ticks it, Enter closes the box and presses OK', async (t) => {
+test('the add-attribute window: a type picked in its chooser gives its attributes, OK appends the one chosen',
+     async (t) => {
+    const {served, dialog} = await openDialog(t, {env: {PLMID_ShowAddAttBtn: '1'}});
+    const {page} = dialog;
+    await dialog.tab('ZELHXNIdentificationEditor');
+    const attributes = dialog.control('fldShowAtts');
+    const before = await attributes.inputValue();
+    await dialog.click('addAttBtn');
+    const window = page.locator('[data-window="AddAttribute"]');
+    assert.equal(await window.count(), 1, 'the window is open');
+    // The chooser is named after the page that opened it.
+    const chooser = window.locator('select[data-control="HXNIdentificationSettingDlg"]');
+    const options = (select) => select.locator('option').allTextContents();
+    assert.deepEqual(await options(chooser), ['Product', 'Part', 'Document']);
+    assert.equal(await chooser.inputValue(), 'Product', 'it starts on the first type');
+    await dialog.step(() => chooser.selectOption('Part'));
+    const list = window.locator('[data-control="cmbAtt"]');
+    assert.deepEqual(await options(list), ['Identifier', 'Mass', 'Material', 'Owner', 'Revision', 'Title'],
+                     "the type's attributes, sorted");
+    await dialog.step(() => list.selectOption('Mass'));
+    await dialog.step(() => window.getByRole('button', {name: 'OK', exact: true}).click());
+    assert.equal(await window.count(), 0, 'OK hides the window');
+    assert.equal(await attributes.inputValue(), `${before};Mass`);
+    await dialog.ok();
+    assert.equal(await storedValue(served.store, 'HXNIdentificationSettingDlg', 'HXNShowAttributesString'),
+                 `${before};Mass`);
+});
+
+test('the keyboard alone: Tab and an arrow to the open page, Space ticks the control, Enter closes the box, presses OK',
+     async (t) => {
     const {served, dialog} = await openDialog(t);
     const {page} = dialog;
     // The label is tied to its control: the control is found by the label's text.
@@ -82,6 +118,12 @@ test('the keyboard alone: Tab to the control, Space ticks it, Enter closes the b
             await page.keyboard.press('Tab');
         assert.ok(await target.evaluate((e) => e === document.activeElement), 'reached with Tab');
     };
+    // The open page's tab, by the arrow keys from the tab that has the focus.
+    const openTab = page.locator('[role="tab"][data-editor="ZELHXNMainEditor"]');
+    await tabTo(page.locator('[role="tab"][aria-selected="true"]'));
+    for (let presses = 0; presses < 10 && (await openTab.getAttribute('aria-selected')) !== 'true'; ++presses)
+        await dialog.step(() => page.keyboard.press('ArrowRight'));
+    assert.equal(await openTab.getAttribute('aria-selected'), 'true', 'the open page is shown');
     await tabTo(control);
     await dialog.step(() => page.keyboard.press('Space'));
     assert.equal(await dialog.box().evaluate((box) => box.open), true, 'the restart warning is shown');
@@ -97,6 +139,7 @@ test('the keyboard alone: Tab to the control, Space ticks it, Enter closes the b
 
 test('a page of another origin changes nothing, even when it knows the token', async (t) => {
     const {served, dialog} = await openDialog(t);
+    await dialog.tab('ZELHXNMainEditor');
     const widget = shownWidget(await served.state(), 'ControlPrivilegeAtOpenChkBtn');
     // The other site's page sends what the dialog's page would send, by script and by a form.
     const attack = `<!DOCTYPE html><body><form method="post" action="${served.api('ok')}"></form><script>

@@ -33,10 +33,11 @@ function change(served, operation, body, {token = served.token, headers = {}} = 
                          headers: {'Content-Type': 'application/json', ...headers}});
 }
 
-// zelhost serve for one test; unless the test stopped it, SIGTERM ends it, cleanly.
+// zelhost serve for one test, showing the open page; unless the test stopped it, SIGTERM ends it, cleanly.
 async function serving(t, options) {
     const served = await Served.start(options);
     t.after(() => stopCleanly(served));
+    await served.showTab('ZELHXNMainEditor');
     return served;
 }
 

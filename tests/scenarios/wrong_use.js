@@ -36,6 +36,14 @@ expectThrows(function () { host.setEnv("ZELHOST_SCENARIO_VARIABLE", "a\u0000b");
 expect(host.env("ZELHOST_SCENARIO_VARIABLE"), null, "no variable after the refused value");
 expectThrows(function () { repository.set("HXNNOpenLockMode", NaN); }, "TypeError", ["repository.set", "NaN"]);
 expectThrows(function () { host.render(5); }, "TypeError", ["host.render", "Widget object", "the number 5"]);
+expectThrows(function () { host.saveOptions = "PLM_ImmersiveSave"; }, "TypeError", ["host.saveOptions", "an array"]);
+expectThrows(function () { host.saveOptions = ["PLM_ImmersiveSave", 3]; }, "TypeError",
+             ["host.saveOptions", "a name", "the number 3"]);
+expect(host.saveOptions, [], "the save options after the refused settings");
+expectThrows(function () { host.savePreference("15"); }, "TypeError", ["host.savePreference", "the preference index"]);
+expectThrows(function () { host.setSavePreference(15, [1]); }, "TypeError",
+             ["host.setSavePreference", "an integer or a string"]);
+expect(host.savePreference(15), undefined, "no save preference after the refused value");
 
 // Read-only names.
 expectThrows(function () { host.identificationString = "x"; }, "TypeError", ["host.identificationString", "read-only"]);

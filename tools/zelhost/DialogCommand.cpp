@@ -9,6 +9,7 @@
 
 #include "ZELDialog.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Settings.h"
 
@@ -26,8 +27,8 @@ namespace zelhost {
 namespace {
 
 // The dialog's commands, as help lists them and completion offers them. In the operands, WIDGET
-// completes to the widgets' names, N to the tabs' numbers, EDITOR to their editors, lower-case words to
-// themselves.
+// completes to the widgets' names, N to the tabs' numbers, EDITOR to their editors, TYPE to the object
+// types, lower-case words to themselves.
 struct Verb {
     const char* name;
     const char* operands;
@@ -41,6 +42,7 @@ constexpr Verb kVerbs[] = {
     {"spin", "WIDGET VALUE", "set the value of a spinner"},
     {"select", "WIDGET I[,J...]", "select lines of a combo or list (counted from 0)"},
     {"activate", "WIDGET I", "double-click a line of a list"},
+    {"choose", "WIDGET TYPE", "choose an object type in a type chooser"},
     {"press", "WIDGET ok|apply|close", "press a button of a dialog window"},
     {"closewindow", "WIDGET", "close a window with its close box"},
     {"show", "[--grid]", "draw the current page again; --grid adds each widget's place in its grid"},
@@ -54,7 +56,8 @@ constexpr Verb kVerbs[] = {
     {"quit", "", "leave (also exit, Ctrl-D); with changes not confirmed with ok, asks first on a terminal"},
 };
 
-constexpr const char* kWidgetNote = "WIDGET is a widget's number, shown in brackets, or its name.";
+constexpr const char* kWidgetNote = "WIDGET is a widget's number, shown in brackets, its name, or "
+                                    "WINDOW/NAME for a name inside the open window of that name.";
 
 std::vector<std::pair<std::string, std::string>> VerbRows() {
     std::vector<std::pair<std::string, std::string>> rows;
@@ -279,6 +282,8 @@ private:
         } else if (c.verb == "activate") {
             const int index = ParseIndex(rest);
             Act(c, [index](ZELDialog* w) { zelbench::Activate(w, index); });
+        } else if (c.verb == "choose") {
+            Act(c, [&rest](ZELDialog* w) { zelbench::ChooseType(w, rest); });
         } else if (c.verb == "press") {
             if (rest == "ok")
                 Act(c, zelbench::PressOK);
@@ -337,6 +342,9 @@ private:
             } else if (alternative == "EDITOR") {
                 for (const OptionsDialog::Tab& tab : dialog_.Tabs())
                     candidates.push_back(tab.editorName);
+            } else if (alternative == "TYPE") {
+                for (const zelbench::ObjectType& type : zelbench::Metadata().types)
+                    candidates.push_back(type.name);
             } else if (IsLowerWord(alternative)) {
                 candidates.push_back(alternative);
             }

@@ -6,13 +6,17 @@
 #include "BindingState.h"
 #include "EditorBindings.h"
 #include "RepositoryBindings.h"
+#include "SaveBindings.h"
 #include "ServiceBindings.h"
 #include "WidgetBindings.h"
 
 #include "ZELIUserSettings.h"
+#include "zelbench/Features.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/Services.h"
 #include "zelbench/Session.h"
 
+#include <array>
 #include <memory>
 
 namespace zelhost {
@@ -20,6 +24,8 @@ namespace zelhost {
 namespace {
 
 using zelbench::EditabilityBench;
+using zelbench::FeaturesBench;
+using zelbench::MetadataBench;
 using zelbench::PreferenceRepository;
 using zelbench::Repository;
 using zelbench::SessionBench;
@@ -45,6 +51,20 @@ constexpr Member kSession[] = {
     Property("environments", services::GetEnvironments, services::SetEnvironments),
     Property("current", services::GetCurrent, services::SetCurrent),
     ReadOnly("environmentRequests", services::EnvironmentRequests),
+    services::FlagProperty<zelbench::Session, &SessionBench::teamBehavior>("teamBehavior"),
+    services::FlagProperty<zelbench::Session, &SessionBench::imposedContext>("imposedContext"),
+    services::FlagProperty<zelbench::Session, &SessionBench::metadataAvailable>("metadataAvailable"),
+    services::FlagProperty<zelbench::Session, &SessionBench::listFails>("listFails"),
+};
+
+constexpr Member kFeatures[] = {
+    services::FlagProperty<zelbench::Features, &FeaturesBench::newTyping>("newTyping"),
+    services::FlagProperty<zelbench::Features, &FeaturesBench::newPLMNewUI>("newPLMNewUI"),
+};
+
+constexpr Member kMetadata[] = {
+    Property("types", services::GetTypes, services::SetTypes),
+    services::FlagProperty<zelbench::Metadata, &MetadataBench::failing>("failing"),
 };
 
 constexpr Member kHost[] = {
@@ -58,12 +78,21 @@ constexpr Member kHost[] = {
     Object("editability", kEditability),
     Function("setRecordLevel", services::SetRecordLevel),
     Function("recordedLevel", services::RecordedLevel),
+    Object("features", kFeatures),
     Object("session", kSession),
     ReadOnly("identificationString", services::IdentificationString),
+    Property("attributesToShowPolicy", services::GetAttributesToShowPolicy,
+             services::SetAttributesToShowPolicy),
+    Object("metadata", kMetadata),
+    Property("saveOptions", save::GetOptions, save::SetOptions),
+    Function("savePreference", save::Preference),
+    Function("setSavePreference", save::SetPreference),
+    Function("debugHookCalls", save::DebugHookCalls),
     Function("boxes", services::Boxes),
     Function("takeBoxes", services::TakeBoxes),
     Function("probes", services::Probes),
     Function("traces", services::Traces),
+    Function("checks", services::Checks),
     Function("closeRequests", services::CloseRequests),
     Function("render", widgets::Render),
     // Repositories
@@ -133,7 +162,21 @@ constexpr Member kEditor[] = {
     Function("toString", editors::EditorToString),
 };
 
-constexpr Member kWidget[] = {
+// Two arrays of members as one.
+template <std::size_t first, std::size_t second>
+constexpr std::array<Member, first + second> Joined(const std::array<Member, first>& a,
+                                                    const std::array<Member, second>& b) {
+    std::array<Member, first + second> joined{};
+    for (std::size_t i = 0; i < first; ++i)
+        joined[i] = a[i];
+    for (std::size_t i = 0; i < second; ++i)
+        joined[first + i] = b[i];
+    return joined;
+}
+
+// What every widget has; a type chooser's "type" is the type it has chosen, every other widget's the
+// person's typing.
+constexpr std::array kEveryWidget{
     ReadOnly("name", widgets::Name),
     ReadOnly("kind", widgets::Kind),
     ReadOnly("style", widgets::Style),
@@ -157,7 +200,6 @@ constexpr Member kWidget[] = {
     Function("find", widgets::Find),
     Function("click", widgets::Action<zelbench::Click>),
     Function("setChecked", widgets::SetChecked),
-    Function("type", widgets::Type),
     Function("spin", widgets::Spin),
     Function("select", widgets::Select),
     Function("activate", widgets::Activate),
@@ -166,6 +208,9 @@ constexpr Member kWidget[] = {
     Function("pressClose", widgets::Action<zelbench::PressClose>),
     Function("closeWindow", widgets::Action<zelbench::CloseWindow>),
 };
+constexpr auto kWidget = Joined(kEveryWidget, std::array{Function("type", widgets::Type)});
+constexpr auto kTypeChooser = Joined(kEveryWidget, std::array{ReadOnly("type", widgets::ChosenType),
+                                                              Function("chooseType", widgets::ChooseType)});
 
 // The classes of the handles that members give out; the second name prefixes their members in errors.
 constexpr zelscript::Class kClasses[] = {
@@ -174,6 +219,7 @@ constexpr zelscript::Class kClasses[] = {
     {editors::kFactory, "factory", kFactory},
     {editors::kEditor, "editor", kEditor},
     {widgets::kWidget, "widget", kWidget},
+    {widgets::kTypeChooser, "widget", kTypeChooser},
 };
 
 } // namespace

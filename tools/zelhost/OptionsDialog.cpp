@@ -118,6 +118,16 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
             throw std::invalid_argument("widget " + reference + " is gone; show draws the numbers again");
         return entry.widget;
     }
+    const std::size_t slash = reference.find('/');
+    if (slash != std::string::npos) {
+        const std::string windowName = reference.substr(0, slash), name = reference.substr(slash + 1);
+        for (ZELDialog* window : Windows())
+            if (window->GetName().Str() == windowName) {
+                if (ZELDialog* found = zelbench::Find(window, name)) return found;
+                throw std::invalid_argument("no widget named \"" + name + "\" in " + windowName);
+            }
+        throw std::invalid_argument("no page or open dialog named \"" + windowName + "\"");
+    }
     for (ZELDialog* window : Windows()) {
         if (window->GetName().Str() == reference) return window;
         if (ZELDialog* found = zelbench::Find(window, reference)) return found;

@@ -48,8 +48,9 @@ public:
     // The current page and every open dialog window (PageDrawing.h) in lines of about width columns, a
     // number beside each widget, with grid places when asked for; the numbers hold until the next Draw.
     std::string Draw(bool grid, std::size_t width);
-    // A widget by its number in the last Draw or by its name (the current page first, then the open
-    // dialog windows). Throws std::invalid_argument saying why there is none.
+    // A widget by its number in the last Draw, by its name (the current page first, then the open dialog
+    // windows), or by WINDOW/NAME, a name inside the page or open dialog window of that name. Throws
+    // std::invalid_argument saying why there is none.
     ZELDialog* Widget(const std::string& reference) const;
     // What a person can reach: the current page, then every open dialog window.
     std::vector<ZELDialog*> Windows() const;

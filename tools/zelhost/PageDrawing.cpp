@@ -62,6 +62,8 @@ bool StateOf(const ZELDialog& widget, std::string& state, std::string& text) {
         return false; // a box is shown as a box
     } else if (dynamic_cast<const ZELDlgLineList*>(&widget)) {
         return true;
+    } else if (const std::string type = zelbench::ChosenType(&widget); !type.empty()) {
+        state = "[" + type + "]";
     } else if (Blank(text)) {
         // A spacer label or a container draws nothing; a widget of a kind drawn nowhere else shows it.
         if (dynamic_cast<const ZELDlgLabel*>(&widget) || widget.GetChildCount() > 0) return false;

@@ -1,10 +1,10 @@
 #pragma once
 // A window of the terminal dialog as a person reads it: one line per widget that shows something, its
-// state first ("[x]", "( )", "[locked]", an editor's text, a spinner's value), then its text, then its
-// name; the lines of a combo or list below it, each with its state and index. Hidden widgets, containers
-// without a title and blank spacer labels draw nothing of their own; their children keep the depth. Every
-// widget has its entry all the same, in the order of the tree, so that numbers given by entry hold
-// whatever is drawn.
+// state first ("[x]", "( )", "[locked]", an editor's text, a spinner's value, a type chooser's type), then
+// its text, then its name; the lines of a combo or list below it, each with its state and index. Hidden
+// widgets, containers without a title and blank spacer labels draw nothing of their own; their children
+// keep the depth. Every widget has its entry all the same, in the order of the tree, so that numbers given
+// by entry hold whatever is drawn.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -2,10 +2,12 @@
 
 namespace zelhost::repositories {
 
-namespace {
+Value FromSetting(const zelbench::SettingValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return Value::Of(*number);
+    if (const std::string* text = std::get_if<std::string>(&value)) return Value::Of(*text);
+    return {};
+}
 
-// A setting's value from the argument: an integer of 32 bits or a string; undefined only when it may
-// stand for "unset".
 zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undefinedUnsets) {
     const Value& value = call.Arg(index);
     if (value.type == Value::Type::String) return value.text;
@@ -15,14 +17,6 @@ zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undef
                        std::string(undefinedUnsets ? " (undefined unsets it)" : "") + ", not " +
                        value.Describe());
     return call.Int32(index, "the value");
-}
-
-} // namespace
-
-Value FromSetting(const zelbench::SettingValue& value) {
-    if (const int* number = std::get_if<int>(&value)) return Value::Of(*number);
-    if (const std::string* text = std::get_if<std::string>(&value)) return Value::Of(*text);
-    return {};
 }
 
 zelbench::Repository Self(const Call& call) {

@@ -18,6 +18,9 @@ constexpr const char* kPreferenceRepository = "PreferenceRepository";
 
 // A setting's value as scripts see it: a number, a string, or undefined.
 Value FromSetting(const zelbench::SettingValue& value);
+// A setting's value from argument index: an integer of 32 bits or a string; undefined only when it may
+// stand for "unset".
+zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undefinedUnsets);
 // The repositories that this names.
 zelbench::Repository Self(const Call& call);
 zelbench::PreferenceRepository Preferences(const Call& call);

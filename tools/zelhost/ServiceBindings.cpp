@@ -2,7 +2,9 @@
 
 #include "ZELGetEnv.h"
 #include "ZELUserSettingsManager.h"
+#include "zelbench/Checks.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Services.h"
 #include "zelbench/Session.h"
@@ -128,6 +130,14 @@ Value Probes(Call&) {
 Value Traces(Call&) {
     return Value::Strings(zelbench::Traces());
 }
+
+Value Checks(Call&) {
+    Value list = Value::List();
+    for (const zelbench::Check& check : zelbench::Checks())
+        list.items.push_back(
+            Value::Object().Add("variable", Value::Of(check.variable)).Add("where", Value::Of(check.where)));
+    return list;
+}
 Value CloseRequests(Call&) {
     return Value::Strings(zelbench::CloseRequests());
 }
@@ -135,6 +145,20 @@ Value CloseRequests(Call&) {
 Value IdentificationString(Call&) {
     const std::optional<std::string>& text = zelbench::Session().identificationString;
     return text ? Value::Of(*text) : Value::Null();
+}
+
+Value GetAttributesToShowPolicy(Call&) {
+    const std::optional<std::string>& policy = Session().attributesToShowPolicy;
+    return policy ? Value::Of(*policy) : Value::Null();
+}
+Value SetAttributesToShowPolicy(Call& call) {
+    if (call.Arg(0).type == Value::Type::Null) {
+        Session().attributesToShowPolicy.reset();
+    } else {
+        Session().attributesToShowPolicy =
+            call.Text(0, "the policy (or null to read the saved attributes string)");
+    }
+    return {};
 }
 
 // --- host.editability
@@ -216,6 +240,38 @@ Value SetCurrent(Call& call) {
 
 Value EnvironmentRequests(Call&) {
     return Value::Strings(Session().environmentRequests);
+}
+
+// --- host.metadata
+
+Value GetTypes(Call&) {
+    Value types = Value::Object();
+    for (const zelbench::ObjectType& type : zelbench::Metadata().types)
+        types.Add(type.name, Value::Strings(type.attributes));
+    return types;
+}
+Value SetTypes(Call& call) {
+    const Value& value = call.Arg(0);
+    if (value.type != Value::Type::Object)
+        call.TypeError("the types must be an object of type names and arrays of attribute names, not " +
+                       value.Describe());
+    std::vector<zelbench::ObjectType> types;
+    for (std::size_t i = 0; i < value.names.size(); ++i) {
+        const Value& attributes = value.items[i];
+        zelbench::ObjectType type{value.names[i], {}};
+        if (attributes.type != Value::Type::List)
+            call.TypeError("the attributes of " + type.name + " must be an array, not " +
+                           attributes.Describe());
+        for (const Value& attribute : attributes.items) {
+            if (attribute.type != Value::Type::String)
+                call.TypeError("every attribute of " + type.name + " must be a string, not " +
+                               attribute.Describe());
+            type.attributes.push_back(attribute.text);
+        }
+        types.push_back(std::move(type));
+    }
+    zelbench::Metadata().types = std::move(types);
+    return {};
 }
 
 } // namespace zelhost::services

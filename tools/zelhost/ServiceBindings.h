@@ -1,7 +1,8 @@
 #pragma once
 // The host services as scripts configure and observe them: the environment, the application frame, the
-// session's kind, the editability manager, record levels, the session environment service, and what the
-// host received (modal boxes, usage probes, trace lines, close requests). HostObject.cpp names them.
+// session's kind, the editability manager, record levels, the session environment service and the
+// session's policies, the metadata, and what the host received (modal boxes, usage probes, trace lines,
+// check reports, close requests). HostObject.cpp names them.
 #include "zelbench/ScriptBinding.h"
 
 namespace zelhost::services {
@@ -22,6 +23,8 @@ Value SetAdminMode(Call& call);
 Value GetDumpMode(Call& call);
 Value SetDumpMode(Call& call);
 Value IdentificationString(Call& call);
+Value GetAttributesToShowPolicy(Call& call);
+Value SetAttributesToShowPolicy(Call& call);
 
 // Record levels
 Value SetRecordLevel(Call& call);
@@ -32,6 +35,7 @@ Value Boxes(Call& call);
 Value TakeBoxes(Call& call);
 Value Probes(Call& call);
 Value Traces(Call& call);
+Value Checks(Call& call);
 Value CloseRequests(Call& call);
 
 // host.editability
@@ -50,6 +54,10 @@ Value SetEnvironments(Call& call);
 Value GetCurrent(Call& call);
 Value SetCurrent(Call& call);
 Value EnvironmentRequests(Call& call);
+
+// host.metadata
+Value GetTypes(Call& call);
+Value SetTypes(Call& call);
 
 // A property that reads and sets a true-or-false field of a bench record (bench() gives the record).
 template <auto bench, auto field> Value GetFlag(Call&) {

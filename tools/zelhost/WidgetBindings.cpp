@@ -6,6 +6,7 @@
 #include "ZELDlgNotify.h"
 #include "ZELDlgSpinner.h"
 #include "ZELDlgToggleButton.h"
+#include "ZELImmTypeChooseFrame.h"
 #include "zelbench/WidgetIdentity.h"
 
 namespace zelhost::widgets {
@@ -13,7 +14,7 @@ namespace zelhost::widgets {
 namespace {
 
 ZELDialog* Self(const Call& call) {
-    return LiveWidget(call, call.Self(kWidget));
+    return LiveWidget(call, SelfHandle(call));
 }
 
 template <class Kind> const Kind* As(const Call& call) {
@@ -137,7 +138,7 @@ Value Children(Call& call) {
 
 // What print shows; also for a widget that is gone.
 Value ToString(Call& call) {
-    const zelscript::Handle& handle = call.Self(kWidget);
+    const zelscript::Handle& handle = SelfHandle(call);
     const auto& widgets = StateOf(call).widgets;
     const auto found = widgets.find(static_cast<unsigned long>(handle.id));
     if (found == widgets.end()) return Value::Of("[widget]");
@@ -180,6 +181,17 @@ Value Activate(Call& call) {
     return Act(call, [index](ZELDialog* w) { zelbench::Activate(w, index); });
 }
 
+// --- the type chooser
+
+Value ChosenType(Call& call) {
+    return Value::Of(zelbench::ChosenType(Self(call)));
+}
+
+Value ChooseType(Call& call) {
+    const std::string name = call.Text(0, "the type name");
+    return Act(call, [&name](ZELDialog* w) { zelbench::ChooseType(w, name); });
+}
+
 // --- host members
 
 Value HostFind(Call& call) {
@@ -188,7 +200,12 @@ Value HostFind(Call& call) {
 
 Value Render(Call& call) {
     if (call.Arg(0).type == Value::Type::Undefined) return Value::Of(zelbench::Render());
-    return Value::Of(zelbench::Render(LiveWidget(call, call.HandleOf(0, kWidget, "the widget"))));
+    return Value::Of(
+        zelbench::Render(LiveWidget(call, call.HandleOf(0, {kWidget, kTypeChooser}, "the widget"))));
+}
+
+const zelscript::Handle& SelfHandle(const Call& call) {
+    return call.Self({kWidget, kTypeChooser});
 }
 
 Value WidgetValue(BindingState& state, ZELDialog* widget) {
@@ -196,7 +213,8 @@ Value WidgetValue(BindingState& state, ZELDialog* widget) {
     const unsigned long serial = zelbench::WidgetSerial(widget);
     if (serial == 0) return Value::Null();
     state.widgets[serial] = WidgetEntry{widget, zelbench::Describe(widget)};
-    return Value::Of(zelscript::Handle{kWidget, serial, {}});
+    const bool chooser = dynamic_cast<const ZELImmTypeChooseFrame*>(widget) != nullptr;
+    return Value::Of(zelscript::Handle{chooser ? kTypeChooser : kWidget, serial, {}});
 }
 
 ZELDialog* LiveWidget(const Call& call, const zelscript::Handle& handle) {

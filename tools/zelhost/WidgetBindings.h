@@ -12,6 +12,11 @@ using zelscript::Call;
 using zelscript::Value;
 
 constexpr const char* kWidget = "Widget";
+// The type chooser's objects: a widget's members, with the chosen type as its "type" and chooseType.
+constexpr const char* kTypeChooser = "TypeChooser";
+
+// The handle that this is: any widget's.
+const zelscript::Handle& SelfHandle(const Call& call);
 
 // The widget's script object, or null for a null widget.
 Value WidgetValue(BindingState& state, ZELDialog* widget);
@@ -20,7 +25,7 @@ ZELDialog* LiveWidget(const Call& call, const zelscript::Handle& handle);
 
 // A person's action through the dialog bench; what a person could not do becomes an Error.
 template <class Action> Value Act(const Call& call, Action action) {
-    ZELDialog* widget = LiveWidget(call, call.Self(kWidget));
+    ZELDialog* widget = LiveWidget(call, SelfHandle(call));
     try {
         action(widget);
     } catch (const zelbench::ActionError& refused) {
@@ -63,6 +68,10 @@ Value Type(Call& call);
 Value Spin(Call& call);
 Value Select(Call& call);
 Value Activate(Call& call);
+
+// The type chooser
+Value ChosenType(Call& call);
+Value ChooseType(Call& call);
 
 // host
 Value HostFind(Call& call);

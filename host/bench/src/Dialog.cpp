@@ -10,8 +10,10 @@
 #include "ZELDlgSelectorList.h"
 #include "ZELDlgSpinner.h"
 #include "ZELIUserSettings.h"
+#include "ZELImmTypeChooseFrame.h"
 #include "dialog/DialogToolkit.h"
 #include "dialog/TextResources.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/WidgetIdentity.h"
 
 #include <utility>
@@ -80,17 +82,23 @@ ZELDialog* FindBelow(ZELDialog* root, std::string_view name) {
     return nullptr;
 }
 
+// A selection made by code never notifies; the person's does.
+void SelectAsPerson(ZELDlgLineList* lines, const std::vector<int>& indices) {
+    if (auto* list = dynamic_cast<ZELDlgSelectorList*>(lines))
+        list->SetSelect(indices.data(), static_cast<int>(indices.size()), 0);
+    else
+        lines->SetSelect(indices.front(), 0);
+    lines->SendNotification(lines->SelectNotification());
+}
+
 void SelectExactly(const char* action, ZELDialog* widget, const std::vector<int>& indices) {
     auto* lines = Require<ZELDlgLineList>(action, widget, "combo or selector list");
     for (int index : indices)
         if (index < 0 || index >= lines->GetLineCount())
             Refuse(action, widget, "it has no line " + std::to_string(index));
-    if (auto* list = dynamic_cast<ZELDlgSelectorList*>(lines)) {
-        list->SetSelect(indices.data(), static_cast<int>(indices.size()), 1);
-        return;
-    }
-    if (indices.size() != 1) Refuse(action, widget, "a combo selects exactly one line");
-    lines->SetSelect(indices.front(), 1);
+    if (!dynamic_cast<ZELDlgSelectorList*>(lines) && indices.size() != 1)
+        Refuse(action, widget, "a combo selects exactly one line");
+    SelectAsPerson(lines, indices);
 }
 
 } // namespace
@@ -155,7 +163,7 @@ void Activate(ZELDialog* widget, int index) {
         Refuse("activate", widget, "it has no line " + std::to_string(index));
     // The double-click's first click selects the line, as a single click would.
     const unsigned long serial = Toolkit().SerialOf(list);
-    if (!(list->GetSelectCount() == 1 && list->IsSelect(index))) list->SetSelect(index, 1);
+    if (!(list->GetSelectCount() == 1 && list->IsSelect(index))) SelectAsPerson(list, {index});
     if (Toolkit().IsAlive(list, serial)) list->SendNotification(list->GetListActivateNotification());
 }
 
@@ -177,6 +185,23 @@ void PressClose(ZELDialog* dialog) {
 void CloseWindow(ZELDialog* window) {
     auto* closing = Require<ZELDlgWindow>("closeWindow", window, "window");
     closing->SendNotification(closing->GetWindCloseNotification());
+}
+
+void ChooseType(ZELDialog* chooser, std::string_view typeName) {
+    auto* frame = Require<ZELImmTypeChooseFrame>("chooseType", chooser, "type chooser");
+    if (ZEL_FAILED(frame->ChooseType(ZELString(typeName)))) {
+        std::string offered;
+        for (const ObjectType& type : Metadata().types)
+            offered += (offered.empty() ? "" : ", ") + type.name;
+        Refuse("chooseType", chooser,
+               "the metadata offers no type \"" + std::string(typeName) + "\" (it offers " +
+                   (offered.empty() ? std::string("none") : offered) + ")");
+    }
+}
+
+std::string ChosenType(const ZELDialog* chooser) {
+    auto* frame = dynamic_cast<const ZELImmTypeChooseFrame*>(chooser);
+    return frame ? frame->GetTypeName().Str() : std::string();
 }
 
 ZELDialog* Find(ZELDialog* root, std::string_view name) {

@@ -6,6 +6,7 @@
 #include "ZELDlgNotify.h"
 #include "ZELDlgSpinner.h"
 #include "ZELDlgToggleButton.h"
+#include "ZELImmTypeChooseFrame.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +43,8 @@ std::string State(const ZELDialog& widget) {
         state += " value=" + spinner->GetFormattedValue().Str();
     else if (auto* box = dynamic_cast<const ZELDlgNotify*>(&widget))
         state += " text=" + Quote(box->GetText().ConvertToUTF8());
+    else if (auto* chooser = dynamic_cast<const ZELImmTypeChooseFrame*>(&widget))
+        state += " type=" + Quote(chooser->GetTypeName().Str());
     if (widget.GetSensitivity() == ZELDlgInsensitive) state += " insensitive";
     if (widget.GetVisibility() == ZELDlgHide) state += " hidden";
     return state;

@@ -193,16 +193,38 @@ bool Call::Boolean(std::size_t index, const char* what) const {
     return value.boolean;
 }
 
+namespace {
+
+bool OfClass(const Value& value, std::initializer_list<const char*> classNames) {
+    if (value.type != Value::Type::Handle) return false;
+    for (const char* className : classNames)
+        if (value.handle.className == className) return true;
+    return false;
+}
+
+} // namespace
+
 const Handle& Call::HandleOf(std::size_t index, const char* className, const char* what) const {
+    return HandleOf(index, {className}, what);
+}
+
+const Handle& Call::HandleOf(std::size_t index, std::initializer_list<const char*> classNames,
+                             const char* what) const {
     const Value& value = Arg(index);
-    if (value.type != Value::Type::Handle || value.handle.className != className)
-        TypeError(std::string(what) + " must be a " + className + " object, not " + value.Describe());
+    if (!OfClass(value, classNames))
+        TypeError(std::string(what) + " must be a " + *classNames.begin() + " object, not " +
+                  value.Describe());
     return value.handle;
 }
 
 const Handle& Call::Self(const char* className) const {
-    if (self_.type != Value::Type::Handle || self_.handle.className != className)
-        TypeError(std::string("called on ") + self_.Describe() + " instead of a " + className + " object");
+    return Self({className});
+}
+
+const Handle& Call::Self(std::initializer_list<const char*> classNames) const {
+    if (!OfClass(self_, classNames))
+        TypeError(std::string("called on ") + self_.Describe() + " instead of a " + *classNames.begin() +
+                  " object");
     return self_.handle;
 }
 

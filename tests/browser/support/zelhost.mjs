@@ -32,13 +32,13 @@ export async function storedValue(store, repository, key) {
 }
 
 export class Served {
-    // Starts `zelhost [options] serve [serveArgs]` on a fresh store (unless options name one) and waits for
-    // the URL line.
-    static async start({options = [], serveArgs = [], store} = {}) {
+    // Starts `zelhost [options] serve [serveArgs]` on a fresh store (unless options name one), with these
+    // variables added to its environment, and waits for the URL line.
+    static async start({options = [], serveArgs = [], store, env = {}} = {}) {
         const folder = freshFolder();
         const settings = store ?? join(folder, 'settings.db');
         const child = spawn(zelhostPath, ['--settings', settings, ...options, 'serve', ...serveArgs],
-                            {stdio: ['ignore', 'pipe', 'pipe']});
+                            {stdio: ['ignore', 'pipe', 'pipe'], env: {...process.env, ...env}});
         const served = new Served(child, settings, folder);
         const first = await new Promise((resolve, reject) => {
             createInterface({input: child.stdout}).once('line', resolve);
@@ -71,6 +71,15 @@ export class Served {
     async state() {
         const response = await fetch(this.api('state'));
         return response.json();
+    }
+
+    // Shows the tab of that editor, as the dialog's page asks for it.
+    async showTab(editor) {
+        const tab = (await this.state()).tabs.findIndex((shown) => shown.editor === editor);
+        assert.ok(tab >= 0, `a tab for ${editor}`);
+        const response = await fetch(this.api('tab'), {method: 'POST', headers: {'Content-Type': 'application/json'},
+                                                       body: JSON.stringify({tab})});
+        assert.equal(response.status, 200, `the tab of ${editor} is shown`);
     }
 
     // Ends zelhost with the signal (once) and answers how it ended: {code, signal, err}.

@@ -64,6 +64,16 @@ Value MakeThing(Call&) {
 Value ThingKey(Call& call) {
     return Value::Of(call.Self("Thing").key);
 }
+// Class "BigThing" gives its one object the members of a thing and more; these take either.
+Value MakeBigThing(Call&) {
+    return Value::Of(zelscript::Handle{"BigThing", 8, "eight"});
+}
+Value AnyThingKey(Call& call) {
+    return Value::Of(call.Self({"Thing", "BigThing"}).key);
+}
+Value KeyOf(Call& call) {
+    return Value::Of(call.HandleOf(0, {"Thing", "BigThing"}, "the thing").key);
+}
 
 constexpr Member kInner[] = {zelscript::Property("stored", GetStored, SetStored)};
 constexpr Member kTest[] = {
@@ -77,9 +87,14 @@ constexpr Member kTest[] = {
     zelscript::Function("runsOutOfMemory", RunsOutOfMemory),
     zelscript::Function("raisesRangeError", RaisesRangeError),
     zelscript::Function("thing", MakeThing),
+    zelscript::Function("bigThing", MakeBigThing),
+    zelscript::Function("keyOf", KeyOf),
 };
-constexpr Member kThing[] = {zelscript::ReadOnly("key", ThingKey)};
-constexpr zelscript::Class kClasses[] = {{"Thing", "thing", kThing}};
+constexpr Member kThing[] = {zelscript::ReadOnly("key", ThingKey),
+                             zelscript::ReadOnly("anyKey", AnyThingKey)};
+constexpr Member kBigThing[] = {zelscript::ReadOnly("anyKey", AnyThingKey),
+                                zelscript::Function("more", Nothing)};
+constexpr zelscript::Class kClasses[] = {{"Thing", "thing", kThing}, {"BigThing", "thing", kBigThing}};
 
 class HostBindingTest : public ::testing::Test {
 protected:
@@ -108,6 +123,20 @@ TEST_F(HostBindingTest, MembersOfEveryKind) {
     EXPECT_EQ(
         Outcome("Object.getOwnPropertyDescriptor(Object.getPrototypeOf(host.thing()), 'key').get.call({})"),
         "TypeError: thing.key: called on a function or other object instead of a Thing object");
+}
+
+// A member that two classes share takes the handles of both, and names the first in its errors.
+TEST_F(HostBindingTest, AMemberOfTwoClassesTakesEither) {
+    zelbench::InstallHostObject(world_, {kTest, kClasses});
+    EXPECT_EQ(Outcome("[host.thing().anyKey, host.bigThing().anyKey, typeof host.bigThing().more]"),
+              "= seven,eight,function");
+    EXPECT_EQ(Outcome("[host.keyOf(host.thing()), host.keyOf(host.bigThing())]"), "= seven,eight");
+    EXPECT_EQ(Outcome("host.keyOf({})"),
+              "TypeError: host.keyOf: the thing must be a Thing object, not an object");
+    EXPECT_EQ(
+        Outcome(
+            "Object.getOwnPropertyDescriptor(Object.getPrototypeOf(host.bigThing()), 'anyKey').get.call({})"),
+        "TypeError: thing.anyKey: called on a function or other object instead of a Thing object");
 }
 
 // A table with a name twice, or with a member that lacks what its kind needs, fails whole: nothing of it is

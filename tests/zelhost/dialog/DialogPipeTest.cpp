@@ -61,6 +61,7 @@ TEST_F(DialogPipeTest, OnlyAnAcknowledgementClosesABox) {
         const char* error; // on standard error; empty: nothing
         const char* stored;
     };
+    // On the open page, 9 is the editability control, whose change shows the restart box.
     const Case cases[] = {
         {"click 9\nok\nquit\n", 1, "the box \"Restart needed\" is shown; \"ok\" was not run", "unset"},
         {"click 9\n\nok\nquit\n", 0, "", "1\n"},
@@ -73,7 +74,7 @@ TEST_F(DialogPipeTest, OnlyAnAcknowledgementClosesABox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         std::filesystem::remove(Store());
-        const ProcessResult run = Dialog(c.input);
+        const ProcessResult run = Dialog(std::string("tab ZELHXNMainEditor\n") + c.input);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         if (*c.error)
             EXPECT_THAT(run.err, HasSubstr(c.error));
@@ -103,7 +104,7 @@ TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
         const ProcessResult run = Dialog(std::string(command) + "\ntabs\n");
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_THAT(run.err, HasSubstr(error));
-        EXPECT_THAT(run.out, HasSubstr("zelhost> tabs\n * tab 1"));
+        EXPECT_THAT(Between(run.out, "zelhost> tabs\n", "zelhost> "), HasSubstr("tab 1: "));
     }
 }
 
@@ -111,7 +112,8 @@ TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
 // after cancel shows what ok committed, and the store holds it.
 TEST_F(DialogPipeTest, OkCommitsAndCancelReturnsToIt) {
     const std::string click = std::string("click ") + kControl + "\n";
-    const ProcessResult run = Dialog(click + "\nok\n" + click + "\ncancel\nquit\n");
+    const ProcessResult run =
+        Dialog("tab ZELHXNMainEditor\n" + click + "\nok\n" + click + "\ncancel\nquit\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::size_t ok = run.out.find("committed every page");

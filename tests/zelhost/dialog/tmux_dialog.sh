@@ -1,6 +1,6 @@
 #!/bin/bash
-# The interactive dialog on a terminal (a tmux pane), as a person uses it: Tab completes the command and the
-# widget's name, Ctrl-C clears a line without ending the program, quit with changes not confirmed asks
+# The interactive dialog on a terminal (a tmux pane), as a person uses it: Tab completes the tab's editor,
+# the command and the widget's name, Ctrl-C clears a line without ending the program, quit with changes not confirmed asks
 # first (no stays, yes cancels them), Ctrl-D asks the same, the up arrow repeats a line, and the history
 # is there again in the next run. The store, read by zelhost settings, holds what ok committed.
 #   tmux_dialog.sh ZELHOST WORK
@@ -42,7 +42,11 @@ start() {
 }
 
 start
-# Tab completes the command, then the widget's name, each followed by a blank.
+# Tab completes the editor of the open page, the command, then the widget's name, each followed by a blank.
+keys "tab ZELHXNM" Tab
+wait_for "zelhost> tab ZELHXNMainEditor"
+keys Enter
+wait_for "zelhost>" 2
 keys "cli" Tab
 wait_for "zelhost> click"
 keys "ControlPriv" Tab

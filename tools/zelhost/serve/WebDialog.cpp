@@ -119,6 +119,8 @@ void WebDialog::Act(const json& body) {
         zelbench::Select(widget, Indices(body));
     } else if (action == "activate") {
         zelbench::Activate(widget, Argument<int>(body, "value"));
+    } else if (action == "chooseType") {
+        zelbench::ChooseType(widget, Argument<std::string>(body, "value"));
     } else if (action == "pressOK") {
         zelbench::PressOK(widget);
     } else if (action == "pressApply") {

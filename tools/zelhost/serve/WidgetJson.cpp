@@ -12,7 +12,9 @@
 #include "ZELDlgSelectorList.h"
 #include "ZELDlgSpinner.h"
 #include "ZELDlgToolsOptionsFrame.h"
+#include "ZELImmTypeChooseFrame.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/WidgetIdentity.h"
 
 #include <algorithm>
@@ -43,6 +45,7 @@ const char* BaseKind(const ZELDialog& widget) {
         {"Label", Is<ZELDlgLabel>},
         {"PushButton", Is<ZELDlgPushButton>},
         {"ToolsOptionsFrame", Is<ZELDlgToolsOptionsFrame>},
+        {"TypeChooser", Is<ZELImmTypeChooseFrame>},
         {"Frame", Is<ZELDlgFrame>},
         {"Dialog", Is<ZELDlgDialog>},
         {"Notify", Is<ZELDlgNotify>},
@@ -110,6 +113,13 @@ void AddState(const ZELDialog& widget, json& out) {
         out["selection"] = std::move(selection);
     } else if (const auto* box = dynamic_cast<const ZELDlgNotify*>(&widget)) {
         out["text"] = Utf8(box->GetText());
+    } else if (dynamic_cast<const ZELImmTypeChooseFrame*>(&widget)) {
+        // The chosen type among those the metadata offers, which a person picks from.
+        out["type"] = zelbench::ChosenType(&widget);
+        json types = json::array();
+        for (const zelbench::ObjectType& type : zelbench::Metadata().types)
+            types.push_back(type.name);
+        out["types"] = std::move(types);
     }
 }
 

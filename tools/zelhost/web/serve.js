@@ -148,6 +148,19 @@ function updateField(made, widget, context) {
     made.caption.hidden = !widget.title;
     made.control.disabled = !operable(widget, context);
 }
+// A list's title names it and shows as its tooltip: the toolkit draws no caption beside a list, and the
+// pages put labels of their own above their lists.
+function updateList(made, widget, context) {
+    made.caption.hidden = true;
+    if (widget.title) {
+        made.control.setAttribute('aria-label', widget.title);
+        made.control.title = widget.title;
+    } else {
+        made.control.removeAttribute('aria-label');
+        made.control.removeAttribute('title');
+    }
+    made.control.disabled = !operable(widget, context);
+}
 
 // Ids of the controls: the widget's id, which is unique for the run.
 const controlId = (widget) => `w${widget.id}`;
@@ -280,18 +293,7 @@ const drawers = {
             control.value = control.dataset.shown = shownValue(widget);
         },
     },
-    Combo: {
-        create(widget) {
-            const control = keyed(element('select'), widget);
-            const made = field(control);
-            control.addEventListener('change', () => act(made.widget, 'select', control.selectedIndex));
-            return made;
-        },
-        update(made, widget, context) {
-            updateField(made, widget, context);
-            fillLines(made.control, widget);
-        },
-    },
+    Combo: choice('select', (control) => control.selectedIndex, fillLines),
     SelectorList: {
         create(widget) {
             const control = keyed(element('select', {multiple: ''}), widget);
@@ -311,11 +313,16 @@ const drawers = {
             return made;
         },
         update(made, widget, context) {
-            updateField(made, widget, context);
+            updateList(made, widget, context);
             made.control.size = Math.max(widget.visibleHeight || Math.min(widget.lines.length, 8), 2);
             fillLines(made.control, widget);
         },
     },
+    // The type chooser: the person picks one of the object types that the metadata offers.
+    TypeChooser: choice('chooseType', (control) => control.value, (control, widget) => {
+        setOptions(control, widget.types);
+        control.selectedIndex = widget.types.indexOf(widget.type);
+    }),
     // A widget of a class that the toolkit does not know: its children, or else its kind and title.
     Widget: {
         create: () => element('div', {class: 'other grid', role: 'group'}),
@@ -329,6 +336,23 @@ const drawers = {
 };
 drawers.Dialog = drawers.Frame;
 drawers.Window = drawers.Frame;
+
+// A drop-down list of one choice: a pick sends the action with what value() reads of it; fill() brings its
+// options and selection to the widget's.
+function choice(action, value, fill) {
+    return {
+        create(widget) {
+            const control = keyed(element('select'), widget);
+            const made = field(control);
+            control.addEventListener('change', () => act(made.widget, action, value(control)));
+            return made;
+        },
+        update(made, widget, context) {
+            updateField(made, widget, context);
+            fill(made.control, widget);
+        },
+    };
+}
 
 function toggle(type) {
     return {
@@ -363,10 +387,15 @@ function shownValue(widget) {
     return String(widget.formatted.trim() !== '' && Number.isFinite(formatted) ? formatted : widget.value);
 }
 
+// Makes the options of a select exactly these texts, keeping them when they already are.
+function setOptions(control, texts) {
+    const shown = [...control.options].map((option) => option.text);
+    if (shown.length !== texts.length || shown.some((text, i) => text !== texts[i]))
+        control.replaceChildren(...texts.map((text) => element('option', {}, text)));
+}
+
 function fillLines(control, widget) {
-    const texts = [...control.options].map((option) => option.text);
-    if (texts.length !== widget.lines.length || texts.some((text, i) => text !== widget.lines[i]))
-        control.replaceChildren(...widget.lines.map((text) => element('option', {}, text)));
+    setOptions(control, widget.lines);
     [...control.options].forEach((option, i) => (option.selected = widget.selection.includes(i)));
     if (!control.multiple && widget.selection.length === 0) control.selectedIndex = -1;
 }

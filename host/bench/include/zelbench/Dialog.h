@@ -47,6 +47,9 @@ ZEL_EXPORT void PressOK(ZELDialog* dialog);
 ZEL_EXPORT void PressApply(ZELDialog* dialog);
 ZEL_EXPORT void PressClose(ZELDialog* dialog);
 ZEL_EXPORT void CloseWindow(ZELDialog* window);
+// Type chooser (ZELImmTypeChooseFrame): picks a type that the metadata offers (zelbench/Metadata.h) and
+// sends the modified-type notification, also when that type was already chosen.
+ZEL_EXPORT void ChooseType(ZELDialog* chooser, std::string_view typeName);
 
 // The first descendant of root with that name, depth first in creation order (windows owned by a widget
 // are not its descendants); with a null root, every top-level window and its descendants, in order.
@@ -62,6 +65,8 @@ ZEL_EXPORT std::string Describe(const ZELDialog* widget);
 // The lock widget of the setting that the widget edits: a lock in the widget's window that has it among
 // its associated widgets; null when there is none.
 ZEL_EXPORT const ZELDlgLock* LockOf(const ZELDialog* widget);
+// The type that a type chooser has chosen; empty while it has none, and for any other widget.
+ZEL_EXPORT std::string ChosenType(const ZELDialog* chooser);
 
 // A fresh parentless frame named "Options", the parent that the options dialog gives a page.
 ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -95,6 +96,11 @@ public:
     const zelscript::Handle& HandleOf(std::size_t index, const char* className, const char* what) const;
     // this must be a handle of that class; else a TypeError.
     const zelscript::Handle& Self(const char* className) const;
+    // The same for a handle of any of those classes (a class and the classes that give its objects more
+    // members); the TypeError names the first.
+    const zelscript::Handle& HandleOf(std::size_t index, std::initializer_list<const char*> classNames,
+                                      const char* what) const;
+    const zelscript::Handle& Self(std::initializer_list<const char*> classNames) const;
 
     [[noreturn]] void TypeError(const std::string& problem) const;
     [[noreturn]] void RangeError(const std::string& problem) const;
