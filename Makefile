@@ -6,14 +6,26 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # make check fuzzes each target briefly.
 FUZZ_CHECK_SECONDS ?= 20
+PREFIX     ?= /usr/local
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check fuzz-build bench soak format clean
+.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check fuzz-build bench soak screenshots install format clean
 
-run: deps build
+# Builds only zelhost and what it loads, not the tests and benchmarks.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zelhost
 	$(BUILD)/bin/zelhost
 
+# Ends with one line of what ran, once everything passed.
 check: deps build build-asan test test-asan fuzz-check
+	@echo "make check passed: $$(tools/ctest-count.sh $(BUILD)/ctest.log) tests (gcc)," \
+	  "$$(tools/ctest-count.sh $(BUILD_SAN)/ctest.log) tests (clang, ASan+UBSan), fuzz $(FUZZ_CHECK_SECONDS) s" \
+	  "for each of $$(ls $(BUILD_FUZZ)/bin/fuzz_* | wc -l) target(s)"
+
+# zelhost, its libraries, its resources and its manual page under PREFIX (DESTDIR=... stages them).
+install: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zelhost zelhost_man
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 deps:
 	@tools/install-deps.sh
@@ -31,10 +43,11 @@ build-asan: $(BUILD_SAN)/build.ninja
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --output-log $(BUILD)/ctest.log
 
 test-asan: build-asan
-	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS) \
+	  --output-log $(BUILD_SAN)/ctest.log
 
 $(BUILD_FUZZ)/build.ninja:
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_FLAGS) -DZEL_FUZZ=ON -DZEL_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
@@ -42,12 +55,15 @@ $(BUILD_FUZZ)/build.ninja:
 fuzz-build: $(BUILD_FUZZ)/build.ninja
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
 
-# `make fuzz FUZZ_SECONDS=600` fuzzes each target longer; make check runs the short pass.
+# `make fuzz FUZZ_SECONDS=600` fuzzes each target longer, its output shown as it goes; make check runs the
+# short pass with its output in a log, of which a failure shows the end.
 fuzz: fuzz-build
 	tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 fuzz-check: fuzz-build
-	tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_CHECK_SECONDS)
+	@echo "fuzzing $(FUZZ_CHECK_SECONDS) s for each target, output in $(BUILD_FUZZ)/fuzz.log"
+	@tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_CHECK_SECONDS) > $(BUILD_FUZZ)/fuzz.log 2>&1 || \
+	  { tail -n 60 $(BUILD_FUZZ)/fuzz.log; echo "the fuzz pass failed; its whole output: $(BUILD_FUZZ)/fuzz.log"; exit 1; }
 
 # Long reliability runs of the settings stores, with their counts; not part of make check.
 soak: build
@@ -55,6 +71,10 @@ soak: build
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+# One picture per page of the options dialog, as zelhost serve draws it, for README.
+screenshots: deps build
+	ZELHOST=$(BUILD)/bin/zelhost node tests/browser/screenshots.mjs docs/screenshots
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

@@ -25,16 +25,19 @@ public:
     int GetSelect() const;
     // Fills up to size selected lines in ascending order and answers how many are selected.
     int GetSelect(int* indices, int size) const;
-    // Makes index the only selected line; with notify non-zero the select notification is sent.
-    // E_FAIL, and nothing changed, when there is no such line.
+    // Makes index the only selected line; E_FAIL, and nothing changed, when there is no such line. A
+    // selection made by code sends no notification, whatever notify says; only the person's selection
+    // (zelbench::Select) notifies.
     HRESULT SetSelect(int index, int notify);
     void ClearSelect();
 
+    // The select notification of this kind of list.
+    virtual ZELNotification* SelectNotification() = 0;
+
 protected:
     ZELDlgLineList(ZELDialog* parent, const ZELString& name, unsigned long style);
-    virtual ZELNotification* SelectNotification() = 0;
-    // Replaces the selection by the lines given (ascending, existing ones); notifies as SetSelect does.
-    void SelectLines(std::vector<int> indices, int notify);
+    // Replaces the selection by the lines given (ascending, existing ones), without notification.
+    void SelectLines(std::vector<int> indices);
     // Called after lines were added to a list that had none.
     virtual void OnFirstLines() {}
 

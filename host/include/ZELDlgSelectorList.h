@@ -8,7 +8,8 @@ public:
     ~ZELDlgSelectorList() override;
 
     using ZELDlgLineList::SetSelect;
-    // Makes exactly the given lines selected (missing ones are skipped); notify as for one line.
+    // Makes exactly the given lines selected (missing ones are skipped); without notification, as for one
+    // line.
     void SetSelect(const int* indices, int count, int notify);
     // Selects exactly the lines whose text is one of the count texts.
     void SetSelect(const ZELUnicodeString* texts, int count, int notify);

@@ -1,7 +1,9 @@
 #pragma once
-// The host's value lists, indexed from 1. Access outside 1..Size() fails safely instead of reading past the end.
+// The host's value lists, indexed from 1. Access outside 1..Size() fails safely instead of reading past the
+// end.
 #include "ZELTypes.h"
 
+#include <algorithm>
 #include <vector>
 
 template <typename T> class ZELListVal {
@@ -23,6 +25,18 @@ public:
         items_[index - 1] = item;
         return true;
     }
+    // Sorts the items in ascending order of compare (negative: a before b); equal items keep no particular
+    // order. The list holds values, so no entry is ever missing.
+    using Compare = int (*)(const T& a, const T& b);
+    void QuickSort(Compare compare) {
+        std::sort(items_.begin(), items_.end(),
+                  [compare](const T& a, const T& b) { return compare(a, b) < 0; });
+    }
+
+    // The items in order, for range-for loops that only read them.
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
     // 1-based position of the first equal item, or 0.
     int Locate(const T& item) const {
         for (int i = 0; i < Size(); ++i)

@@ -36,6 +36,8 @@ public:
     bool operator==(const ZELUnicodeString& other) const { return chars_ == other.chars_; }
     bool operator!=(const ZELUnicodeString& other) const { return chars_ != other.chars_; }
     bool operator<(const ZELUnicodeString& other) const { return chars_ < other.chars_; }
+    // Negative, 0 or positive as this string sorts before, with or after other, code point by code point.
+    int SortCompare(const ZELUnicodeString& other) const { return chars_.compare(other.chars_); }
 
     // count characters from start (counted from 0), clipped to the string; never reads past the end.
     ZELUnicodeString SubString(int start, int count) const;

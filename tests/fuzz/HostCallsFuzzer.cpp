@@ -7,11 +7,10 @@
 // Input: a sequence of calls, each read by the driver below: the call, its receiver, its arguments.
 #include "ES.h"
 #include "FuzzStores.h"
+#include "HostObject.h"
 #include "HostReset.h"
 #include "zelbench/Script.h"
 #include "zelbench/Settings.h"
-
-#include <duktape.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -147,6 +146,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     zelbench::OpenSandbox(stores->Folder());
     stores->Keep();
     world = new ES::World(); // lives as long as the process: the library keeps a pointer to it
+    zelhost::InstallHostObject(*world);
     zelbench::LoadScriptModule(*world, ZEL_PLUGIN_PATH);
     zelbench::SetScriptPrint(*world, [](const std::string&) {});
     const zelbench::ScriptOutcome driver = zelbench::RunScript(*world, kDriver, "driver.js");
@@ -162,17 +162,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stores->Restore();
     zelbench::OpenSandbox(stores->Folder());
     RestoreEnvironment();
-    std::string call = "fuzz([";
+    // What the input leaves to the heap's collector goes at its end, so that libFuzzer, which takes an input
+    // that allocates more than it frees for a leak, has to check for leaks only where there may be one.
+    std::string call = "try { fuzz([";
     for (std::size_t i = 0; i < size; ++i)
         call += (i ? "," : "") + std::to_string(data[i]);
-    call += "]);";
+    call += "]); } finally { Duktape.gc(); }";
     const zelbench::ScriptOutcome outcome = zelbench::RunScript(*world, call, "input.js");
     if (!outcome.ok && outcome.error.find("DEFECT") != std::string::npos) {
         std::cerr << outcome.error << "\n";
         std::abort();
     }
-    // What the input left to the heap's collector goes now, so that libFuzzer, which takes an input that
-    // allocates more than it frees for a leak, has to check for leaks only where there may be one.
-    duk_gc(zelbench::ScriptContext(*world), 0);
     return 0;
 }

@@ -40,7 +40,7 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
 } // namespace
 
 Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-                 const std::string& input) {
+                 const std::string& inputFile) {
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     if (pipe2(err, O_CLOEXEC) != 0) {
@@ -49,7 +49,7 @@ Process::Process(const std::vector<std::string>& argv, const std::vector<std::st
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
 
@@ -130,8 +130,8 @@ ProcessResult Process::Finish() {
 }
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-                         const std::string& input) {
-    return Process(argv, extraEnv, input).Finish();
+                         const std::string& inputFile) {
+    return Process(argv, extraEnv, inputFile).Finish();
 }
 
 std::vector<std::string> Unprivileged(const std::vector<std::string>& argv) {
@@ -142,17 +142,14 @@ std::vector<std::string> Unprivileged(const std::vector<std::string>& argv) {
 }
 
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
-                         const ZelhostRun& how) {
+                         const std::vector<std::string>& extraEnv, const std::string& inputFile,
+                         bool unprivileged) {
     std::vector<std::string> argv{ZEL_ZELHOST_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env{"XDG_CONFIG_HOME=" + folder.File("config"), "HOME=" + folder.File("home")};
-    env.insert(env.end(), how.extraEnv.begin(), how.extraEnv.end());
-    return RunProcess(how.unprivileged ? Unprivileged(argv) : argv, env, how.input);
-}
-
-ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv) {
-    return RunZelhost(folder, args, ZelhostRun{extraEnv});
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + folder.File("config"),
+                                 "XDG_STATE_HOME=" + folder.File("state"), "HOME=" + folder.File("home")};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    return RunProcess(unprivileged ? Unprivileged(argv) : argv, env, inputFile);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -19,13 +19,13 @@ struct ProcessResult {
 };
 
 // A program found on PATH unless argv[0] names a file, started with its standard input read from a file
-// (empty by default), its two outputs read through pipes and "NAME=value" entries of extraEnv added to (or
-// replacing) the environment.
+// (empty unless named), its two outputs read through pipes and "NAME=value" entries of extraEnv added to
+// (or replacing) the environment.
 class Process {
 public:
     // Throws std::runtime_error when the program cannot be started.
     explicit Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
-                     const std::string& input = "/dev/null");
+                     const std::string& inputFile = "/dev/null");
     // A program still running is killed and waited for.
     ~Process();
     Process(const Process&) = delete;
@@ -49,23 +49,15 @@ private:
 
 // Runs a program to its end, as Process starts it.
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
-                         const std::string& input = "/dev/null");
+                         const std::string& inputFile = "/dev/null");
 // The command line that runs argv as a user without privileges, for whom file permissions hold: nobody
 // (through setpriv) when this process is root, else this process's own user.
 std::vector<std::string> Unprivileged(const std::vector<std::string>& argv);
-
-// How RunZelhost starts zelhost: the environment added, the file its standard input reads, and whether it
-// runs as a user without privileges (Unprivileged).
-struct ZelhostRun {
-    std::vector<std::string> extraEnv;
-    std::string input = "/dev/null";
-    bool unprivileged = false;
-};
-// zelhost with these arguments; its configuration folder and home are redirected into folder.
+// zelhost with these arguments; its configuration and state folders and home are redirected into folder.
+// unprivileged: as Unprivileged runs it.
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
-                         const ZelhostRun& how);
-ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv = {});
+                         const std::vector<std::string>& extraEnv = {},
+                         const std::string& inputFile = "/dev/null", bool unprivileged = false);
 
 // The lines of an output, without their line ends; a last line without one counts too.
 std::vector<std::string> Lines(const std::string& text);

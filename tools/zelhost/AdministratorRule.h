@@ -3,13 +3,13 @@
 // --admin) the script may: it sets administrator values and locks and switches host.adminMode. On real stores
 // only an administrator session (--admin-mode) changes the administrator store, and the session stays whose
 // it is.
-#include "ScriptBridge.h"
+#include "zelbench/ScriptBinding.h"
 
 namespace zelhost {
 
 // Raises the call's Error, naming --admin-mode, unless the script may change the administrator store.
-void RequireAdministrator(const script::Call& call);
+void RequireAdministrator(const zelscript::Call& call);
 // Raises the call's Error, naming --admin-mode, unless the script may switch whose session it is.
-void RequireSandbox(const script::Call& call);
+void RequireSandbox(const zelscript::Call& call);
 
 } // namespace zelhost

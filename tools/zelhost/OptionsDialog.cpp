@@ -1,35 +1,19 @@
 #include "OptionsDialog.h"
 
+#include "PageDrawing.h"
+
 #include "ZELDlgDialog.h"
-#include "ZELDlgFrame.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/WidgetIdentity.h"
 
-#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 namespace zelhost {
 
-namespace {
-
-// The editor classes that the library registers, in registration order.
-std::vector<std::string> EditorClasses() {
-    std::vector<std::string> classes;
-    for (const zelbench::Registration& r : zelbench::Registrations())
-        if (r.kind == zelbench::Registration::Kind::Implementation && r.interfaceName == "ZELIUserSettings" &&
-            std::find(classes.begin(), classes.end(), r.name) == classes.end())
-            classes.push_back(r.name);
-    return classes;
-}
-
-bool Alive(const ZELDialog* widget, unsigned long serial) {
-    return serial != 0 && zelbench::WidgetSerial(widget) == serial;
-}
-
-} // namespace
+using zelbench::Alive;
 
 OptionsDialog::OptionsDialog() {
     OpenEditors();
@@ -40,61 +24,84 @@ OptionsDialog::~OptionsDialog() {
     zelbench::ResetDialog();
 }
 
+OptionsDialog::Opened OptionsDialog::OpenTab(const std::string& editorName, Tab& tab) {
+    ZELIUserSettings* editor = zelbench::CreateEditor(editorName);
+    if (!editor) return Opened::NoEditor;
+    const zelbench::OptionsPage built = zelbench::BuildOptionsPage(*editor);
+    if (!built.page) {
+        editor->Release();
+        return Opened::NoPage;
+    }
+    tab = {editorName, editor, built};
+    return Opened::Page;
+}
+
+void OptionsDialog::CloseTab(const Tab& tab) {
+    tab.editor->Release();
+    if (Alive(tab.built.frame, tab.built.frameSerial)) delete tab.built.frame;
+}
+
 void OptionsDialog::OpenEditors() {
-    for (const std::string& name : EditorClasses()) {
-        ZELIUserSettings* editor = zelbench::CreateEditor(name);
-        if (!editor) continue;
-        ZELDlgFrame* frame = zelbench::NewOptionsFrame();
-        editor->BuildEditor(frame);
-        if (frame->GetChildCount() == 0) {
-            delete frame;
-            editor->Release();
-            continue;
-        }
-        ZELDialog* page = frame->GetChild(frame->GetChildCount() - 1);
-        editor->RefreshEditor();
-        tabs_.push_back(
-            {name, editor, frame, zelbench::WidgetSerial(frame), page, zelbench::WidgetSerial(page)});
+    withoutPage_.clear();
+    for (const std::string& name : zelbench::EditorClasses()) {
+        Tab tab;
+        const Opened opened = OpenTab(name, tab);
+        if (opened == Opened::NoPage) withoutPage_.push_back(name);
+        if (opened != Opened::Page) continue;
+        tab.editor->RefreshEditor();
+        tabs_.push_back(tab);
     }
 }
 
 void OptionsDialog::CloseEditors() {
-    for (const Tab& tab : tabs_) {
-        tab.editor->Release();
-        if (Alive(tab.frame, tab.frameSerial)) delete tab.frame;
-    }
+    for (const Tab& tab : tabs_)
+        CloseTab(tab);
     tabs_.clear();
     numbered_.clear();
 }
 
-std::string OptionsDialog::TabTitle(std::size_t tab) const {
+ZELDialog* OptionsDialog::Page(std::size_t tab) const {
     const Tab& shown = tabs_.at(tab);
-    if (!Alive(shown.page, shown.pageSerial)) return shown.editorName;
-    return shown.page->GetTitle().ConvertToUTF8() + " (" + shown.editorName + ")";
+    return Alive(shown.built.page, shown.built.pageSerial) ? shown.built.page : nullptr;
+}
+
+std::string OptionsDialog::TabTitle(std::size_t tab) const {
+    const ZELDialog* page = Page(tab);
+    if (!page) return tabs_[tab].editorName;
+    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].editorName + ")";
 }
 
 std::vector<ZELDialog*> OptionsDialog::Windows() const {
     std::vector<ZELDialog*> windows;
-    if (current_ < tabs_.size() && Alive(tabs_[current_].page, tabs_[current_].pageSerial))
-        windows.push_back(tabs_[current_].page);
+    if (current_ < tabs_.size())
+        if (ZELDialog* page = Page(current_)) windows.push_back(page);
     for (ZELDialog* window : zelbench::TopLevelWindows())
         if (dynamic_cast<ZELDlgDialog*>(window) && window->GetVisibility() == ZELDlgShow)
             windows.push_back(window);
     return windows;
 }
 
-std::string OptionsDialog::Draw() {
+std::vector<std::string> OptionsDialog::WidgetNames() const {
+    std::vector<std::string> names;
+    for (ZELDialog* window : Windows())
+        for (const DrawnLine& line : DrawWindow(window, false))
+            if (line.drawn && line.widget && !line.widget->GetName().Str().empty())
+                names.push_back(line.widget->GetName().Str());
+    return names;
+}
+
+std::string OptionsDialog::Draw(bool grid, std::size_t width) {
     numbered_.clear();
     std::string out;
     for (ZELDialog* window : Windows()) {
-        for (const zelbench::RenderedLine& line : zelbench::RenderLines(window)) {
+        if (!out.empty()) out += "\n";
+        for (const DrawnLine& line : DrawWindow(window, grid)) {
             std::string label;
             if (line.widget) {
                 numbered_.push_back({line.widget, zelbench::WidgetSerial(line.widget)});
                 label = "[" + std::to_string(numbered_.size()) + "]";
             }
-            label.resize(6, ' ');
-            out += label + line.text + "\n";
+            if (line.drawn) out += LayOut(label, line, width);
         }
     }
     return out;
@@ -111,6 +118,16 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
             throw std::invalid_argument("widget " + reference + " is gone; show draws the numbers again");
         return entry.widget;
     }
+    const std::size_t slash = reference.find('/');
+    if (slash != std::string::npos) {
+        const std::string windowName = reference.substr(0, slash), name = reference.substr(slash + 1);
+        for (ZELDialog* window : Windows())
+            if (window->GetName().Str() == windowName) {
+                if (ZELDialog* found = zelbench::Find(window, name)) return found;
+                throw std::invalid_argument("no widget named \"" + name + "\" in " + windowName);
+            }
+        throw std::invalid_argument("no page or open dialog named \"" + windowName + "\"");
+    }
     for (ZELDialog* window : Windows()) {
         if (window->GetName().Str() == reference) return window;
         if (ZELDialog* found = zelbench::Find(window, reference)) return found;
@@ -118,12 +135,23 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
     throw std::invalid_argument("no widget named \"" + reference + "\" on this page or in an open dialog");
 }
 
-void OptionsDialog::Ok() {
+std::vector<zelbench::RefusedWrite> OptionsDialog::Ok() {
+    zelbench::TakeRefusedWrites(); // left out by commits before, which were no OK of this dialog
     for (const Tab& tab : tabs_)
         tab.editor->CommitEditor();
     CloseEditors();
     OpenEditors();
     if (current_ >= tabs_.size()) current_ = 0;
+    return zelbench::TakeRefusedWrites();
+}
+
+std::string CommitReport(const std::vector<zelbench::RefusedWrite>& refused) {
+    if (refused.empty()) return "committed every page";
+    std::string report = "committed the pages except " + std::to_string(refused.size()) +
+                         (refused.size() == 1 ? " refused write: " : " refused writes: ");
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        report += (i ? ", " : "") + refused[i].key + " of " + refused[i].repository;
+    return report + (refused.size() == 1 ? " is" : " are") + " locked by the administrator";
 }
 
 void OptionsDialog::Cancel() {

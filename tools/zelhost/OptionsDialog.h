@@ -1,26 +1,36 @@
 #pragma once
 // The options dialog that zelhost shows a person: one tab per page that the library's factories offer, each
 // driven by its editor as the host's options dialog drives it, and the widgets numbered for reference.
+#include "zelbench/Dialog.h"
+#include "zelbench/Settings.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 class ZELDialog;
-class ZELDlgFrame;
 class ZELIUserSettings;
 
 namespace zelhost {
+
+// What OK committed, for the person: "committed every page", or which writes the locks refused.
+std::string CommitReport(const std::vector<zelbench::RefusedWrite>& refused);
 
 class OptionsDialog {
 public:
     struct Tab {
         std::string editorName;
         ZELIUserSettings* editor;
-        ZELDlgFrame* frame; // the options frame that holds the page
-        unsigned long frameSerial;
-        ZELDialog* page;
-        unsigned long pageSerial;
+        zelbench::OptionsPage built; // the page and the options frame that holds it
     };
+    enum class Opened { NoEditor, NoPage, Page };
+
+    // The editor class's editor, built under a fresh options frame as the host's options dialog opens it;
+    // only with a page is tab filled in and the editor kept (CloseTab gives it back), else it is released.
+    // NoEditor: no factory of the options dialog creates one.
+    static Opened OpenTab(const std::string& editorName, Tab& tab);
+    // Releases the editor and destroys the frame of its page.
+    static void CloseTab(const Tab& tab);
 
     // Opens the editors (see Ok).
     OptionsDialog();
@@ -30,23 +40,33 @@ public:
     OptionsDialog& operator=(const OptionsDialog&) = delete;
 
     const std::vector<Tab>& Tabs() const { return tabs_; }
+    // The editors that the options dialog creates but that build no page, by class name.
+    const std::vector<std::string>& WithoutPage() const { return withoutPage_; }
+    // The tab's page, or null once it is gone.
+    ZELDialog* Page(std::size_t tab) const;
     // The tab's page title, or its editor's name once the page is gone.
     std::string TabTitle(std::size_t tab) const;
     std::size_t Current() const { return current_; }
     void Select(std::size_t tab) { current_ = tab; }
 
-    // The current page and every open dialog window, a number beside each widget; the numbers hold until
-    // the next Draw.
-    std::string Draw();
-    // A widget by its number in the last Draw or by its name (the current page first, then the open
-    // dialog windows). Throws std::invalid_argument saying why there is none.
+    // The current page and every open dialog window (PageDrawing.h) in lines of about width columns, a
+    // number beside each widget, with grid places when asked for; the numbers hold until the next Draw.
+    std::string Draw(bool grid, std::size_t width);
+    // A widget by its number in the last Draw, by its name (the current page first, then the open dialog
+    // windows), or by WINDOW/NAME, a name inside the page or open dialog window of that name. Throws
+    // std::invalid_argument saying why there is none.
     ZELDialog* Widget(const std::string& reference) const;
+    // What a person can reach: the current page, then every open dialog window.
+    std::vector<ZELDialog*> Windows() const;
+    // The names of the widgets that Draw shows there.
+    std::vector<std::string> WidgetNames() const;
 
     // The dialog's buttons, as the host's. OK commits every editor and closes the dialog; the pages shown
     // afterwards belong to fresh editors, as when the person opens the dialog again, so that a later
     // Cancel returns to what OK committed. Cancel cancels every editor and shows the restored values;
-    // Reset takes the current editor to the administrator values and shows them.
-    void Ok();
+    // Reset takes the current editor to the administrator values and shows them. OK answers the writes that
+    // its commits left out because the administrator locked their keys.
+    std::vector<zelbench::RefusedWrite> Ok();
     void Cancel();
     void ResetCurrent();
 
@@ -58,13 +78,13 @@ private:
 
     // Every editor class that the library registers for "ZELIUserSettings" and that a factory of the
     // options dialog creates: built under a fresh options frame and refreshed. One that builds no page
-    // gets no tab.
+    // gets no tab; WithoutPage names it.
     void OpenEditors();
     // Releases every editor and destroys the frames of their pages.
     void CloseEditors();
-    std::vector<ZELDialog*> Windows() const;
 
     std::vector<Tab> tabs_;
+    std::vector<std::string> withoutPage_;
     std::size_t current_ = 0;
     std::vector<Numbered> numbered_;
 };

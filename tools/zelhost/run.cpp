@@ -3,6 +3,7 @@
 // sandbox: a fresh temporary user store and administrator store, removed at exit, also when INT, TERM or HUP
 // interrupts the run, where the script also plays the site's administrator.
 #include "Command.h"
+#include "HostObject.h"
 #include "Interruption.h"
 
 #include "ESWorld.h"
@@ -64,32 +65,18 @@ bool ReadScript(const std::string& path, std::string& source, std::string& error
     return true;
 }
 
-struct RunRequest {
-    double timeLimit = 0; // seconds; 0 for none
-    std::string file;
-    std::vector<std::string> args;
-};
-
-bool ParseRun(const std::vector<std::string>& args, RunRequest& request, std::string& error) {
-    std::size_t next = 0;
-    if (next < args.size() && args[next] == "--timeout") {
-        const std::string text = next + 1 < args.size() ? args[next + 1] : "";
-        const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), request.timeLimit);
-        if (text.empty() || failed != std::errc() || end != text.data() + text.size() ||
-            !std::isfinite(request.timeLimit) || request.timeLimit <= 0) {
-            error = "--timeout needs a number of seconds above 0" +
-                    (text.empty() ? "" : ", not \"" + text + "\"");
-            return false;
-        }
-        next += 2;
-    }
-    if (next >= args.size()) {
-        error = "run needs a script file";
-        return false;
-    }
-    request.file = args[next];
-    request.args.assign(args.begin() + static_cast<std::ptrdiff_t>(next) + 1, args.end());
-    return true;
+// The time limit of --timeout in seconds, 0 without one; false when the value is no number of seconds.
+bool TimeLimit(const Arguments& arguments, double& seconds, std::string& error) {
+    seconds = 0;
+    const auto given = arguments.options.find("--timeout");
+    if (given == arguments.options.end()) return true;
+    const std::string& text = given->second;
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (!text.empty() && failed == std::errc() && end == text.data() + text.size() &&
+        std::isfinite(seconds) && seconds > 0)
+        return true;
+    error = "run: --timeout needs a number of seconds above 0, not \"" + text + "\"";
+    return false;
 }
 
 // Where a script was when the time limit stopped it: "FILE:LINE" of its error.
@@ -101,7 +88,9 @@ std::string StoppedAt(const zelbench::ScriptOutcome& outcome, const std::string&
     return file;
 }
 
-int RunScript(const Options& options, const RunRequest& request, const std::string& source) {
+int RunScript(const Options& options, const std::vector<std::string>& args, double timeLimit,
+              const std::string& source) {
+    const std::string& file = args[0];
     std::optional<TemporaryFolder> sandbox;
     try {
         if (options.settingsPath.empty() && options.adminPath.empty()) {
@@ -110,43 +99,62 @@ int RunScript(const Options& options, const RunRequest& request, const std::stri
         } else {
             zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         }
+    } catch (const zelbench::StoreError& e) {
+        return StoreFailure(e.what());
     } catch (const std::exception& e) {
-        return UsageError(e.what());
+        return Failure(e.what());
     }
 
     ES::World world;
     try {
+        InstallHostObject(world);
         zelbench::LoadScriptModule(world, options.libraryPath);
-        zelbench::SetScriptArgs(world, request.args);
+        zelbench::SetScriptArgs(world, std::vector<std::string>(args.begin() + 1, args.end()));
     } catch (const std::exception& e) {
-        return UsageError(e.what());
+        return Failure(e.what());
     }
     if (Interruption::Signal() != 0) return kExitScriptError;
-    zelbench::SetScriptTimeLimit(request.timeLimit);
-    const zelbench::ScriptOutcome outcome = zelbench::RunScript(world, source, request.file);
+    zelbench::SetScriptTimeLimit(timeLimit);
+    const zelbench::ScriptOutcome outcome = zelbench::RunScript(world, source, file);
     std::cout.flush();
     if (outcome.ok) return kExitOk;
     if (!outcome.stopped)
         std::cerr << outcome.error << "\n";
     else if (Interruption::Signal() == 0)
-        std::cerr << StoppedAt(outcome, request.file) << ": the script ran longer than --timeout "
-                  << request.timeLimit << " allows and was stopped\n";
+        std::cerr << StoppedAt(outcome, file) << ": the script ran longer than --timeout " << timeLimit
+                  << " allows and was stopped\n";
     return kExitScriptError;
 }
 
-int Run(const Options& options, const std::vector<std::string>& args) {
-    RunRequest request;
+int Run(const Options& options, const Arguments& arguments) {
+    const std::vector<std::string>& args = arguments.operands;
+    double timeLimit = 0;
     std::string source, error;
-    if (!ParseRun(args, request, error) || !ReadScript(request.file, source, error)) return UsageError(error);
+    if (!TimeLimit(arguments, timeLimit, error)) return UsageError(error, "run");
+    if (!ReadScript(args[0], source, error)) return Failure(error);
     Interruption interruption;
     // The sandbox is gone once the run has ended; only then may a signal that interrupted it end the process.
-    const int status = RunScript(options, request, source);
+    const int status = RunScript(options, args, timeLimit, source);
     interruption.EndIfInterrupted();
     return status;
 }
 
 } // namespace
 
-ZELHOST_COMMAND("run", "run [--timeout SECONDS] FILE.js [ARG...]", Run);
+ZELHOST_COMMAND(
+    Run, .name = "run", .operands = "FILE.js [ARG...]",
+    .summary = "run a script (ECMAScript 5.1) in the host's script kernel",
+    .sections = {{"",
+                  "The script sees print, the library's script functions and the host object, "
+                  "host.args holding the ARGs; what follows FILE.js is the script's, options "
+                  "too. Without --settings and --admin it works in a sandbox: fresh temporary "
+                  "stores, removed at its end (also when INT, TERM or HUP interrupts it), where the "
+                  "script may also set administrator values and locks and switch host.adminMode. "
+                  "On real stores only --admin-mode lets it change the administrator store. An "
+                  "uncaught error ends it with exit status 1 and the script's file and line; so "
+                  "does --timeout, once the script has run that long.",
+                  {}}},
+    .options = {{"--timeout", "SECONDS", "end the script once it has run that long (exit status 1)"}},
+    .run = Run, .optionsEndAtOperand = true);
 
 } // namespace zelhost

@@ -22,6 +22,24 @@ std::string Text(const zelbench::SettingValue& value) {
     return {};
 }
 
+bool IsIntegerLiteral(const std::string& text) {
+    const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+ZELSysSettingRepository& RepositoryNamed(const std::string& name) {
+    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(name.c_str());
+    // Only an unopened store hides a repository here, and the stores were opened before any subcommand.
+    if (!repository) throw zelbench::StoreError(zelbench::UserStorePath(), "settings store is not open");
+    return *repository;
+}
+
+// Marks and saves what the subcommand wrote; the store has said why on standard error when it fails.
+int CommitAndSave(ZELSysSettingRepository& repository) {
+    repository.Commit(0);
+    return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
+}
+
 // A name or a value as a part of a line: as it is, unless it holds a control character or begins with a
 // double quote; then in double quotes with C escapes, so that no text can forge a line of the listing.
 std::string Listed(const std::string& text) {
@@ -57,26 +75,8 @@ std::string Listed(const std::string& text) {
     return quoted + "\"";
 }
 
-bool IsIntegerLiteral(const std::string& text) {
-    const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
-    return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
-}
-
-ZELSysSettingRepository& RepositoryNamed(const std::string& name) {
-    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(name.c_str());
-    // Only an unopened store hides a repository here, and the stores were opened before any subcommand.
-    if (!repository) throw zelbench::StoreError(zelbench::UserStorePath(), "settings store is not open");
-    return *repository;
-}
-
-// Marks and saves what the subcommand wrote; the store has said why on standard error when it fails.
-int CommitAndSave(ZELSysSettingRepository& repository) {
-    repository.Commit(0);
-    return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitUsage;
-}
-
 int Refused(const std::string& repository, const std::string& key) {
-    return UsageError(key + " of " + repository + " is locked by the administrator; it was left as it was");
+    return Failure(key + " of " + repository + " is locked by the administrator; it was left as it was");
 }
 
 int List(const Args& args) {
@@ -94,7 +94,7 @@ int List(const Args& args) {
 
 int Get(const Args& args) {
     const zelbench::SettingValue value = zelbench::Repository(args[0]).Get(args[1]);
-    if (std::holds_alternative<std::monostate>(value)) return kExitScriptError;
+    if (std::holds_alternative<std::monostate>(value)) return kExitNotSet;
     std::cout << Text(value) << "\n";
     return kExitOk;
 }
@@ -108,7 +108,8 @@ int Set(const Args& args) {
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error != std::errc() || end != value.data() + value.size())
             return UsageError(value +
-                              " is outside the range of a setting's integer (-2147483648 to 2147483647)");
+                                  " is outside the range of a setting's integer (-2147483648 to 2147483647)",
+                              "settings");
         written = repository.WriteAttr(args[1].c_str(), &number, 1);
     } else {
         const ZELString text(value);
@@ -123,12 +124,14 @@ int Unset(const Args& args) {
     return CommitAndSave(RepositoryNamed(args[0]));
 }
 
+// The session is the administrator's (RunSettings checks it): only the store can refuse, and it has said
+// why on standard error.
 int Lock(const Args& args) {
-    return RepositoryNamed(args[0]).Lock(args[1].c_str()) >= 0 ? kExitOk : kExitUsage;
+    return RepositoryNamed(args[0]).Lock(args[1].c_str()) >= 0 ? kExitOk : kExitStoreError;
 }
 
 int Unlock(const Args& args) {
-    return RepositoryNamed(args[0]).Unlock(args[1].c_str()) >= 0 ? kExitOk : kExitUsage;
+    return RepositoryNamed(args[0]).Unlock(args[1].c_str()) >= 0 ? kExitOk : kExitStoreError;
 }
 
 int Reset(const Args& args) {
@@ -139,43 +142,60 @@ int Reset(const Args& args) {
 
 struct Subcommand {
     const char* name;
-    size_t minArgs;
-    size_t maxArgs;
+    const char* operands; // as Command::operands
     bool needsAdminMode;
+    const char* summary;
     int (*run)(const Args&);
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"list", 0, 1, false, List},   {"get", 2, 2, false, Get},  {"set", 3, 3, false, Set},
-    {"unset", 2, 2, false, Unset}, {"lock", 2, 2, true, Lock}, {"unlock", 2, 2, true, Unlock},
-    {"reset", 1, 1, false, Reset},
+    {"list", "[REPO]", false,
+     "the repositories that hold a value or a lock; with REPO, one KEY = VALUE line per key, sorted, "
+     "(locked) after a locked one",
+     List},
+    {"get", "REPO KEY", false, "the value alone; nothing, and exit status 1, when the key has none", Get},
+    {"set", "REPO KEY VALUE", false,
+     "store an integer when VALUE is an integer literal, else a string; then commit and save", Set},
+    {"unset", "REPO KEY", false, "remove the key's value", Unset},
+    {"lock", "REPO KEY", true, "lock the key in the administrator store (needs --admin-mode)", Lock},
+    {"unlock", "REPO KEY", true, "unlock the key in the administrator store (needs --admin-mode)", Unlock},
+    {"reset", "REPO", false, "take the repository back to the administrator values", Reset},
 };
 
-constexpr const char* kUsage = "settings list [REPO] | get REPO KEY | set REPO KEY VALUE | unset REPO KEY | "
-                               "lock REPO KEY | unlock REPO KEY | reset REPO";
+std::vector<std::pair<std::string, std::string>> SubcommandRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Subcommand& subcommand : kSubcommands)
+        rows.emplace_back(std::string(subcommand.name) + " " + subcommand.operands, subcommand.summary);
+    return rows;
+}
 
-int RunSettings(const Options& options, const Args& args) {
+int RunSettings(const Options& options, const Arguments& arguments) {
+    const Args& args = arguments.operands;
     const Subcommand* subcommand = nullptr;
     for (const Subcommand& candidate : kSubcommands)
-        if (!args.empty() && args[0] == candidate.name) subcommand = &candidate;
-    const Args rest(args.empty() ? args.end() : args.begin() + 1, args.end());
-    if (!subcommand || rest.size() < subcommand->minArgs || rest.size() > subcommand->maxArgs)
-        return UsageError(std::string("usage: zelhost [OPTION...] ") + kUsage);
+        if (args[0] == candidate.name) subcommand = &candidate;
+    if (!subcommand) return UsageError("settings: unknown subcommand \"" + args[0] + "\"", "settings");
+    const std::string what = std::string("settings ") + subcommand->name;
+    const Args rest(args.begin() + 1, args.end());
+    if (const std::string misuse = CheckOperands(what, subcommand->operands, rest); !misuse.empty())
+        return UsageError(misuse, "settings");
     // The library finds no repository without a name.
-    if (!rest.empty() && rest[0].empty()) return UsageError("a repository needs a name, not an empty one");
+    if (!rest.empty() && rest[0].empty())
+        return UsageError(what + ": a repository needs a name, not an empty one", "settings");
     if (subcommand->needsAdminMode && !options.adminMode)
-        return UsageError(std::string("settings ") + subcommand->name +
-                          " changes the administrator store and needs --admin-mode");
+        return UsageError(what + " changes the administrator store and needs --admin-mode", "settings");
     try {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         return subcommand->run(rest);
     } catch (const zelbench::StoreError& error) {
-        return UsageError(error.what());
+        return StoreFailure(error.what());
     }
 }
 
 } // namespace
 
-ZELHOST_COMMAND("settings", kUsage, RunSettings);
+ZELHOST_COMMAND(RunSettings, .name = "settings", .operands = "SUBCOMMAND [ARG...]",
+                .summary = "inspect and change the settings store, through the repositories the library uses",
+                .sections = {{"Subcommands", "", SubcommandRows()}}, .run = RunSettings);
 
 } // namespace zelhost

@@ -2,6 +2,7 @@
 
 #include "PLMPSISessionHelpers.h"
 #include "ZELHXNEditorRepositories.h"
+#include "ZELHXNIdentificationDlg.h"
 #include "ZELMetaClass.h"
 #include "ZELPLMUIUtilities.h"
 #include "ZELSysPreferenceRepository.h"
@@ -40,16 +41,23 @@ void ZELHXNIdentificationEditor::SetPendingIdentification(ZELUnicodeString ident
     pendingEnvironmentName = std::move(environmentName);
 }
 
-// The identification page ("HXNIdentificationSettingDlg") is created here once it exists, given
-// pendingEnvironmentName through SetEnvironment, then built.
-void ZELHXNIdentificationEditor::BuildEditor(ZELDialog*) {}
+void ZELHXNIdentificationEditor::BuildEditor(ZELDialog* parent) {
+    if (!parent) return;
+    page_ = new ZELHXNIdentificationDlg(parent, kPageRepository);
+    page_->SetEnvironment(pendingEnvironmentName);
+    page_->Build();
+}
 
 void ZELHXNIdentificationEditor::RefreshEditor() {
     // Before a page exists there is nothing to show, and a pending reset waits for the first refresh that
-    // has a page. The page reads its settings when no reset is pending, else applies its defaults (which
-    // hands new pending values over); the editor then applies the new identification string.
+    // has a page. After a reset the page applies its defaults, which hands new pending values over and
+    // sets the environment; the editor then applies the new identification string.
     if (!page_) return;
-    if (resetPending != 1) return;
+    if (resetPending != 1) {
+        page_->ReadSettings();
+        return;
+    }
+    page_->ApplyDefaultSettings();
     if (envService_) {
         ApplyIdentificationString();
         StoreIdStringPreference();

@@ -11,10 +11,8 @@
 #include "ZELGetEnv.h"
 #include "ZELHXNNavUtilities.h"
 #include "ZELHXNOpenSettings.h"
+#include "ZELHXNPageValues.h"
 #include "ZELSysSettingRepository.h"
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -66,14 +64,6 @@ int ReadInt(ZELSysSettingRepository& repository, const char* key, int fallback) 
     return repository.ReadAttr(key, &value, 1) == 1 ? value : fallback;
 }
 
-void WriteInt(ZELSysSettingRepository& repository, const char* key, int value) {
-    repository.WriteAttr(key, &value, 1);
-}
-
-bool IsChecked(const ZELDlgToggleButton* button) {
-    return button && button->GetState() == ZELDlgChecked;
-}
-
 int CheckedAsInt(const ZELDlgToggleButton* button) {
     return IsChecked(button) ? 1 : 0;
 }
@@ -87,19 +77,6 @@ void ShowMode(ZELSysSettingRepository& repository, const char* key, ZELDlgRadioB
     const int value = ReadInt(repository, key, 0);
     if (button) button->SetState(StateFor(value), 0);
     flag = value == 1 ? 1 : 0;
-}
-
-// The spinner's value truncated toward zero; a value past the integer range keeps the nearest bound, so
-// that a large stored count is written back as it was read instead of wrapping.
-int SpinnerValueAsInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (value < -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-void SetSensitive(ZELDialog* widget, bool sensitive) {
-    if (widget) widget->SetSensitivity(sensitive ? ZELDlgSensitive : ZELDlgInsensitive);
 }
 
 } // namespace

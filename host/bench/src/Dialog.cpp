@@ -9,8 +9,12 @@
 #include "ZELDlgRadioButton.h"
 #include "ZELDlgSelectorList.h"
 #include "ZELDlgSpinner.h"
+#include "ZELIUserSettings.h"
+#include "ZELImmTypeChooseFrame.h"
 #include "dialog/DialogToolkit.h"
 #include "dialog/TextResources.h"
+#include "zelbench/Metadata.h"
+#include "zelbench/WidgetIdentity.h"
 
 #include <utility>
 
@@ -21,12 +25,17 @@ standin::dialog::DialogToolkit& Toolkit() {
     return standin::dialog::DialogToolkit::Get();
 }
 
-std::string Describe(const ZELDialog* widget) {
-    return KindOf(widget) + " \"" + widget->GetName().Str() + "\"";
-}
-
 [[noreturn]] void Refuse(const char* action, const ZELDialog* widget, const std::string& why) {
     throw ActionError(std::string(action) + " on " + Describe(widget) + ": " + why);
+}
+
+// Why the widget is insensitive, when a locked setting is the reason.
+std::string LockedBecause(const ZELDialog* widget) {
+    const ZELDlgLock* lock = LockOf(widget);
+    if (!lock || !lock->IsLocked()) return "";
+    const ZELSettingInfo& info = lock->GetSettingInfo();
+    return ": an administrator locked the key \"" + std::string(info.key.Str()) + "\" of \"" +
+           info.repository.Str() + "\"";
 }
 
 // A person reaches only a live widget that is shown and sensitive, inside shown and sensitive parents up
@@ -38,8 +47,17 @@ void RequireOperable(const char* action, const ZELDialog* widget) {
          holder = holder->IsWindow() ? nullptr : holder->GetDialogParent()) {
         const std::string who = holder == widget ? "it" : Describe(holder);
         if (holder->GetVisibility() != ZELDlgShow) Refuse(action, widget, who + " is hidden");
-        if (holder->GetSensitivity() != ZELDlgSensitive) Refuse(action, widget, who + " is insensitive");
+        if (holder->GetSensitivity() != ZELDlgSensitive)
+            Refuse(action, widget, who + " is insensitive" + LockedBecause(holder));
     }
+}
+
+const ZELDlgLock* LockIn(const ZELDialog* root, const ZELDialog* widget) {
+    if (auto* lock = dynamic_cast<const ZELDlgLock*>(root); lock && lock->IsAssociatedDialog(widget))
+        return lock;
+    for (int i = 0; i < root->GetChildCount(); ++i)
+        if (const ZELDlgLock* found = LockIn(root->GetChild(i), widget)) return found;
+    return nullptr;
 }
 
 // "a" or "an", as the kind's name is said.
@@ -64,20 +82,34 @@ ZELDialog* FindBelow(ZELDialog* root, std::string_view name) {
     return nullptr;
 }
 
+// A selection made by code never notifies; the person's does.
+void SelectAsPerson(ZELDlgLineList* lines, const std::vector<int>& indices) {
+    if (auto* list = dynamic_cast<ZELDlgSelectorList*>(lines))
+        list->SetSelect(indices.data(), static_cast<int>(indices.size()), 0);
+    else
+        lines->SetSelect(indices.front(), 0);
+    lines->SendNotification(lines->SelectNotification());
+}
+
 void SelectExactly(const char* action, ZELDialog* widget, const std::vector<int>& indices) {
     auto* lines = Require<ZELDlgLineList>(action, widget, "combo or selector list");
     for (int index : indices)
         if (index < 0 || index >= lines->GetLineCount())
             Refuse(action, widget, "it has no line " + std::to_string(index));
-    if (auto* list = dynamic_cast<ZELDlgSelectorList*>(lines)) {
-        list->SetSelect(indices.data(), static_cast<int>(indices.size()), 1);
-        return;
-    }
-    if (indices.size() != 1) Refuse(action, widget, "a combo selects exactly one line");
-    lines->SetSelect(indices.front(), 1);
+    if (!dynamic_cast<ZELDlgSelectorList*>(lines) && indices.size() != 1)
+        Refuse(action, widget, "a combo selects exactly one line");
+    SelectAsPerson(lines, indices);
 }
 
 } // namespace
+
+const ZELDlgLock* LockOf(const ZELDialog* widget) {
+    if (!widget || !Toolkit().SerialOf(widget)) return nullptr;
+    const ZELDialog* window = widget;
+    while (!window->IsWindow() && window->GetDialogParent())
+        window = window->GetDialogParent();
+    return LockIn(window, widget);
+}
 
 void Click(ZELDialog* widget) {
     RequireOperable("click", widget);
@@ -131,7 +163,7 @@ void Activate(ZELDialog* widget, int index) {
         Refuse("activate", widget, "it has no line " + std::to_string(index));
     // The double-click's first click selects the line, as a single click would.
     const unsigned long serial = Toolkit().SerialOf(list);
-    if (!(list->GetSelectCount() == 1 && list->IsSelect(index))) list->SetSelect(index, 1);
+    if (!(list->GetSelectCount() == 1 && list->IsSelect(index))) SelectAsPerson(list, {index});
     if (Toolkit().IsAlive(list, serial)) list->SendNotification(list->GetListActivateNotification());
 }
 
@@ -155,6 +187,23 @@ void CloseWindow(ZELDialog* window) {
     closing->SendNotification(closing->GetWindCloseNotification());
 }
 
+void ChooseType(ZELDialog* chooser, std::string_view typeName) {
+    auto* frame = Require<ZELImmTypeChooseFrame>("chooseType", chooser, "type chooser");
+    if (ZEL_FAILED(frame->ChooseType(ZELString(typeName)))) {
+        std::string offered;
+        for (const ObjectType& type : Metadata().types)
+            offered += (offered.empty() ? "" : ", ") + type.name;
+        Refuse("chooseType", chooser,
+               "the metadata offers no type \"" + std::string(typeName) + "\" (it offers " +
+                   (offered.empty() ? std::string("none") : offered) + ")");
+    }
+}
+
+std::string ChosenType(const ZELDialog* chooser) {
+    auto* frame = dynamic_cast<const ZELImmTypeChooseFrame*>(chooser);
+    return frame ? frame->GetTypeName().Str() : std::string();
+}
+
 ZELDialog* Find(ZELDialog* root, std::string_view name) {
     if (root) return FindBelow(root, name);
     for (ZELDialog* window : TopLevelWindows()) {
@@ -176,6 +225,19 @@ ZELDialog* FindTopLevel(std::string_view name) {
 
 ZELDlgFrame* NewOptionsFrame() {
     return new ZELDlgFrame(nullptr, "Options", 0);
+}
+
+OptionsPage BuildOptionsPage(ZELIUserSettings& editor) {
+    ZELDlgFrame* frame = NewOptionsFrame();
+    const unsigned long frameSerial = WidgetSerial(frame);
+    editor.BuildEditor(frame);
+    if (!Alive(frame, frameSerial)) return {};
+    if (frame->GetChildCount() == 0) {
+        delete frame;
+        return {};
+    }
+    ZELDialog* page = frame->GetChild(frame->GetChildCount() - 1);
+    return {frame, frameSerial, page, WidgetSerial(page)};
 }
 
 const std::vector<Box>& Boxes() {
@@ -205,6 +267,10 @@ void ResetDialog() {
 
 void SetResourceDir(const std::string& directory) {
     standin::dialog::TextResources::Get().SetDirectoryOverride(directory);
+}
+
+void SetShippedResourceDir(const std::string& directory) {
+    standin::dialog::TextResources::Get().SetShippedDirectory(directory);
 }
 
 std::string ResourceDir() {

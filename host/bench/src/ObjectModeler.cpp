@@ -46,10 +46,24 @@ std::map<std::string, ComponentPtr, std::less<>>& Components() {
     return components;
 }
 
+template <class Component> ZELBaseUnknown* New() {
+    return new Component;
+}
+
+// The host's components that libraries extend with factories, in the order a factory is looked for.
+struct ComponentClass {
+    const char* name;
+    ZELBaseUnknown* (*create)();
+};
+constexpr ComponentClass kComponentClasses[] = {
+    {"ZELUserSettingsManager", New<ZELUserSettingsManager>},
+    {"ZELEditorManager", New<ZELEditorManager>},
+    {"ZELEditorManager2", New<ZELEditorManager2>},
+};
+
 ZELBaseUnknown* NewComponent(std::string_view name) {
-    if (name == "ZELEditorManager") return new ZELEditorManager;
-    if (name == "ZELEditorManager2") return new ZELEditorManager2;
-    if (name == "ZELUserSettingsManager") return new ZELUserSettingsManager;
+    for (const ComponentClass& component : kComponentClasses)
+        if (name == component.name) return component.create();
     return nullptr;
 }
 
@@ -130,6 +144,22 @@ ZELMetaClass* FindInterface(const ZELIID& iid) {
 }
 ZELMetaClass* FindClass(const std::string& name) {
     return Dictionary::Get().FindClass(name);
+}
+
+std::vector<std::string> EditorClasses() {
+    std::vector<std::string> classes;
+    for (const Registration& r : Registrations())
+        if (r.kind == Registration::Kind::Implementation && r.interfaceName == "ZELIUserSettings" &&
+            std::find(classes.begin(), classes.end(), r.name) == classes.end())
+            classes.push_back(r.name);
+    return classes;
+}
+
+std::vector<std::string> ComponentNames() {
+    std::vector<std::string> names;
+    for (const ComponentClass& component : kComponentClasses)
+        names.emplace_back(component.name);
+    return names;
 }
 
 ZELBaseUnknown* Component(const std::string& name) {

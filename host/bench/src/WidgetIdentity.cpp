@@ -8,4 +8,8 @@ unsigned long WidgetSerial(const ZELDialog* widget) {
     return standin::dialog::DialogToolkit::Get().SerialOf(widget);
 }
 
+bool Alive(const ZELDialog* widget, unsigned long serial) {
+    return serial != 0 && WidgetSerial(widget) == serial;
+}
+
 } // namespace zelbench

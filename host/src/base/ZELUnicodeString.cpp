@@ -68,8 +68,15 @@ ZELUnicodeString::ZELUnicodeString(const char* utf8) : ZELUnicodeString(std::str
 
 ZELUnicodeString::ZELUnicodeString(std::string_view utf8) {
     chars_.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();)
+    for (size_t i = 0; i < utf8.size();) {
+        // Most host text is ASCII: one byte, one character.
+        if (const auto byte = static_cast<unsigned char>(utf8[i]); byte < 0x80) {
+            chars_.push_back(byte);
+            ++i;
+            continue;
+        }
         chars_.push_back(DecodeUTF8(utf8, i).value_or(kReplacement));
+    }
 }
 
 bool ZELUnicodeString::IsValidUTF8(std::string_view bytes) {

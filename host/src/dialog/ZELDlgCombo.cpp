@@ -6,5 +6,5 @@ ZELDlgCombo::ZELDlgCombo(ZELDialog* parent, const ZELString& name, unsigned long
 ZELDlgCombo::~ZELDlgCombo() = default;
 
 void ZELDlgCombo::OnFirstLines() {
-    if (GetSelectCount() == 0) SelectLines({0}, 0);
+    if (GetSelectCount() == 0) SelectLines({0});
 }

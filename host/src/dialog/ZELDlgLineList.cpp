@@ -60,9 +60,9 @@ int ZELDlgLineList::GetSelect(int* indices, int size) const {
     return GetSelectCount();
 }
 
-HRESULT ZELDlgLineList::SetSelect(int index, int notify) {
+HRESULT ZELDlgLineList::SetSelect(int index, int /*notify*/) {
     if (index < 0 || index >= GetLineCount()) return E_FAIL;
-    SelectLines({index}, notify);
+    SelectLines({index});
     return S_OK;
 }
 
@@ -70,10 +70,9 @@ void ZELDlgLineList::ClearSelect() {
     selection_.clear();
 }
 
-void ZELDlgLineList::SelectLines(std::vector<int> indices, int notify) {
+void ZELDlgLineList::SelectLines(std::vector<int> indices) {
     std::erase_if(indices, [this](int index) { return index < 0 || index >= GetLineCount(); });
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     selection_ = std::move(indices);
-    if (notify) SendNotification(SelectNotification());
 }

@@ -5,14 +5,14 @@ ZELDlgSelectorList::ZELDlgSelectorList(ZELDialog* parent, const ZELString& name,
 
 ZELDlgSelectorList::~ZELDlgSelectorList() = default;
 
-void ZELDlgSelectorList::SetSelect(const int* indices, int count, int notify) {
+void ZELDlgSelectorList::SetSelect(const int* indices, int count, int /*notify*/) {
     std::vector<int> chosen;
     for (int i = 0; indices && i < count; ++i)
         chosen.push_back(indices[i]);
-    SelectLines(std::move(chosen), notify);
+    SelectLines(std::move(chosen));
 }
 
-void ZELDlgSelectorList::SetSelect(const ZELUnicodeString* texts, int count, int notify) {
+void ZELDlgSelectorList::SetSelect(const ZELUnicodeString* texts, int count, int /*notify*/) {
     std::vector<int> chosen;
     for (int line = 0; line < GetLineCount(); ++line) {
         ZELUnicodeString text;
@@ -23,5 +23,5 @@ void ZELDlgSelectorList::SetSelect(const ZELUnicodeString* texts, int count, int
                 break;
             }
     }
-    SelectLines(std::move(chosen), notify);
+    SelectLines(std::move(chosen));
 }

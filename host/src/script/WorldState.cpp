@@ -47,7 +47,6 @@ WorldState::WorldState(World& owner) : world(owner), slots(1) {
         throw std::runtime_error("script kernel: cannot install the host's globals");
     }
     duk_pop(ctx);
-    RunBindingInstallers(*this);
 }
 
 WorldState::~WorldState() {

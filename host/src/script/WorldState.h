@@ -4,12 +4,14 @@
 #include "ESFunctionPtr.h"
 #include "ESValue.h"
 #include "ESWorld.h"
+#include "zelscript/Binding.h"
 
 #include <duktape.h>
 
 #include <cassert>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,9 @@ struct WorldState {
     std::function<void(const std::string& line)> print;
     ThrowSite lastThrow;
     bool keepThrowSite = false; // the next throw passes an error on; its site is already noted
+
+    // What the host object's bindings keep for this world (InstallHostObject); goes after the heap.
+    std::unique_ptr<zelscript::WorldData> bindingData;
 };
 
 } // namespace ES::kernel

@@ -68,7 +68,7 @@ HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELString* val
 HRESULT ZELSysSettingRepository::GetInfo(const char* key, ZELSettingInfo* info, int /*flags*/) {
     if (!key || !info) return E_INVALIDARG;
     return ReportingStoreErrors([&] {
-        info->flag = standin::settings::IsSet(implementation_.state.Read(key)) ? 1 : 0;
+        info->flag = standin::settings::IsSet(implementation_.state.Saved(key)) ? 1 : 0;
         info->locked = implementation_.state.Locked(key) ? 1 : 0;
         info->repository = implementation_.state.Name();
         info->key = ZELString(key);

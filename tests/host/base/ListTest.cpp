@@ -1,9 +1,22 @@
 #include "ZELListValZELString.h"
 #include "ZELListValZELUnicodeString.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> Texts(const ZELListValZELUnicodeString& list) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= list.Size(); ++i)
+        texts.push_back(list[i].ConvertToUTF8());
+    return texts;
+}
 
 TEST(ListValTest, IndexesFromOneAndFailsSafelyOutsideTheList) {
     ZELListValZELString ids;
@@ -35,6 +48,20 @@ TEST(ListValTest, LocateAnswersTheOneBasedPositionOrZero) {
     names.RemoveAll();
     EXPECT_EQ(names.Size(), 0);
     EXPECT_TRUE(names[1].IsEmpty());
+}
+
+TEST(ListValTest, SortsByTheComparisonItIsGiven) {
+    ZELListValZELUnicodeString list;
+    for (const char* name : {"b", "B", "ä", "a", "", "ab"})
+        list.Append(name);
+    list.QuickSort([](const ZELUnicodeString& a, const ZELUnicodeString& b) { return a.SortCompare(b); });
+    EXPECT_THAT(Texts(list), ElementsAre("", "B", "a", "ab", "b", "ä")) << "by code point";
+    list.QuickSort([](const ZELUnicodeString& a, const ZELUnicodeString& b) { return b.SortCompare(a); });
+    EXPECT_THAT(Texts(list), ElementsAre("ä", "b", "ab", "a", "B", ""));
+
+    EXPECT_LT(ZELUnicodeString("a").SortCompare("b"), 0);
+    EXPECT_GT(ZELUnicodeString("ab").SortCompare("a"), 0);
+    EXPECT_EQ(ZELUnicodeString("é").SortCompare("é"), 0);
 }
 
 } // namespace

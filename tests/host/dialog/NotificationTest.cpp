@@ -33,10 +33,10 @@ struct CodeChange {
     const char* name;
     std::function<void(RecordingPage*, int notify)> change;
     std::function<bool(RecordingPage*)> changed;
-    const char* event;
+    const char* event; // null: the change never notifies; a person's selection does (ActionTest)
 };
 
-TEST_F(NotificationTest, CodeChangesRaiseTheirNotificationOnlyWhenAskedTo) {
+TEST_F(NotificationTest, CodeChangesRaiseTheirNotificationOnlyWhenAskedToAndSelectionsNever) {
     const std::vector<CodeChange> cases = {
         {"check button",
          [](RecordingPage* p, int notify) {
@@ -90,7 +90,7 @@ TEST_F(NotificationTest, CodeChangesRaiseTheirNotificationOnlyWhenAskedTo) {
          [](RecordingPage* p) {
              return dynamic_cast<ZELDlgCombo*>(zelbench::Find(p, "W"))->GetSelect() == 1;
          },
-         "W:ComboSelect"},
+         nullptr},
         {"selector list",
          [](RecordingPage* p, int notify) {
              auto* w = new ZELDlgSelectorList(p, "W", 0);
@@ -103,7 +103,7 @@ TEST_F(NotificationTest, CodeChangesRaiseTheirNotificationOnlyWhenAskedTo) {
          [](RecordingPage* p) {
              return dynamic_cast<ZELDlgSelectorList*>(zelbench::Find(p, "W"))->GetSelectCount() == 2;
          },
-         "W:ListSelect"},
+         nullptr},
     };
     for (const CodeChange& c : cases) {
         for (int notify : {0, 1}) {
@@ -112,7 +112,7 @@ TEST_F(NotificationTest, CodeChangesRaiseTheirNotificationOnlyWhenAskedTo) {
             page = new RecordingPage(zelbench::NewOptionsFrame(), "Page");
             c.change(page, notify);
             EXPECT_TRUE(c.changed(page));
-            if (notify)
+            if (notify && c.event)
                 EXPECT_EQ(page->events, std::vector<std::string>{c.event});
             else
                 EXPECT_TRUE(page->events.empty()) << page->events.front();

@@ -2,11 +2,10 @@
 // print and the report of an uncaught error. The functions here are the test's own.
 #include "ES.h"
 #include "zelbench/Script.h"
+#include "zelbench/ScriptBinding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <duktape.h>
 
 #include <memory>
 #include <stdexcept>
@@ -69,12 +68,11 @@ ES::String* Recall(ES::Array&) {
                                                 ES::Array::Cast(keptArgument).Get(1u).ToString());
 }
 
-// A later unit's binding of the host object, installed in every world.
-void BindAnswer(duk_context* ctx, ES::World&) {
-    duk_push_int(ctx, 42);
-    duk_put_prop_string(ctx, -2, "answer");
+// A binding of the host object, as zelhost installs its own.
+zelscript::Value Answer(zelscript::Call&) {
+    return zelscript::Value::Of(42);
 }
-ZELBENCH_SCRIPT_BINDING(BindAnswer);
+constexpr zelscript::Member kAnswer[] = {zelscript::ReadOnly("answer", Answer)};
 
 class KernelTest : public ::testing::Test {
 protected:
@@ -276,6 +274,8 @@ TEST_F(KernelTest, HostObjectCarriesArgsAndBindings) {
     EXPECT_EQ(Run("Array.isArray(host.args) && host.args.length"), "0");
     zelbench::SetScriptArgs(*world_, {"one", "two words", "\xC3\xA9"});
     EXPECT_EQ(Run("host.args.join('|')"), "one|two words|\xC3\xA9");
+    EXPECT_EQ(Run("typeof host.answer"), "undefined");
+    zelbench::InstallHostObject(*world_, {kAnswer, {}});
     EXPECT_EQ(Run("host.answer"), "42");
 }
 

@@ -1,9 +1,11 @@
 #include "zelbench/Services.h"
 #include "HostTest.h"
 #include "TestFiles.h"
+#include "ZELCheckReporter.h"
 #include "ZELEditabilityManager.h"
 #include "ZELHXNNavUtilities.h"
 #include "ZELPLMFinderCloudProbesServices.h"
+#include "zelbench/Checks.h"
 #include "zelbench/Settings.h"
 
 #include <gmock/gmock.h>
@@ -168,6 +170,20 @@ TEST_F(ServicesTest, ResetRestoresEveryDefault) {
     EXPECT_EQ(level, 1);
     EXPECT_EQ(zelbench::RecordedLevel("HXNOpenWithAllRep"), std::nullopt);
     EXPECT_THAT(zelbench::Probes(), IsEmpty());
+}
+
+// A failed check is recorded with its variable and position, and the caller goes on.
+TEST_F(ServicesTest, FailedChecksAreRecordedInOrder) {
+    zelbench::ClearChecks();
+    ZELCheckReporter::ReportFailedCheck("pLineEditor", "Control.cpp", 42);
+    ZELCheckReporter::ReportFailedCheck(nullptr, nullptr, 7);
+    ASSERT_EQ(zelbench::Checks().size(), 2u);
+    EXPECT_EQ(zelbench::Checks()[0].variable, "pLineEditor");
+    EXPECT_EQ(zelbench::Checks()[0].where, "Control.cpp:42");
+    EXPECT_EQ(zelbench::Checks()[1].variable, "");
+    EXPECT_EQ(zelbench::Checks()[1].where, ":7");
+    zelbench::ClearChecks();
+    EXPECT_THAT(zelbench::Checks(), IsEmpty());
 }
 
 } // namespace

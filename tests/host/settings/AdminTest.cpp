@@ -63,14 +63,17 @@ TEST_F(AdminTest, LockedKeyReadsTheAdministratorValueAndRefusesUserWrites) {
     EXPECT_EQ(LockText("Locked"), "Unlocked");
 }
 
-TEST_F(AdminTest, InfoOfUnlockedKeysTellsWhetherTheyHoldAValue) {
-    ASSERT_GE(WriteInt("Own", 1), 0);
+// The information flag tells whether the user's own store holds a saved value of the key.
+TEST_F(AdminTest, InfoOfUnlockedKeysTellsWhetherTheyHoldASavedValueOfTheirOwn) {
+    ASSERT_GE(WriteInt("Saved", 1), 0);
+    ASSERT_GE(Repo().SaveRepository(nullptr), 0);
+    ASSERT_GE(WriteInt("Unsaved", 1), 0);
     Bench().SetAdminValue("AdminOnly", 2);
     struct Case {
         const char* key;
         unsigned char flag;
     };
-    for (const Case& c : {Case{"Own", 1}, Case{"AdminOnly", 1}, Case{"Nothing", 0}}) {
+    for (const Case& c : {Case{"Saved", 1}, Case{"Unsaved", 0}, Case{"AdminOnly", 0}, Case{"Nothing", 0}}) {
         SCOPED_TRACE(c.key);
         const ZELSettingInfo info = Info(c.key);
         EXPECT_EQ(info.flag, c.flag);

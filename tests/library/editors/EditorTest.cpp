@@ -173,8 +173,9 @@ TEST_F(EditorTest, IdentificationCommitSavesTheSettingsAndSessionRepositories) {
     editor->CommitEditor();
     EXPECT_EQ(Repository("HXNIdentificationSettingDlg").Saved(kKey), SettingValue(4));
     EXPECT_EQ(Repository("PLMSessionEnvironmentHelpers").Saved(kKey), SettingValue(4));
-    EXPECT_EQ(Repository("PLMBusinessLogic").Saved(kKey), SettingValue())
-        << "its page writes, its editor saves not";
+    EXPECT_EQ(Repository("PLMBusinessLogic").Saved(kKey), SettingValue(4))
+        << "saved by the session when it keeps the identification string";
+    EXPECT_EQ(Repository("PLMBusinessLogic").Saved("IdString"), SettingValue(std::string()));
 }
 
 TEST_F(EditorTest, IdentificationResetLeavesTheBusinessLogicRepository) {

@@ -1,17 +1,13 @@
 #pragma once
-// Drives the open options page as the host's options dialog does: the plug-in loaded with dlopen, the open
-// editor created through the options dialog's factories, built under a fresh options frame and refreshed.
-// Each test has store files of its own and starts from the default host services.
-#include "HostTest.h"
-#include "TestFiles.h"
-#include "ZELDialog.h"
+// The open options page as its tests drive it: through the open editor, as the host's options dialog does
+// (zeltest::PageTest), with the page's keys and the variables that this process has.
+#include "CaseName.h"
+#include "PageTest.h"
 #include "zelbench/Settings.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-class ZELIUserSettings;
 
 namespace openpage {
 
@@ -49,40 +45,16 @@ struct ModeNames {
 };
 ModeNames LayoutModeNames();
 
-class OpenPageTest : public zeltest::HostTest {
+class OpenPageTest : public zeltest::PageTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // BuildEditor under a fresh options frame, then RefreshEditor; the page it built.
-    ZELDialog* OpenPage();
-    // Opens the test's store files (again, as the host's next session opens them).
-    void ReopenStores();
-
-    // The page's widget of that name, or null.
-    ZELDialog* Widget(const std::string& name) const;
-    // The check or radio button of that name; fails the test when the page has none.
-    bool IsChecked(const std::string& name) const;
-    bool IsSensitive(const std::string& name) const;
+    OpenPageTest() : PageTest("ZELHXNMainEditor", "JR4HXNNOpenSettingDlg", kCatalog) {}
 
     zelbench::Repository Repo() const { return zelbench::Repository(kRepository); }
     // The working copy of an integer key; nullopt when unset or not an integer.
     std::optional<int> Stored(const std::string& key) const;
     void Store(const std::string& key, int value) const;
-
-    // The catalog text of a key, as the host reads it.
-    static std::string CatalogText(const char* key);
-
-    zeltest::TempFolder folder_;
-    ZELIUserSettings* editor_ = nullptr;
-    ZELDialog* page_ = nullptr;
 };
 
-// Names each case of a parameterised test after the name field of its parameter.
-struct CaseName {
-    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
-        return info.param.name;
-    }
-};
+using zeltest::CaseName;
 
 } // namespace openpage

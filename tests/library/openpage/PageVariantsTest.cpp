@@ -41,12 +41,7 @@ TEST_F(OpenPageTest, BuildsTheLayoutOfItsVariables) {
 TEST_F(OpenPageTest, GivesEachWidgetItsStyleAndJustification) {
     ASSERT_TRUE(OpenPage());
     EXPECT_EQ(page_->GetStyle(), 0xc0001ul);
-    struct Styled {
-        const char* name;
-        unsigned long style;
-        unsigned long justification;
-    };
-    const Styled widgets[] = {
+    const std::vector<Styled> widgets{
         {"OtherFrm", 0, 30},
         {"LockChkBtn", 0, 30},
         {"WarningElemNbChkBtn", 0, 30},
@@ -75,14 +70,7 @@ TEST_F(OpenPageTest, GivesEachWidgetItsStyleAndJustification) {
         {"RepsWithout3DPreference", 1, 30},
         {"RepsWithout3DChkBtn", 0, 30},
     };
-    for (const Styled& expected : widgets) {
-        ZELDialog* widget = Widget(expected.name);
-        if (!widget) continue;
-        EXPECT_EQ(widget->GetStyle(), expected.style) << expected.name;
-        ZELDlgGridConstraints grid;
-        ASSERT_TRUE(widget->GetGridConstraints(grid)) << expected.name;
-        EXPECT_EQ(grid.justification, expected.justification) << expected.name;
-    }
+    ExpectStyles(widgets, Missing::Skipped);
 
     for (const auto& [name, icon] : {std::pair{"OtherFrm", "I_CheckOut"}, std::pair{"EditorMngtFrm", ""},
                                      std::pair{"RepsWithout3DPreference", ""}}) {

@@ -52,6 +52,17 @@ TEST_F(RunCommandTest, CallsTheLibraryFunctions) {
     EXPECT_EQ(run.out, "FirstActivation\nOff,more\nfunction\n");
 }
 
+// The host object's table is checked whole at start-up, where a member listed twice would stop every run.
+TEST_F(RunCommandTest, InstallsTheHostObject) {
+    const std::string script = Script(
+        "members.js", "print(typeof host.open, typeof host.editability.applied, host.session.current,\n"
+                      "      typeof host.repository('JR4HXNNOpen').get);\n");
+    const ProcessResult run = Zelhost({"run", script});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "function object HXN function\n");
+    EXPECT_EQ(run.err, "");
+}
+
 TEST_F(RunCommandTest, UncaughtErrorExitsOneWithFileAndLine) {
     const std::string thrown = Script("thrown.js", "print('before');\n\nthrow new Error('boom');\n");
     ProcessResult run = Zelhost({"run", thrown});
@@ -68,7 +79,7 @@ TEST_F(RunCommandTest, UncaughtErrorExitsOneWithFileAndLine) {
 TEST_F(RunCommandTest, UsageAndStartUpErrorsExitTwo) {
     ProcessResult run = Zelhost({"run"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.err, HasSubstr("zelhost: run needs a script file"));
+    EXPECT_THAT(run.err, HasSubstr("zelhost: run: missing FILE.js"));
 
     const std::string missing = folder_.File("missing.js");
     run = Zelhost({"run", missing});

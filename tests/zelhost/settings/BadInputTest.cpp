@@ -31,7 +31,7 @@ public:
         std::vector<std::string> all{"--settings", Path(folder + "/settings.db"), "--admin",
                                      Path("admin.db")};
         all.insert(all.end(), args.begin(), args.end());
-        return zeltest::RunZelhost(folder_, all, zeltest::ZelhostRun{{}, input, unprivileged});
+        return zeltest::RunZelhost(folder_, all, {}, input, unprivileged);
     }
     void Done(const ProcessResult& result) const { ASSERT_EQ(result.exitCode, 0) << result.err; }
     void Folder(const std::string& name, fs::perms mode) const {
@@ -65,7 +65,7 @@ void ForbidModeLocked(const Files& files) {
         ".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenForbidEditionMode", "0"}));
     files.Done(
         files.Zelhost(".", {"--admin-mode", "settings", "lock", "JR4HXNNOpen", "HXNNOpenForbidEditionMode"}));
-    WriteFile(files.Path("input"), "click ControlPrivilegeAtOpenChkBtn\n\nok\nquit\n");
+    WriteFile(files.Path("input"), "tab ZELHXNMainEditor\nclick ControlPrivilegeAtOpenChkBtn\n\nok\nquit\n");
 }
 
 void Script(const Files& files, const std::string& text) {

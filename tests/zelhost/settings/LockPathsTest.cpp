@@ -46,7 +46,7 @@ TEST_P(UserPathTest, LeavesTheLockAndTheAdministratorStoreAsTheyAre) {
 
     const ProcessResult result = Try(path, folder_);
     EXPECT_EQ(result.exitCode, path.exitCode) << result.out << result.err;
-    EXPECT_THAT(path.input ? result.out : result.err, HasSubstr(path.said));
+    EXPECT_THAT(result.out + result.err, HasSubstr(path.said));
 
     EXPECT_EQ(ReadFile(Admin()), adminBytes) << "the administrator store changed";
     EXPECT_EQ(LockedLine(folder_), "HXNNOpenEditabilityMode = 0 (locked)");

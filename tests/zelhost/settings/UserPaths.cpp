@@ -7,7 +7,7 @@ namespace {
 zeltest::ProcessResult OnTheStores(const zeltest::TempFolder& folder, std::vector<std::string> args,
                                    const std::string& input = "/dev/null") {
     args.insert(args.begin(), {"--settings", folder.File("settings.db"), "--admin", folder.File("admin.db")});
-    return zeltest::RunZelhost(folder, args, zeltest::ZelhostRun{{}, input});
+    return zeltest::RunZelhost(folder, args, {}, input);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct UserPath {
     const char* script;            // the script's text, or null
     const char* input;             // the dialog's commands, or null
     int exitCode;
-    const char* said; // part of standard error, or of standard output for the dialog
+    const char* said; // part of what it said, on standard output or error
 };
 
 // clang-format off
@@ -44,7 +44,7 @@ inline const UserPath kUserPaths[] = {
                                                   "try { page.find('EditabilityModeLock').click(); } catch (e) { print(e); }\n"
                                                   "try { page.find('ControlPrivilegeAtOpenChkBtn').click(); } catch (e) { print(e); }\n"
                                                   "host.editor('ZELHXNMainEditor').commit();",                                    nullptr, 0, ""},
-    {"dialog",                 {},                nullptr, "click EditabilityModeLock\nclick ControlPrivilegeAtOpenChkBtn\n\nreset\nok\nquit\n",   0, "refused: "},
+    {"dialog",                 {},                nullptr, "tab ZELHXNMainEditor\nclick EditabilityModeLock\nclick ControlPrivilegeAtOpenChkBtn\n\nreset\nok\nquit\n", 1, "refused: click on Lock"},
 };
 // clang-format on
 

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+class ZELDlgLock;
+class ZELIUserSettings;
+
 namespace zelbench {
 
 // A person's action that a person could not do: the widget (or one of its ancestors) is hidden or
@@ -44,6 +47,9 @@ ZEL_EXPORT void PressOK(ZELDialog* dialog);
 ZEL_EXPORT void PressApply(ZELDialog* dialog);
 ZEL_EXPORT void PressClose(ZELDialog* dialog);
 ZEL_EXPORT void CloseWindow(ZELDialog* window);
+// Type chooser (ZELImmTypeChooseFrame): picks a type that the metadata offers (zelbench/Metadata.h) and
+// sends the modified-type notification, also when that type was already chosen.
+ZEL_EXPORT void ChooseType(ZELDialog* chooser, std::string_view typeName);
 
 // The first descendant of root with that name, depth first in creation order (windows owned by a widget
 // are not its descendants); with a null root, every top-level window and its descendants, in order.
@@ -54,9 +60,27 @@ ZEL_EXPORT std::vector<ZELDialog*> TopLevelWindows();
 ZEL_EXPORT ZELDialog* FindTopLevel(std::string_view name);
 // The class name without its "ZELDlg" prefix ("CheckButton"), or the full class name for other classes.
 ZEL_EXPORT std::string KindOf(const ZELDialog* widget);
+// The widget as messages name it: its kind and its name, CheckButton "LockChkBtn".
+ZEL_EXPORT std::string Describe(const ZELDialog* widget);
+// The lock widget of the setting that the widget edits: a lock in the widget's window that has it among
+// its associated widgets; null when there is none.
+ZEL_EXPORT const ZELDlgLock* LockOf(const ZELDialog* widget);
+// The type that a type chooser has chosen; empty while it has none, and for any other widget.
+ZEL_EXPORT std::string ChosenType(const ZELDialog* chooser);
 
 // A fresh parentless frame named "Options", the parent that the options dialog gives a page.
 ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();
+// The page that an editor built in the options dialog: its options frame and the page's root widget (the
+// frame's last child), each with its serial number (see WidgetIdentity.h). All null without a page.
+struct OptionsPage {
+    ZELDlgFrame* frame = nullptr;
+    unsigned long frameSerial = 0;
+    ZELDialog* page = nullptr;
+    unsigned long pageSerial = 0;
+};
+// BuildEditor under a fresh options frame, as the host's options dialog calls it. No page when the editor
+// destroyed the frame, or left it empty (the frame is destroyed then).
+ZEL_EXPORT OptionsPage BuildOptionsPage(ZELIUserSettings& editor);
 
 using zelrecords::Box;
 using zelrecords::BoxHandler;
@@ -84,6 +108,12 @@ struct RenderedLine {
     std::string text;
 };
 ZEL_EXPORT std::vector<RenderedLine> RenderLines(ZELDialog* widget);
+// The widget's children in the order the renders draw them: by grid row, then column; those without a
+// place last, in creation order.
+ZEL_EXPORT std::vector<ZELDialog*> ChildrenInGridOrder(const ZELDialog& widget);
+// Its place in its parent's grid as the renders show it, " [row,column]" with " WxH" when it spans more
+// than one cell; empty without a place.
+ZEL_EXPORT std::string GridPlace(const ZELDialog& widget);
 
 // Destroys every top-level window and forgets boxes, pending notifications, the box handler, the
 // resource directory override and the loaded files; the application frame is available again. For a fresh
@@ -94,6 +124,8 @@ ZEL_EXPORT void ResetDialog();
 // the directory set here, else the environment variable ZEL_RESOURCE_DIR, else the shipped resources.
 // An empty directory removes the override. Loaded files are read again after a change.
 ZEL_EXPORT void SetResourceDir(const std::string& directory);
+// Where the shipped resources are, for a program installed away from the build (ResetDialog keeps it).
+ZEL_EXPORT void SetShippedResourceDir(const std::string& directory);
 ZEL_EXPORT std::string ResourceDir();
 
 } // namespace zelbench

@@ -23,6 +23,16 @@ struct SessionBench {
     // The last string given to ZELPLMUIUtilities::SetIdentificationString (UTF-8), and its type name.
     std::optional<std::string> identificationString;
     std::string identificationType;
+    // What PLMManageContext answers: team behaviour, and whether the session has an imposed context.
+    bool teamBehavior = false;
+    bool imposedContext = false;
+    // Whether ZELPLMComponentServices::GetMetaDataService yields the metadata service, and whether its
+    // ListEnvironments fails; it lists the environments above.
+    bool metadataAvailable = true;
+    bool listFails = false;
+    // What ZELPLMUIUtilities::GetAttributesToShowPolicy yields (UTF-8); unset: the saved
+    // "HXNShowAttributesString" of "HXNIdentificationSettingDlg", empty without one.
+    std::optional<std::string> attributesToShowPolicy;
 };
 
 } // namespace zelrecords

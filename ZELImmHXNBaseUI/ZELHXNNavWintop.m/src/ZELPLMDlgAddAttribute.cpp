@@ -1,0 +1,100 @@
+#include "ZELPLMDlgAddAttribute.h"
+
+#include "ZELDlgCombo.h"
+#include "ZELDlgFrame.h"
+#include "ZELDlgLabel.h"
+#include "ZELImmMetadataEnv.h"
+#include "ZELImmTypeChooseFrame.h"
+#include "ZELListValZELUnicodeString.h"
+
+namespace {
+
+constexpr unsigned long kFrameStyle = 0xc0001;
+constexpr unsigned long kJustify = 30;
+constexpr unsigned long kAttributeJustify = 122;
+// The metadata's attributes shown to the user.
+constexpr unsigned short kDisplayedAttributes = 8;
+
+int ByName(const ZELUnicodeString& a, const ZELUnicodeString& b) {
+    return a.SortCompare(b);
+}
+
+} // namespace
+
+ZELPLMDlgAddAttribute::ZELPLMDlgAddAttribute(ZELDialog* parent, const ZELString& name)
+    : ZELDlgDialog(parent, "AddAttribute", 0x8040201), name(name) {}
+
+ZELPLMDlgAddAttribute::~ZELPLMDlgAddAttribute() {
+    pTypeChooser = nullptr;
+    pAttributeCombo = nullptr;
+    ReleaseMetadataEnv();
+}
+
+ZELString ZELPLMDlgAddAttribute::GetResourceFilename(int level) const {
+    if (level <= 0) return ZELString("ZELPLMDlgAddAttribute");
+    return ZELDlgDialog::GetResourceFilename(level - 1);
+}
+
+void ZELPLMDlgAddAttribute::ReleaseMetadataEnv() {
+    if (pMetadataEnv) pMetadataEnv->Release();
+    pMetadataEnv = nullptr;
+}
+
+void ZELPLMDlgAddAttribute::Build() {
+    auto* selFrame = new ZELDlgFrame(this, "SelFrame", kFrameStyle);
+    selFrame->SetGridConstraints(0, 0, 1, 1, kJustify);
+
+    ReleaseMetadataEnv();
+    pMetadataEnv = new ZELImmMetadataEnv("PLMDisplay");
+    pTypeChooser = new ZELImmTypeChooseFrame(selFrame, name, 0x80000, pMetadataEnv, 0x2002, 1);
+    pTypeChooser->SetGridConstraints(0, 0, 1, 1, kJustify);
+    AddAnalyseNotificationCB(pTypeChooser, pTypeChooser->GetModifiedTypeNotification(),
+                             (ZELCommandMethod)&ZELPLMDlgAddAttribute::OnTypeModified, nullptr);
+
+    auto* attFrame = new ZELDlgFrame(selFrame, "AttFrame", kFrameStyle);
+    attFrame->SetGridConstraints(1, 0, 1, 1, kJustify);
+    auto* label = new ZELDlgLabel(attFrame, "lblAtt", 0);
+    label->SetGridConstraints(1, 0, 1, 1, kAttributeJustify);
+
+    if (!pAttributeCombo) {
+        pAttributeCombo = new ZELDlgCombo(attFrame, "cmbAtt", 0x40000);
+        pAttributeCombo->SetGridConstraints(1, 1, 1, 1, kAttributeJustify);
+        pAttributeCombo->SetVisibleTextWidth(25);
+        AddAnalyseNotificationCB(pAttributeCombo, pAttributeCombo->GetComboSelectNotification(),
+                                 (ZELCommandMethod)&ZELPLMDlgAddAttribute::OnAttributeSelected, nullptr);
+    }
+
+    FillAttributes();
+    TakeSelectedAttribute();
+}
+
+void ZELPLMDlgAddAttribute::FillAttributes() {
+    if (!pAttributeCombo) return;
+    pAttributeCombo->ClearLine();
+
+    ZELImmMetadataEnv* metadata = nullptr;
+    if (!pTypeChooser || ZEL_FAILED(pTypeChooser->GetMetadata(metadata)) || !metadata) return;
+    if (ZEL_FAILED(metadata->SetTypeMask(kDisplayedAttributes))) return;
+    ZELListValZELUnicodeString* attributes = nullptr;
+    if (metadata->GetAttributes(attributes) < 1 || !attributes) return;
+
+    // The list stays the environment's: sort a copy.
+    ZELListValZELUnicodeString sorted(*attributes);
+    sorted.QuickSort(ByName);
+    for (const ZELUnicodeString& attribute : sorted)
+        pAttributeCombo->SetLine(attribute, -1, ZELDlgDataAdd);
+}
+
+void ZELPLMDlgAddAttribute::TakeSelectedAttribute() {
+    if (pAttributeCombo) pAttributeCombo->GetLine(chosenAttribute, pAttributeCombo->GetSelect());
+}
+
+void ZELPLMDlgAddAttribute::OnTypeModified(ZELCommand* sender, ZELNotification*, ZELCommandClientData) {
+    if (!sender || sender != pTypeChooser) return;
+    FillAttributes();
+    TakeSelectedAttribute();
+}
+
+void ZELPLMDlgAddAttribute::OnAttributeSelected(ZELCommand*, ZELNotification*, ZELCommandClientData) {
+    TakeSelectedAttribute();
+}
