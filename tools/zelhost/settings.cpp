@@ -140,6 +140,20 @@ int Reset(const Args& args) {
     return CommitAndSave(repository);
 }
 
+// Reads every page of both stores; a damaged one is told on standard error with its name, left as it is.
+int Check(const Args&) {
+    int status = kExitOk;
+    for (const zelbench::StoreCheck& check : zelbench::CheckStores()) {
+        if (check.damage.empty()) {
+            std::cout << Listed(check.path) << ": ok\n";
+            continue;
+        }
+        status = StoreFailure("settings store " + check.path + " is not a valid store: " + check.damage +
+                              "; the file was left as it was");
+    }
+    return status;
+}
+
 struct Subcommand {
     const char* name;
     const char* operands; // as Command::operands
@@ -160,12 +174,18 @@ constexpr Subcommand kSubcommands[] = {
     {"lock", "REPO KEY", true, "lock the key in the administrator store (needs --admin-mode)", Lock},
     {"unlock", "REPO KEY", true, "unlock the key in the administrator store (needs --admin-mode)", Unlock},
     {"reset", "REPO", false, "take the repository back to the administrator values", Reset},
+    {"check", "", false,
+     "read every page of the settings store and of the administrator store: \"PATH: ok\" for each sound one; "
+     "a damaged one is told on standard error, and the exit status is 2",
+     Check},
 };
 
 std::vector<std::pair<std::string, std::string>> SubcommandRows() {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Subcommand& subcommand : kSubcommands)
-        rows.emplace_back(std::string(subcommand.name) + " " + subcommand.operands, subcommand.summary);
+        rows.emplace_back(std::string(subcommand.name) + (*subcommand.operands ? " " : "") +
+                              subcommand.operands,
+                          subcommand.summary);
     return rows;
 }
 

@@ -81,6 +81,13 @@ bool HasPreferenceRepository(const std::string& name) {
     return ZELSysPreferenceRepository::GetPreferenceRepository(name.c_str());
 }
 
+std::vector<StoreCheck> CheckStores() {
+    std::vector<StoreCheck> checks{{Session().UserStore().Path(), Session().UserStore().Damage()}};
+    if (standin::settings::SettingStore* admin = Session().AdminStore())
+        checks.push_back({admin->Path(), admin->Damage()});
+    return checks;
+}
+
 std::vector<std::string> StoredRepositoryNames() {
     std::vector<std::string> names = Session().UserStore().RepositoryNames();
     if (standin::settings::SettingStore* admin = Session().AdminStore()) {

@@ -27,7 +27,10 @@ void SettingSession::Open(const std::string& userPath, const std::string& adminP
     try {
         userPath_ = userPath.empty() ? DefaultUserStorePath() : userPath;
         adminPath_ = adminPath.empty() ? DefaultAdminStorePath() : adminPath;
-        auto user = SettingStore::Open(userPath_, SettingStore::Access::ReadWrite);
+        // Nobody keeps a sandbox's store: its saves need not reach the disk.
+        auto user =
+            SettingStore::Open(userPath_, SettingStore::Access::ReadWrite,
+                               sandbox ? SettingStore::Flushing::None : SettingStore::Flushing::Durable);
         auto admin = SettingStore::Open(adminPath_, adminMode ? SettingStore::Access::Publish
                                                               : SettingStore::Access::ReadOnly);
         user_ = std::move(user);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <system_error>
 
 namespace standin::settings {
@@ -89,6 +90,51 @@ std::string Image(sqlite3* db) {
     return image;
 }
 
+bool HoldsBytes(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return !error && size > 0;
+}
+
+// Whether a save killed on its way left a journal beside the file, which SQLite plays back on the next read.
+bool InterruptedSaveLeftovers(const std::string& path) {
+    return HoldsBytes(path + "-journal");
+}
+
+// Why the file is not a valid store. The header and the schema only, and the file's length against its
+// pages, unless recovery has just played back an interrupted save: then every page is read.
+std::string FileProblem(sqlite3* db, const std::string& path, bool recovered) {
+    std::string problem = SchemaProblem(db);
+    if (problem.empty() && recovered) problem = DamageProblem(db);
+    if (!problem.empty()) return problem;
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    const auto pages = static_cast<std::uintmax_t>(QueryInt(db, "PRAGMA page_count"));
+    if (!error && pages * static_cast<std::uintmax_t>(QueryInt(db, "PRAGMA page_size")) > size)
+        return "it is damaged (the file ends before its last page)";
+    return {};
+}
+
+// The connection that writes the store in place. Its first read plays back what an interrupted save left,
+// which only a session that may write the file can do.
+SqliteConnection OpenInPlace(const std::string& path, SettingStore::Flushing flushing) {
+    const bool interrupted = InterruptedSaveLeftovers(path);
+    SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
+    sqlite3* db = connection.Get();
+    try {
+        const std::string problem = FileProblem(db, path, interrupted);
+        if (!problem.empty()) ThrowInvalid(path, problem, interrupted);
+        ExecuteSql(db, flushing == SettingStore::Flushing::Durable ? "PRAGMA synchronous = FULL"
+                                                                   : "PRAGMA synchronous = OFF");
+    } catch (const SqliteError& error) {
+        if (!interrupted) ThrowUnopenable(path, error.what());
+        const std::string obstacle = SaveObstacle(path, SettingStore::Access::ReadWrite);
+        ThrowUnopenable(path, "an interrupted save needs to be rolled back, which failed: " +
+                                  (obstacle.empty() ? std::string(error.what()) : obstacle));
+    }
+    return connection;
+}
+
 // A crash in the middle of an in-place save leaves a journal that a read-only connection cannot play back;
 // a read-write connection does so on its first read, restoring the file as it was before that save.
 void RecoverInterruptedSave(const std::string& path) {
@@ -101,7 +147,7 @@ SqliteConnection OpenValidated(const std::string& path, bool mayRecover) {
     for (bool recovered = false;; recovered = true) {
         SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READONLY);
         try {
-            const std::string problem = SchemaProblem(connection.Get());
+            const std::string problem = FileProblem(connection.Get(), path, recovered);
             if (!problem.empty()) ThrowInvalid(path, problem, recovered);
             return connection;
         } catch (const SqliteError& error) {
@@ -184,7 +230,13 @@ struct SettingStore::Statements {
           locks(db, "SELECT key FROM setting_lock WHERE repository = ?"),
           lock(db, "INSERT OR IGNORE INTO setting_lock (repository, key) VALUES (?, ?)"),
           unlock(db, "DELETE FROM setting_lock WHERE repository = ? AND key = ?"),
-          names(db, "SELECT repository FROM setting UNION SELECT repository FROM setting_lock ORDER BY 1") {}
+          nextSettingName(db, NextNameSql("setting")), nextLockName(db, NextNameSql("setting_lock")) {}
+
+    // The first repository name after ? of a table, found in its primary key: one seek per repository.
+    static std::string NextNameSql(const char* table) {
+        return std::string("SELECT repository FROM ") + table +
+               " WHERE repository > ? ORDER BY repository LIMIT 1";
+    }
 
     TableStatements& Of(Table table) { return table == Table::Setting ? setting : preference; }
 
@@ -209,10 +261,10 @@ struct SettingStore::Statements {
     sqlite3* db;
     SqliteStatement begin, commit, rollback;
     TableStatements setting, preference;
-    SqliteStatement insertIfNone, locks, lock, unlock, names;
+    SqliteStatement insertIfNone, locks, lock, unlock, nextSettingName, nextLockName;
 };
 
-std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access access) {
+std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access access, Flushing flushing) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     const bool exists = fs::exists(status);
@@ -222,21 +274,14 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
 
     std::optional<SqliteConnection> validated;
     try {
-        validated.emplace(OpenValidated(path, access != Access::ReadOnly));
+        validated.emplace(access == Access::ReadWrite ? OpenInPlace(path, flushing)
+                                                      : OpenValidated(path, access == Access::Publish));
     } catch (const zelrecords::StoreError&) {
         // A file removed since it was found is missing, as if it had never been found.
         if (access == Access::ReadOnly && !fs::exists(path, error)) return nullptr;
         throw;
     }
     SqliteConnection connection = std::move(*validated);
-    if (access == Access::ReadWrite) {
-        connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
-        try {
-            ExecuteSql(connection.Get(), "PRAGMA synchronous = FULL");
-        } catch (const SqliteError& failure) {
-            ThrowUnopenable(path, failure.what());
-        }
-    }
     return std::unique_ptr<SettingStore>(new SettingStore(path, access, std::move(connection)));
 }
 
@@ -376,12 +421,24 @@ void SettingStore::Unlock(const std::string& repository, const std::string& key)
 
 std::vector<std::string> SettingStore::RepositoryNames() {
     return Guarded("reading", [&] {
-        std::vector<std::string> names;
-        statements_->names.Start();
-        while (statements_->names.Next())
-            names.push_back(statements_->names.Text(0));
-        return names;
+        std::set<std::string> names;
+        for (SqliteStatement* next : {&statements_->nextSettingName, &statements_->nextLockName}) {
+            // The empty name, which no repository has, precedes every name.
+            std::string after;
+            for (;;) {
+                next->Start().Bind(after);
+                if (!next->Next()) break;
+                after = next->Text(0);
+                next->Finish();
+                names.insert(after);
+            }
+        }
+        return std::vector<std::string>(names.begin(), names.end());
     });
+}
+
+std::string SettingStore::Damage() {
+    return Guarded("checking", [&] { return DamageProblem(connection_.Get()); });
 }
 
 } // namespace standin::settings

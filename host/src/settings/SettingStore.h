@@ -27,10 +27,17 @@ public:
         Publish    // written by publication; a missing (or empty) file becomes a new store, folders too
     };
 
-    // Opens and validates the file, reading only, before anything is written to it; ReadOnly yields null for
-    // a missing file. Throws zelrecords::StoreError naming the file when it cannot be opened or is not a
-    // valid store, saying whether recovering an interrupted save changed it.
-    static std::unique_ptr<SettingStore> Open(const std::string& path, Access access);
+    enum class Flushing {
+        Durable, // a save reaches the disk before it returns
+        None     // a throwaway store: nothing is flushed
+    };
+
+    // Opens and validates the file's header and schema, reading only, before anything is written to it; every
+    // page is read only after recovering an interrupted save. ReadOnly yields null for a missing file. Throws
+    // zelrecords::StoreError naming the file when it cannot be opened or is not a valid store, saying whether
+    // recovering an interrupted save changed it. Flushing applies to a store written in place.
+    static std::unique_ptr<SettingStore> Open(const std::string& path, Access access,
+                                              Flushing flushing = Flushing::Durable);
     ~SettingStore();
 
     const std::string& Path() const { return path_; }
@@ -53,6 +60,8 @@ public:
     void Unlock(const std::string& repository, const std::string& key);
     // Repositories with a setting value or a lock, sorted.
     std::vector<std::string> RepositoryNames();
+    // The damage that reading every page of the file finds, empty when none.
+    std::string Damage();
 
     struct Statements;
 

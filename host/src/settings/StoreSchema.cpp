@@ -36,11 +36,6 @@ std::string Problem(sqlite3* db) {
         return "its schema version is " + std::to_string(version) + ", this host reads version " +
                std::to_string(kStoreSchemaVersion);
 
-    SqliteStatement check(db, "PRAGMA quick_check");
-    const std::string verdict = check.Next() ? check.Text(0) : "no answer from the integrity check";
-    check.Finish();
-    if (verdict != "ok") return "it is damaged (" + verdict + ")";
-
     SqliteStatement objects(db, "SELECT type, name, sql FROM sqlite_schema ORDER BY name");
     std::set<std::string> found;
     while (objects.Next()) {
@@ -58,6 +53,27 @@ std::string Problem(sqlite3* db) {
     return {};
 }
 
+// Runs problem(db), answering SQLite's finding that the file is no database or is damaged as the problem.
+template <class Finding> std::string Answered(sqlite3* db, Finding&& problem) {
+    try {
+        return problem(db);
+    } catch (const SqliteError& error) {
+        // The file could not be read as a database at all.
+        if ((error.Code() & 0xFF) == SQLITE_NOTADB) return error.what();
+        if ((error.Code() & 0xFF) == SQLITE_CORRUPT)
+            return std::string("it is damaged (") + error.what() + ")";
+        throw;
+    }
+}
+
+std::string ReadDamage(sqlite3* db) {
+    SqliteStatement check(db, "PRAGMA quick_check");
+    std::string verdict = check.Next() ? check.Text(0) : "no answer from the integrity check";
+    while (check.Next())
+        verdict += "; " + check.Text(0);
+    return verdict == "ok" ? std::string() : "it is damaged (" + verdict + ")";
+}
+
 } // namespace
 
 void CreateSchema(sqlite3* db) {
@@ -68,15 +84,11 @@ void CreateSchema(sqlite3* db) {
 }
 
 std::string SchemaProblem(sqlite3* db) {
-    try {
-        return Problem(db);
-    } catch (const SqliteError& error) {
-        // The file could not be read as a database at all.
-        if ((error.Code() & 0xFF) == SQLITE_NOTADB) return error.what();
-        if ((error.Code() & 0xFF) == SQLITE_CORRUPT)
-            return std::string("it is damaged (") + error.what() + ")";
-        throw;
-    }
+    return Answered(db, Problem);
+}
+
+std::string DamageProblem(sqlite3* db) {
+    return Answered(db, ReadDamage);
 }
 
 } // namespace standin::settings

@@ -232,6 +232,48 @@ INSTANTIATE_TEST_SUITE_P(Files, BadStoreTest,
                              return name;
                          });
 
+// An open reads only what it needs, so a damaged page that no read reaches shows only when asked for.
+TEST(StoreCheckTest, CheckFindsADamagedPageThatAGetDoesNotRead) {
+    TempFolder folder;
+    const std::string user = folder.File("settings.db"), admin = folder.File("admin.db");
+    MakeLargeStore(user);
+    Sql(user, "INSERT INTO setting (repository, key, value) VALUES ('Small', 'K', 7)");
+    // The first leaf of "Large": its first row, far from the pages that lead to "Small".
+    std::string bytes = ReadFile(user);
+    const std::size_t row = bytes.find("Largekey0" + std::string(20, 'a'));
+    ASSERT_NE(row, std::string::npos);
+    const std::size_t pageSize = std::stoul(Sql(user, "PRAGMA page_size"));
+    const std::size_t page = row / pageSize;
+    ASSERT_GT(page, 0u);
+    bytes.replace(page * pageSize, pageSize, std::string(pageSize, '\x5a'));
+    WriteFile(user, bytes);
+
+    const std::vector<std::string> stores = {"--settings", user, "--admin", admin, "settings"};
+    const auto run = [&](std::vector<std::string> command) {
+        command.insert(command.begin(), stores.begin(), stores.end());
+        return RunZelhost(folder, command);
+    };
+    const auto get = run({"get", "Small", "K"});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(get.out, "7\n");
+
+    const auto check = run({"check"});
+    EXPECT_EQ(check.exitCode, 2);
+    EXPECT_NE(check.err.find("settings store " + user + " is not a valid store: it is damaged"),
+              std::string::npos)
+        << check.err;
+    EXPECT_NE(check.err.find("the file was left as it was"), std::string::npos) << check.err;
+    EXPECT_EQ(ReadFile(user), bytes);
+
+    // A sound store passes; a missing administrator store is no store to check.
+    const std::string sound = folder.File("sound.db");
+    MakeLargeStore(sound);
+    const auto passed =
+        RunZelhost(folder, {"--settings", sound, "--admin", user + ".admin", "settings", "check"});
+    EXPECT_EQ(passed.exitCode, 0) << passed.err;
+    EXPECT_EQ(passed.out, sound + ": ok\n");
+}
+
 using StoreOpenTest = zeltest::HostTest;
 
 TEST_F(StoreOpenTest, FolderInPlaceOfTheStoreIsNamed) {

@@ -62,6 +62,14 @@ ZEL_EXPORT bool HasPreferenceRepository(const std::string& name);
 // Names of the setting repositories that either store file holds a value or a lock of, sorted.
 ZEL_EXPORT std::vector<std::string> StoredRepositoryNames();
 
+// What reading every page of a store file found: its path, and the damage (empty for none).
+struct StoreCheck {
+    std::string path;
+    std::string damage;
+};
+// Both store files, the user's first; the administrator's only when there is one. Throws StoreError.
+ZEL_EXPORT std::vector<StoreCheck> CheckStores();
+
 // One setting repository by name, whether or not GetRepository currently yields it. Values are the
 // session's: in an administrator session its own values are the administrator store's.
 class ZEL_EXPORT Repository {
