@@ -8,6 +8,7 @@
 
 class ZELMetaClass;
 class ZELOMExtensions;
+class ZELWeakRef;
 
 // Declares a class's object-modeler members; ZEL_IMPLEMENT_* (ZELMetaClass.h, ZELTie.h) defines them.
 #define ZEL_DECLARE_METAOBJECT()                                                                             \
@@ -51,7 +52,15 @@ protected:
     ZELBaseUnknown* QueryItself(const char* interfaceName);
 
 private:
+    friend class ZELWeakRef;
+    // What the weak references to an object share: the object while it lives (ZELWeakRef.h).
+    class WeakBlock;
+    // Tells the weak references that the object is going.
+    void ForgetWeakReferences();
+
     unsigned long refCount_ = 1;
     // The extension objects made for this component, created on first use and released with it.
     ZELOMExtensions* extensions_ = nullptr;
+    // Created by the first weak reference taken to the object.
+    WeakBlock* weak_ = nullptr;
 };

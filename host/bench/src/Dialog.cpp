@@ -10,6 +10,7 @@
 #include "ZELDlgSelectorList.h"
 #include "ZELDlgSpinner.h"
 #include "ZELImmTypeChooseFrame.h"
+#include "ZELVidCtlLineEditor.h"
 #include "dialog/DialogToolkit.h"
 #include "dialog/TextResources.h"
 
@@ -113,6 +114,11 @@ void SetChecked(ZELDialog* widget, bool checked) {
 
 void Type(ZELDialog* widget, std::string_view text) {
     Require<ZELDlgEditor>("type", widget, "editor")->SetText(ZELUnicodeString(text), 1);
+}
+
+void FinishEditing(ZELDialog* lineEditor) {
+    auto* editor = Require<ZELVidCtlLineEditor>("finishEditing", lineEditor, "line editor");
+    editor->SendNotification(editor->GetEditingFinishedNotification());
 }
 
 void Spin(ZELDialog* widget, double value) {

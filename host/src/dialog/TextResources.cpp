@@ -66,15 +66,29 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 } // namespace
+
+void ReportSkippedLine(std::vector<zelbench::ResourceDiagnostic>& diagnostics, const std::string& file,
+                       int line, const std::string& message) {
+    diagnostics.push_back({file, line, message});
+    std::cerr << file << ":" << line << ": " << message << "; line skipped\n";
+}
 
 TextTable TextTable::Parse(const std::string& text, const std::string& fileName,
                            std::vector<zelbench::ResourceDiagnostic>& diagnostics) {
     TextTable table;
     std::map<std::string, int> firstLine;
     auto report = [&](int line, const std::string& message) {
-        diagnostics.push_back({fileName, line, message});
-        std::cerr << fileName << ":" << line << ": " << message << "; line skipped\n";
+        ReportSkippedLine(diagnostics, fileName, line, message);
     };
     std::istringstream lines(text);
     std::string line;
@@ -139,19 +153,37 @@ const TextTable* TextResources::Resource(const std::string& name) {
     return Load("resources", name, ".resource");
 }
 
+const standin::styled::StyleSheet* TextResources::Style(const std::string& name) {
+    const std::string path = PathOf("styles", name);
+    if (path.empty()) return nullptr;
+    auto it = styles_.find(path);
+    if (it == styles_.end()) {
+        std::optional<standin::styled::StyleSheet> sheet;
+        if (const std::optional<std::string> text = ReadText(path))
+            sheet = standin::styled::StyleSheet::Parse(*text, path, diagnostics_);
+        it = styles_.emplace(path, std::move(sheet)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+void TextResources::Report(const std::string& file, int line, const std::string& message) {
+    diagnostics_.push_back({file, line, message});
+    std::cerr << file << (line > 0 ? ":" + std::to_string(line) : std::string()) << ": " << message << "\n";
+}
+
+std::string TextResources::PathOf(const std::string& folder, const std::string& fileName) const {
+    return IsPlainName(fileName) ? Directory() + "/" + folder + "/" + fileName : std::string();
+}
+
 const TextTable* TextResources::Load(const std::string& folder, const std::string& name,
                                      const std::string& extension) {
-    if (!IsPlainName(name)) return nullptr;
-    const std::string path = Directory() + "/" + folder + "/" + name + extension;
+    const std::string path = PathOf(folder, name + extension);
+    if (path.empty()) return nullptr;
     auto it = files_.find(path);
     if (it == files_.end()) {
         std::optional<TextTable> table;
-        std::ifstream file(path, std::ios::binary);
-        if (file) {
-            std::ostringstream text;
-            text << file.rdbuf();
-            table = TextTable::Parse(text.str(), path, diagnostics_);
-        }
+        if (const std::optional<std::string> text = ReadText(path))
+            table = TextTable::Parse(*text, path, diagnostics_);
         it = files_.emplace(path, std::move(table)).first;
     }
     return it->second ? &*it->second : nullptr;
@@ -160,6 +192,7 @@ const TextTable* TextResources::Load(const std::string& folder, const std::strin
 void TextResources::SetDirectoryOverride(const std::string& directory) {
     override_ = directory;
     files_.clear();
+    styles_.clear();
     diagnostics_.clear();
 }
 
@@ -173,6 +206,7 @@ std::string TextResources::Directory() const {
 void TextResources::Reset() {
     override_.clear();
     files_.clear();
+    styles_.clear();
     diagnostics_.clear();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The shipped text files: message catalogs ("<dir>/catalogs/<name>.catalog") and widget resources
-// ("<dir>/resources/<name>.resource"), each a UTF-8 file of "Key = Text" lines. Files are read once and
-// kept until the resource directory changes; a line that cannot be read is reported (to standard error
-// and to the diagnostics list) with its file and line number, and skipped.
+// ("<dir>/resources/<name>.resource"), each a UTF-8 file of "Key = Text" lines, and the styles of styled
+// controls ("<dir>/styles/<name>", styled/StyleSheet.h). Files are read once and kept until the resource
+// directory changes; a line that cannot be read is reported (to standard error and to the diagnostics list)
+// with its file and line number, and skipped.
 #include "ZELUnicodeString.h"
+#include "styled/StyleSheet.h"
 #include "zelbench/Dialog.h"
 
 #include <map>
@@ -12,6 +14,10 @@
 #include <vector>
 
 namespace zeldlg {
+
+// Records that a line of a file was skipped, and says so on standard error.
+void ReportSkippedLine(std::vector<zelbench::ResourceDiagnostic>& diagnostics, const std::string& file,
+                       int line, const std::string& message);
 
 // The entries of one file.
 class TextTable {
@@ -32,6 +38,10 @@ public:
     // The catalog or resource file of that name, or null when there is none.
     const TextTable* Catalog(const std::string& name);
     const TextTable* Resource(const std::string& name);
+    // The style file of that name (its whole file name), or null when there is none.
+    const standin::styled::StyleSheet* Style(const std::string& name);
+    // Records a problem met in using a file that was read: line is the line it concerns, 0 for none.
+    void Report(const std::string& file, int line, const std::string& message);
 
     void SetDirectoryOverride(const std::string& directory);
     std::string Directory() const;
@@ -40,10 +50,13 @@ public:
     void Reset();
 
 private:
+    // The path of a file of the folder; empty for a name that is not one plain file name.
+    std::string PathOf(const std::string& folder, const std::string& fileName) const;
     const TextTable* Load(const std::string& folder, const std::string& name, const std::string& extension);
 
     std::string override_;
     std::map<std::string, std::optional<TextTable>> files_; // by path; nullopt: no such file
+    std::map<std::string, std::optional<standin::styled::StyleSheet>> styles_;
     std::vector<zelbench::ResourceDiagnostic> diagnostics_;
 };
 

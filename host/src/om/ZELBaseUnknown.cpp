@@ -1,6 +1,7 @@
 #include "ZELBaseUnknown.h"
 
 #include "ObjectModelerState.h"
+#include "WeakBlock.h"
 #include "ZELMetaClass.h"
 #include "ZELOMDictionary.h"
 #include "ZELOMExtensions.h"
@@ -34,6 +35,7 @@ ZELBaseUnknown& ZELBaseUnknown::operator=(const ZELBaseUnknown&) {
 }
 
 ZELBaseUnknown::~ZELBaseUnknown() {
+    ForgetWeakReferences();
     delete extensions_;
     --liveObjects;
 }
@@ -67,8 +69,19 @@ unsigned long ZELBaseUnknown::AddRef() {
 
 unsigned long ZELBaseUnknown::Release() {
     const unsigned long remaining = --refCount_;
-    if (remaining == 0) delete this;
+    if (remaining == 0) {
+        // Before the destructors run: a weak reference resolved meanwhile must not revive the object.
+        ForgetWeakReferences();
+        delete this;
+    }
     return remaining;
+}
+
+void ZELBaseUnknown::ForgetWeakReferences() {
+    if (!weak_) return;
+    weak_->object = nullptr;
+    if (--weak_->holders == 0) delete weak_;
+    weak_ = nullptr;
 }
 
 ZELBaseUnknown* ZELBaseUnknown::QueryItself(const char* interfaceName) {

@@ -54,6 +54,12 @@ bool ZELOMDictionary::Implements(const ZELMetaClass* meta, std::string_view inte
     return false;
 }
 
+ZELFillDictionary::CreationFunction ZELOMDictionary::FindCreationFunction(std::string_view name) const {
+    for (const Entry& entry : entries_)
+        if (entry.kind == Kind::CreationFunction && entry.name == name) return entry.creation;
+    return nullptr;
+}
+
 std::vector<ZELMetaClass*> ZELOMDictionary::ExtensionsOf(std::string_view component) const {
     std::vector<ZELMetaClass*> extensions;
     for (const Entry& entry : entries_) {

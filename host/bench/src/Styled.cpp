@@ -1,0 +1,111 @@
+#include "zelbench/Styled.h"
+
+#include "ZELDlgPushButton.h"
+#include "ZELSYPEventHandler.h"
+#include "ZELSYPMetaClassBuilder.h"
+#include "ZELVidCtlTweakerint.h"
+#include "ZELVidCtlView.h"
+#include "styled/StyledClasses.h"
+#include "zelbench/Dialog.h"
+
+namespace zelbench {
+namespace {
+
+standin::styled::StyledClasses& Classes() {
+    return standin::styled::StyledClasses::Get();
+}
+
+const ZELSYPMetaClassBuilder::Property* Published(const ZELVidCtl* control, const std::string& property) {
+    const ZELSYPMetaClassBuilder* description = control ? Classes().Description(control->IsA()) : nullptr;
+    return description ? description->FindPublishedProperty(property) : nullptr;
+}
+
+} // namespace
+
+ZELVidCtl* CreateStyledControl(const std::string& className, ZELDialog* parent) {
+    return Classes().CreateControl(className, parent);
+}
+
+ZELVidCtl* CreateBareStyledControl(const std::string& className) {
+    return Classes().CreateBareControl(className);
+}
+
+ZELDialog* StyledView(const ZELVidCtl* control) {
+    return control ? control->GetView() : nullptr;
+}
+
+ZELDialog* StyledChild(const ZELVidCtl* control, const std::string& name) {
+    return control ? control->TryRetrieveSypNamedObject(name) : nullptr;
+}
+
+std::string ShortHelp(const ZELDialog* widget) {
+    auto* view = widget ? dynamic_cast<const ZELVidCtlView*>(widget->GetDialogParent()) : nullptr;
+    return view ? view->GetShortHelp(widget).ConvertToUTF8() : std::string();
+}
+
+void PressAdd(ZELVidCtl* control) {
+    ZELDialog* view = StyledView(control);
+    for (int i = 0; view && i < view->GetChildCount(); ++i)
+        if (dynamic_cast<ZELDlgPushButton*>(view->GetChild(i))) return Click(view->GetChild(i));
+    throw ActionError(std::string("pressAdd on ") + (control ? control->IsA() : "no control") +
+                      ": its style lays out no add button");
+}
+
+bool InitializeStyledControl(ZELVidCtl* control) {
+    auto* tweaker = dynamic_cast<ZELVidCtlTweakerint*>(control);
+    if (tweaker) tweaker->InitializeEditorText();
+    return tweaker != nullptr;
+}
+
+std::optional<std::string> StyledProperty(ZELVidCtl* control, const std::string& property) {
+    const ZELSYPMetaClassBuilder::Property* published = Published(control, property);
+    ZELUnicodeString value;
+    if (!published || ZEL_FAILED(published->get(control, value))) return std::nullopt;
+    return value.ConvertToUTF8();
+}
+
+bool SetStyledProperty(ZELVidCtl* control, const std::string& property, const std::string& value) {
+    const ZELSYPMetaClassBuilder::Property* published = Published(control, property);
+    return published && published->set && ZEL_SUCCEEDED(published->set(control, ZELUnicodeString(value)));
+}
+
+bool DispatchStyledHandler(ZELVidCtl* control, const std::string& handlerName) {
+    const ZELSYPMetaClassBuilder* description = control ? Classes().Description(control->IsA()) : nullptr;
+    const ZELSYPMetaClassBuilder::EventHandler* record =
+        description ? description->FindEventHandler(handlerName) : nullptr;
+    ZELSYPEventHandler* handler = record ? record->create(control) : nullptr;
+    if (!handler) return false;
+    standin::styled::DispatchWithFreshArguments(*handler, record->argumentsClass, control);
+    handler->Release();
+    return true;
+}
+
+std::optional<StyledClass> DescribeStyledClass(const std::string& className) {
+    const ZELSYPMetaClassBuilder* description = Classes().Description(className);
+    if (!description) return std::nullopt;
+    StyledClass described{description->GetClassName().Str(),
+                          description->GetCategory().ConvertToUTF8(),
+                          description->GetDescription().ConvertToUTF8(),
+                          description->GetBaseClassName(),
+                          {},
+                          {}};
+    for (const ZELSYPMetaClassBuilder::Property& p : description->GetProperties())
+        described.properties.push_back({p.name, p.category, p.typeName, p.bindable, p.defaultValue,
+                                        p.published, p.set != nullptr, p.deprecated});
+    for (const ZELSYPMetaClassBuilder::EventHandler& h : description->GetEventHandlers())
+        described.handlers.push_back({h.name, h.argumentsClass->GetName()});
+    return described;
+}
+
+std::vector<PropertyChange> PropertyChanges() {
+    std::vector<PropertyChange> changes;
+    for (const standin::styled::PropertyChange& change : Classes().propertyChanges)
+        changes.push_back({change.className, change.property, change.reread});
+    return changes;
+}
+
+void ResetStyled() {
+    Classes().Reset();
+}
+
+} // namespace zelbench
