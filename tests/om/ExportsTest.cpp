@@ -10,8 +10,6 @@
 
 namespace {
 
-const std::string kBuilder = "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder";
-
 // The names of the symbols the library defines, demangled; dynamic: only the exported ones.
 std::set<std::string> DefinedSymbols(bool dynamic) {
     const CommandOutput nm = RunCommand(std::string("nm ") + (dynamic ? "-D " : "") + "--defined-only -C '" +
@@ -47,7 +45,8 @@ std::set<std::string> FactoryClassMembers(const std::string& f) {
 }
 
 std::set<std::string> Contract() {
-    std::set<std::string> names{"ZELHXNNavWintop_get", "ZELHXNNavWintop_module", "ZELInternalModuleMarker"};
+    std::set<std::string> names{"ZELHXNNavWintop_get", "ZELHXNNavWintop_module", "ZELInternalModuleMarker",
+                                "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder()"};
     for (const char* f :
          {"ZELHXNIdentificationEditorFactory", "ZELHXNMainEditorFactory", "ZELHXNSaveEditorFactory"})
         names.merge(FactoryClassMembers(f));
@@ -62,17 +61,8 @@ std::set<std::string> Contract() {
     return names;
 }
 
-// The meta-class builder is exported under its name; its parameters are the styled-UI toolkit's.
-bool IsBuilder(const std::string& name) {
-    return name.compare(0, kBuilder.size(), kBuilder) == 0;
-}
-
 TEST(ExportsTest, ExportsExactlyTheContract) {
-    std::set<std::string> exported = DefinedSymbols(true);
-    const auto builder = std::find_if(exported.begin(), exported.end(), IsBuilder);
-    const bool builderExported = builder != exported.end();
-    if (builderExported) exported.erase(builder);
-
+    const std::set<std::string> exported = DefinedSymbols(true);
     std::set<std::string> missing, unexpected;
     const std::set<std::string> contract = Contract();
     std::set_difference(contract.begin(), contract.end(), exported.begin(), exported.end(),
@@ -83,17 +73,14 @@ TEST(ExportsTest, ExportsExactlyTheContract) {
         ADD_FAILURE() << "not exported: " << name;
     for (const std::string& name : unexpected)
         ADD_FAILURE() << "exported beyond the contract: " << name;
-
-    // The builder comes with the styled control; once the library defines it, it must be exported.
-    const std::set<std::string> defined = DefinedSymbols(false);
-    const bool builderDefined = std::any_of(defined.begin(), defined.end(), IsBuilder);
-    EXPECT_EQ(builderExported, builderDefined) << kBuilder;
 }
 
 TEST(ExportsTest, KeepsTheEditorsAndTheModuleHidden) {
     const std::set<std::string> exported = DefinedSymbols(true);
-    for (const char* hidden : {"ZELHXNMainEditor::MetaObject()", "ZELHXNIdentificationEditor::MetaObject()",
-                               "ZELIHXNMainEditorFactory::MetaObject()", "vtable for ZELHXNMainEditor"})
+    for (const char* hidden :
+         {"ZELHXNMainEditor::MetaObject()", "ZELHXNIdentificationEditor::MetaObject()",
+          "ZELIHXNMainEditorFactory::MetaObject()", "vtable for ZELHXNMainEditor",
+          "BelvastCtlTweakerEditorWithButton::MetaObject()", "vtable for BelvastCtlTweakerEditorWithButton"})
         EXPECT_EQ(exported.count(hidden), 0u) << hidden;
     // The symbols are there, only not exported.
     EXPECT_EQ(DefinedSymbols(false).count("ZELHXNMainEditor::MetaObject()"), 1u);

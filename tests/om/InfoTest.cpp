@@ -38,23 +38,15 @@ TEST(InfoTest, ListsTheRegistrationsInOrder) {
         "class ZELHXNSaveEditorFactory implements ZELIHXNSaveEditorFactory through "
         "CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory(ZELBaseUnknown*), " +
             all,
+        "creation function BelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder = "
+        "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder()",
     };
     ASSERT_GE(lines.size(), expected.size()) << info.out;
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
 
-    // Then the named creation function, once the styled control exists, and the script functions.
-    size_t next = expected.size();
-    if (next < lines.size() && lines[next].rfind("creation function ", 0) == 0) {
-        EXPECT_EQ(
-            lines[next].rfind("creation function BelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder = "
-                              "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder",
-                              0),
-            0u)
-            << lines[next];
-        ++next;
-    }
-    for (; next < lines.size(); ++next)
+    // Then the script functions.
+    for (size_t next = expected.size(); next < lines.size(); ++next)
         EXPECT_EQ(lines[next].rfind("script function ES::String* ZELImmHXNBaseUI_ZELHXNNavWintop_", 0), 0u)
             << lines[next];
 }

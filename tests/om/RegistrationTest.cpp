@@ -23,7 +23,7 @@ struct Expected {
     std::string function;
 };
 
-// Entries 1 to 9 of the registration table, in order.
+// The ten entries of the registration table, in order.
 const std::vector<Expected> kRegistrations{
     {Kind::Interface, "ZELIHXNIdentificationEditorFactory", "{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057}", {}, ""},
     {Kind::Interface, "ZELIHXNMainEditorFactory", "{0F65DB35-854B-4193-9E17-074A17E86FB5}", {}, ""},
@@ -53,13 +53,18 @@ const std::vector<Expected> kRegistrations{
      "CreateTIEZELIUserSettingsZELHXNSaveEditor(ZELBaseUnknown*)"},
     {Kind::Implementation, "ZELHXNSaveEditorFactory", "ZELIHXNSaveEditorFactory", kAllManagers,
      "CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory(ZELBaseUnknown*)"},
+    {Kind::CreationFunction,
+     "BelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder",
+     "",
+     {},
+     "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder()"},
 };
 
 using RegistrationTest = PluginTest;
 
 TEST_F(RegistrationTest, RegistersTheTableInOrder) {
     const std::vector<zelbench::Registration> registrations = zelbench::Registrations();
-    ASSERT_GE(registrations.size(), kRegistrations.size());
+    ASSERT_EQ(registrations.size(), kRegistrations.size());
     for (size_t i = 0; i < kRegistrations.size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i + 1));
         const Expected& expected = kRegistrations[i];
@@ -71,12 +76,6 @@ TEST_F(RegistrationTest, RegistersTheTableInOrder) {
         EXPECT_EQ(actual.extendedComponents, expected.extends);
         EXPECT_EQ(actual.function, expected.function);
         EXPECT_EQ(actual.plugin, ZEL_PLUGIN_PATH);
-    }
-    // The tenth entry, the styled control's named creation function, joins with that control.
-    ASSERT_LE(registrations.size(), kRegistrations.size() + 1);
-    if (registrations.size() == kRegistrations.size() + 1) {
-        EXPECT_EQ(registrations.back().kind, Kind::CreationFunction);
-        EXPECT_EQ(registrations.back().name, "BelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder");
     }
 }
 

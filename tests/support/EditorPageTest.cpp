@@ -1,12 +1,9 @@
 #include "EditorPageTest.h"
 
+#include "HostReset.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
-#include "zelbench/Features.h"
-#include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
-#include "zelbench/Services.h"
-#include "zelbench/Session.h"
 #include "zelbench/Settings.h"
 
 #include <cstdlib>
@@ -15,19 +12,6 @@
 #include <utility>
 
 namespace zeltest {
-
-namespace {
-
-void ResetHost() {
-    zelbench::ResetDialog();
-    zelbench::ResetObjectModeler();
-    zelbench::ResetServices();
-    zelbench::ResetSession();
-    zelbench::ResetFeatures();
-    zelbench::ResetMetadata();
-}
-
-} // namespace
 
 EditorPageTest::EditorPageTest(std::string editorName, std::string pageName)
     : editorName_(std::move(editorName)), pageName_(std::move(pageName)) {}

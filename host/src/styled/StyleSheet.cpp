@@ -166,8 +166,9 @@ bool TakeAttribute(const Word& word, StyleChild& child, std::string& problem) {
     if (key == "chars" && child.kind == Kind::LineEditor) return count(child.characters);
     if (key == "finished" && child.kind == Kind::LineEditor) return handler();
     if (key == "pressed" && child.kind == Kind::PushButton) return handler();
-    problem = std::string("a ") + KindName(child.kind) + " has no attribute \"" + key +
-              "\" (it has: row, column, width, height, justify, help, " + OwnAttributes(child.kind) + ")";
+    problem = std::string(child.kind == Kind::LineEditor ? "an " : "a ") + KindName(child.kind) +
+              " has no attribute \"" + key + "\" (it has: row, column, width, height, justify, help, " +
+              OwnAttributes(child.kind) + ")";
     return false;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// The fixture of every test that uses the host stand-in: each test starts and ends with the host reset.
+#include "HostReset.h"
+
+#include <gtest/gtest.h>
+
+namespace zeltest {
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetHost(); }
+    void TearDown() override { ResetHost(); }
+};
+
+} // namespace zeltest
