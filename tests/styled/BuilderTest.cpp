@@ -119,7 +119,7 @@ TEST_F(BuilderTest, AClassItsBuilderDoesNotDescribeGetsNoControl) {
     ASSERT_TRUE(registered);
     for (const char* name : {"Nothing", "NoBuilder", "AnotherClass", "WithoutMetaClass", "Unregistered"}) {
         EXPECT_EQ(zelbench::CreateStyledControl(name), nullptr) << name;
-        EXPECT_EQ(zelbench::DescribeStyledClass(name), std::nullopt) << name;
+        EXPECT_EQ(zelbench::StyledClassDescription(name), nullptr) << name;
     }
     std::vector<std::string> reported;
     for (const zelbench::ResourceDiagnostic& d : zelbench::ResourceDiagnostics())
@@ -141,13 +141,11 @@ TEST_F(BuilderTest, AClassItsBuilderDoesNotDescribeGetsNoControl) {
 TEST_F(BuilderTest, AsksForAClassesBuilderOnceAndKeepsIt) {
     UseFakeControl();
     const int before = FakeBuilderCalls();
-    const std::optional<zelbench::StyledClass> described = zelbench::DescribeStyledClass("FakeControl");
-    ASSERT_TRUE(described);
-    EXPECT_EQ(described->category, "Tests");
-    EXPECT_EQ(described->description, "A control of the tests");
-    EXPECT_EQ(described->baseClass, "ZELVidCtlTweakerint");
-    ASSERT_EQ(described->properties.size(), 2u);
-    EXPECT_FALSE(described->properties[0].writable);
+    const ZELSYPMetaClassBuilder* described = zelbench::StyledClassDescription("FakeControl");
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->GetCategory(), ZELUnicodeString("Tests"));
+    EXPECT_EQ(described->GetBaseClassName(), "ZELVidCtlTweakerint");
+    EXPECT_EQ(zelbench::StyledClassDescription("FakeControl"), described) << "kept";
 
     ZELVidCtl* control = zelbench::CreateBareStyledControl("FakeControl");
     ASSERT_NE(control, nullptr);
@@ -159,7 +157,7 @@ TEST_F(BuilderTest, AsksForAClassesBuilderOnceAndKeepsIt) {
 
     // A reset host asks again.
     zelbench::ResetStyled();
-    EXPECT_TRUE(zelbench::DescribeStyledClass("FakeControl"));
+    EXPECT_NE(zelbench::StyledClassDescription("FakeControl"), nullptr);
     EXPECT_EQ(FakeBuilderCalls(), before + 2);
 }
 

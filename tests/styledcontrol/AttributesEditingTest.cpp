@@ -2,6 +2,7 @@
 // that the add-attribute dialog appends, each saved at once.
 #include "StyledControlHarness.h"
 
+#include "AddAttributeButtons.h"
 #include "ZELVidCtl.h"
 #include "ZELVidCtlLineEditor.h"
 #include "zelbench/Dialog.h"
@@ -12,7 +13,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <optional>
 
 namespace styledcontrol {
@@ -137,21 +137,11 @@ TEST_F(StyledControlTest, WithoutAnApplicationFrameTheAddButtonDoesNothing) {
 
 // The dialog's buttons and close box: OK and Apply append the chosen attribute and save it at once; OK,
 // Close and the close box hide the dialog, which is never destroyed.
-struct ButtonCase {
-    const char* name;
-    std::function<void(ZELDialog*)> press;
-    bool appends;
-    bool staysShown;
-};
-
-void PrintTo(const ButtonCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class ButtonTest : public StyledControlTest, public ::testing::WithParamInterface<ButtonCase> {};
+class ButtonTest : public StyledControlTest,
+                   public ::testing::WithParamInterface<zeltest::AddAttributeButton> {};
 
 TEST_P(ButtonTest, AppendsAndHidesAsItsButtonSays) {
-    const ButtonCase& c = GetParam();
+    const zeltest::AddAttributeButton& c = GetParam();
     zelbench::Type(Editor(), "Title");
     zelbench::PressAdd(control_);
     ZELDialog* dialog = AttributeDialog();
@@ -167,11 +157,7 @@ TEST_P(ButtonTest, AppendsAndHidesAsItsButtonSays) {
     EXPECT_NE(zelbench::WidgetSerial(dialog), 0ul) << "hidden, never destroyed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest,
-                         ::testing::Values(ButtonCase{"OK", zelbench::PressOK, true, false},
-                                           ButtonCase{"Apply", zelbench::PressApply, true, true},
-                                           ButtonCase{"Close", zelbench::PressClose, false, false},
-                                           ButtonCase{"CloseBox", zelbench::CloseWindow, false, false}),
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest, ::testing::ValuesIn(zeltest::AddAttributeButtons()),
                          CaseName{});
 
 // The chosen name is appended as the identification page appends it; a name already at the end stores

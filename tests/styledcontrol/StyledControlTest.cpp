@@ -4,6 +4,7 @@
 
 #include "EditorPageTest.h"
 #include "ZELMetaClass.h"
+#include "ZELSYPMetaClassBuilder.h"
 #include "ZELVidCtl.h"
 #include "ZELVidCtlLineEditor.h"
 #include "zelbench/Dialog.h"
@@ -49,14 +50,14 @@ TEST_F(StyledControlTest, OtherClassNamesGetNoControl) {
 }
 
 TEST_F(StyledControlTest, PublishesThreeReadOnlyCatalogTextsAndTwoHandlers) {
-    const std::optional<zelbench::StyledClass> described = zelbench::DescribeStyledClass(kClass);
-    ASSERT_TRUE(described);
-    EXPECT_EQ(described->name, kClass);
-    EXPECT_EQ(described->category, "");
-    EXPECT_EQ(described->description, "");
-    EXPECT_EQ(described->baseClass, "ZELVidCtlTweakerint");
+    const ZELSYPMetaClassBuilder* described = zelbench::StyledClassDescription(kClass);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->GetClassName(), ZELString(kClass));
+    EXPECT_TRUE(described->GetCategory().IsEmpty());
+    EXPECT_TRUE(described->GetDescription().IsEmpty());
+    EXPECT_EQ(described->GetBaseClassName(), "ZELVidCtlTweakerint");
     std::vector<std::string> names;
-    for (const zelbench::PublishedProperty& p : described->properties) {
+    for (const ZELSYPMetaClassBuilder::Property& p : described->GetProperties()) {
         names.push_back(p.name);
         SCOPED_TRACE(p.name);
         EXPECT_EQ(p.category, "");
@@ -64,15 +65,16 @@ TEST_F(StyledControlTest, PublishesThreeReadOnlyCatalogTextsAndTwoHandlers) {
         EXPECT_EQ(p.bindable, 0);
         EXPECT_EQ(p.defaultValue, "");
         EXPECT_EQ(p.published, 1);
-        EXPECT_TRUE(p.writable);
+        EXPECT_NE(p.set, nullptr);
         EXPECT_EQ(p.deprecated, 0);
     }
     EXPECT_THAT(names, ElementsAre("ShowAttributesLabel", "AddButtonShortHelp", "AttributesEditorShortHelp"));
-    ASSERT_EQ(described->handlers.size(), 2u);
-    EXPECT_EQ(described->handlers[0].name, "OnAddButtonCB");
-    EXPECT_EQ(described->handlers[1].name, "OnEditingFinishedCB");
-    for (const zelbench::PublishedHandler& h : described->handlers)
-        EXPECT_EQ(h.argumentsClass, "ZELSYPEventArgs") << h.name;
+    const std::vector<ZELSYPMetaClassBuilder::EventHandler>& handlers = described->GetEventHandlers();
+    ASSERT_EQ(handlers.size(), 2u);
+    EXPECT_EQ(handlers[0].name, "OnAddButtonCB");
+    EXPECT_EQ(handlers[1].name, "OnEditingFinishedCB");
+    for (const ZELSYPMetaClassBuilder::EventHandler& h : handlers)
+        EXPECT_STREQ(h.argumentsClass->GetName(), "ZELSYPEventArgs") << h.name;
 }
 
 // Each property is the catalog text of its name; setting it changes nothing but makes the toolkit read it

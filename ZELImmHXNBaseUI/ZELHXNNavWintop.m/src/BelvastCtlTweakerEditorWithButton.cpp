@@ -61,17 +61,10 @@ void BelvastCtlTweakerEditorWithButton::OnAddButton(ZELCommand*, ZELSYPEventArgs
         // The dialog's notifications reach the control through its father chain.
         pAddAttributeDialog->SetFather(this);
         pAddAttributeDialog->Build();
-        const auto hide = (ZELCommandMethod)&BelvastCtlTweakerEditorWithButton::HideAttributeDialog;
-        AddAnalyseNotificationCB(pAddAttributeDialog, pAddAttributeDialog->GetDiaOKNotification(),
-                                 (ZELCommandMethod)&BelvastCtlTweakerEditorWithButton::OnAttributeDialogOK,
-                                 nullptr);
-        AddAnalyseNotificationCB(pAddAttributeDialog, pAddAttributeDialog->GetDiaApplyNotification(),
-                                 (ZELCommandMethod)&BelvastCtlTweakerEditorWithButton::AppendChosenAttribute,
-                                 nullptr);
-        AddAnalyseNotificationCB(pAddAttributeDialog, pAddAttributeDialog->GetDiaCloseNotification(), hide,
-                                 nullptr);
-        AddAnalyseNotificationCB(pAddAttributeDialog, pAddAttributeDialog->GetWindCloseNotification(), hide,
-                                 nullptr);
+        pAddAttributeDialog->AttachHandlers(
+            this, (ZELCommandMethod)&BelvastCtlTweakerEditorWithButton::OnAttributeDialogOK,
+            (ZELCommandMethod)&BelvastCtlTweakerEditorWithButton::AppendChosenAttribute,
+            (ZELCommandMethod)&BelvastCtlTweakerEditorWithButton::HideAttributeDialog);
     }
     pAddAttributeDialog->SetVisibility(ZELDlgShow);
 }

@@ -80,21 +80,8 @@ bool DispatchStyledHandler(ZELVidCtl* control, const std::string& handlerName) {
     return true;
 }
 
-std::optional<StyledClass> DescribeStyledClass(const std::string& className) {
-    const ZELSYPMetaClassBuilder* description = Classes().Description(className);
-    if (!description) return std::nullopt;
-    StyledClass described{description->GetClassName().Str(),
-                          description->GetCategory().ConvertToUTF8(),
-                          description->GetDescription().ConvertToUTF8(),
-                          description->GetBaseClassName(),
-                          {},
-                          {}};
-    for (const ZELSYPMetaClassBuilder::Property& p : description->GetProperties())
-        described.properties.push_back({p.name, p.category, p.typeName, p.bindable, p.defaultValue,
-                                        p.published, p.set != nullptr, p.deprecated});
-    for (const ZELSYPMetaClassBuilder::EventHandler& h : description->GetEventHandlers())
-        described.handlers.push_back({h.name, h.argumentsClass->GetName()});
-    return described;
+const ZELSYPMetaClassBuilder* StyledClassDescription(const std::string& className) {
+    return Classes().Description(className);
 }
 
 std::vector<PropertyChange> PropertyChanges() {

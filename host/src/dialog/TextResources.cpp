@@ -77,6 +77,23 @@ std::optional<std::string> ReadText(const std::string& path) {
 
 } // namespace
 
+void ForEachTextLine(const std::string& text, const LineHandler& report, const LineHandler& each) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        if (ZELUnicodeString::IsValidUTF8(trimmed))
+            each(number, trimmed);
+        else
+            report(number, "not valid UTF-8");
+    }
+}
+
 void ReportSkippedLine(std::vector<zelbench::ResourceDiagnostic>& diagnostics, const std::string& file,
                        int line, const std::string& message) {
     diagnostics.push_back({file, line, message});
@@ -90,48 +107,36 @@ TextTable TextTable::Parse(const std::string& text, const std::string& fileName,
     auto report = [&](int line, const std::string& message) {
         ReportSkippedLine(diagnostics, fileName, line, message);
     };
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed.front() == '#') continue;
-        if (!ZELUnicodeString::IsValidUTF8(trimmed)) {
-            report(number, "not valid UTF-8");
-            continue;
-        }
+    ForEachTextLine(text, report, [&](int number, const std::string& trimmed) {
         const size_t equals = trimmed.find('=');
         if (equals == std::string::npos) {
             report(number, "expected \"Key = Text\"");
-            continue;
+            return;
         }
         const std::string key = Trim(trimmed.substr(0, equals));
         if (key.empty()) {
             report(number, "the key before \"=\" is empty");
-            continue;
+            return;
         }
         bool keyValid = true;
         for (char c : key)
             keyValid = keyValid && IsKeyChar(c);
         if (!keyValid) {
             report(number, "key \"" + key + "\" may hold only letters, digits, \"_\", \".\" and \"-\"");
-            continue;
+            return;
         }
         std::string value, problem;
         if (!Unescape(Trim(trimmed.substr(equals + 1)), value, problem)) {
             report(number, problem);
-            continue;
+            return;
         }
         if (auto seen = firstLine.find(key); seen != firstLine.end()) {
             report(number, "key \"" + key + "\" already defined at line " + std::to_string(seen->second));
-            continue;
+            return;
         }
         firstLine[key] = number;
         table.entries_[key] = ZELUnicodeString(value);
-    }
+    });
     return table;
 }
 

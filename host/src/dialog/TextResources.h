@@ -8,12 +8,19 @@
 #include "styled/StyleSheet.h"
 #include "zelbench/Dialog.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zeldlg {
+
+// Calls each(number, line) for every line of text that is neither blank nor a comment (a "#" first), with the
+// blanks around it dropped, after taking off "\r" line ends and a UTF-8 byte-order mark; for a line that is
+// not UTF-8, report(number, problem) instead.
+using LineHandler = std::function<void(int number, const std::string& text)>;
+void ForEachTextLine(const std::string& text, const LineHandler& report, const LineHandler& each);
 
 // Records that a line of a file was skipped, and says so on standard error.
 void ReportSkippedLine(std::vector<zelbench::ResourceDiagnostic>& diagnostics, const std::string& file,

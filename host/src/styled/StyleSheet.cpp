@@ -4,7 +4,6 @@
 #include "dialog/TextResources.h"
 
 #include <charconv>
-#include <sstream>
 
 namespace standin::styled {
 namespace {
@@ -185,42 +184,30 @@ StyleSheet StyleSheet::Parse(const std::string& text, const std::string& path,
         zeldlg::ReportSkippedLine(diagnostics, path, line, message);
     };
 
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        const size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#') continue;
-        if (!ZELUnicodeString::IsValidUTF8(line)) {
-            report(number, "not valid UTF-8");
-            continue;
-        }
+    zeldlg::ForEachTextLine(text, report, [&](int number, const std::string& line) {
         std::vector<Word> words;
         std::string problem;
         if (!SplitWords(line, words, problem)) {
             report(number, problem);
-            continue;
+            return;
         }
         const Word& first = words.front();
         if (first.key == "variant" && !first.hasValue) {
             if (words.size() != 2 || words[1].hasValue || !IsName(words[1].key)) {
                 report(number, "expected \"variant NAME\"");
-                continue;
+                return;
             }
             const std::string& name = words[1].key;
             if (auto seen = variantLines.find(name); seen != variantLines.end()) {
                 report(number,
                        "variant \"" + name + "\" already begins at line " + std::to_string(seen->second));
                 current = nullptr;
-                continue;
+                return;
             }
             variantLines[name] = number;
             childLines.clear();
             current = &sheet.variants_[name];
-            continue;
+            return;
         }
 
         StyleChild child;
@@ -233,33 +220,33 @@ StyleSheet StyleSheet::Parse(const std::string& text, const std::string& path,
             child.kind = StyleChild::Kind::PushButton;
         else {
             report(number, "expected \"variant NAME\" or a child: label, editor or button, then its name");
-            continue;
+            return;
         }
         if (!current) {
             report(number, "a child outside a variant (a \"variant NAME\" line comes first)");
-            continue;
+            return;
         }
         if (words.size() < 2 || words[1].hasValue || !IsName(words[1].key)) {
             report(number, std::string("the ") + KindName(child.kind) +
                                " needs a name of letters, digits, \"_\", \".\" and \"-\"");
-            continue;
+            return;
         }
         child.name = words[1].key;
         if (auto seen = childLines.find(child.name); seen != childLines.end()) {
             report(number,
                    "\"" + child.name + "\" is already a child at line " + std::to_string(seen->second));
-            continue;
+            return;
         }
         bool taken = true;
         for (size_t i = 2; i < words.size() && taken; ++i)
             taken = TakeAttribute(words[i], child, problem);
         if (!taken) {
             report(number, problem);
-            continue;
+            return;
         }
         childLines[child.name] = number;
         current->push_back(std::move(child));
-    }
+    });
     return sheet;
 }
 

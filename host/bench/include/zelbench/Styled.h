@@ -9,6 +9,7 @@
 #include <vector>
 
 class ZELDialog;
+class ZELSYPMetaClassBuilder;
 class ZELVidCtl;
 
 namespace zelbench {
@@ -44,30 +45,9 @@ ZEL_EXPORT bool SetStyledProperty(ZELVidCtl* control, const std::string& propert
 // style's bindings do, the control as the sender; false when the class has no such handler or it made none.
 ZEL_EXPORT bool DispatchStyledHandler(ZELVidCtl* control, const std::string& handlerName);
 
-// What a class's builder published, as the toolkit keeps it.
-struct PublishedProperty {
-    std::string name;
-    std::string category;
-    std::string typeName;
-    int bindable = 0;
-    std::string defaultValue;
-    int published = 0;
-    bool writable = false;
-    int deprecated = 0;
-};
-struct PublishedHandler {
-    std::string name;
-    std::string argumentsClass;
-};
-struct StyledClass {
-    std::string name;
-    std::string category;
-    std::string description;
-    std::string baseClass;
-    std::vector<PublishedProperty> properties;
-    std::vector<PublishedHandler> handlers;
-};
-ZEL_EXPORT std::optional<StyledClass> DescribeStyledClass(const std::string& className);
+// What the class's library published to the toolkit (asking for it, as the toolkit does on first use); null
+// as for CreateStyledControl.
+ZEL_EXPORT const ZELSYPMetaClassBuilder* StyledClassDescription(const std::string& className);
 
 // Every change a control announced through its introspection adapter, in order.
 struct PropertyChange {
