@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check bench format clean
+.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check bench screenshots format clean
 
 run: deps build
 	$(BUILD)/bin/zelhost
@@ -46,6 +46,10 @@ fuzz fuzz-check: $(BUILD_FUZZ)/build.ninja
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+# One picture per page of the options dialog, as zelhost serve draws it, for README.
+screenshots: deps build
+	ZELHOST=$(BUILD)/bin/zelhost node tests/browser/screenshots.mjs docs/screenshots
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

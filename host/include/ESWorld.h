@@ -22,10 +22,9 @@ public:
     // The object from which libraries obtain namespaces.
     virtual NamespaceProvider* GetNamespaceProvider();
 
-    // The kernel's own state; opaque outside the host.
-    kernel::WorldState& State() { return *state_; }
-
 private:
+    // The kernel's own state, opaque here; the kernel reaches it through WorldState::Of(world).
+    friend struct kernel::WorldState;
     std::unique_ptr<kernel::WorldState> state_;
     std::unique_ptr<NamespaceProvider> provider_;
 };

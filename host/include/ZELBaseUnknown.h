@@ -7,7 +7,6 @@
 #include "ZELTypes.h"
 
 class ZELMetaClass;
-class ZELOMExtensions;
 class ZELWeakRef;
 
 // Declares a class's object-modeler members; ZEL_IMPLEMENT_* (ZELMetaClass.h, ZELTie.h) defines them.
@@ -53,14 +52,16 @@ protected:
 
 private:
     friend class ZELWeakRef;
+    // The host's own record of the extension objects made for this component.
+    class Extensions;
     // What the weak references to an object share: the object while it lives (ZELWeakRef.h).
     class WeakBlock;
     // Tells the weak references that the object is going.
     void ForgetWeakReferences();
 
     unsigned long refCount_ = 1;
-    // The extension objects made for this component, created on first use and released with it.
-    ZELOMExtensions* extensions_ = nullptr;
+    // Created on first use and released with the component.
+    Extensions* extensions_ = nullptr;
     // Created by the first weak reference taken to the object.
     WeakBlock* weak_ = nullptr;
 };

@@ -10,6 +10,8 @@
 #include "ZELString.h"
 #include "ZELUnicodeString.h"
 
+#include <cstddef>
+#include <new>
 #include <vector>
 
 // States of check and radio buttons.
@@ -36,6 +38,13 @@ class ZEL_EXPORT ZELDialog : public ZELCommand {
 public:
     ZELDialog(ZELDialog* parent, const ZELString& name, unsigned long style);
     ~ZELDialog() override;
+
+    // Widgets are allocated through the toolkit, which may fail an allocation (see
+    // zelbench/WidgetAllocation.h): the nothrow form then yields null, the plain form throws std::bad_alloc.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* widget) noexcept;
+    static void operator delete(void* widget, const std::nothrow_t&) noexcept;
 
     const ZELString& GetName() const { return name_; }
     unsigned long GetStyle() const { return style_; }

@@ -8,7 +8,8 @@ public:
                             unsigned long style);
     ~ZELDlgToolsOptionsFrame() override;
 
-    // The inner frame, named "OptionsFrame", created with the section and destroyed with it.
+    // The inner frame, named "OptionsFrame", created with the section and destroyed with it; null when its
+    // allocation failed.
     ZELDlgFrame* GetOptionsFrame() const { return optionsFrame_; }
     const ZELString& GetIconName() const { return iconName_; }
 

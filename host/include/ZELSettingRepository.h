@@ -8,5 +8,6 @@ public:
     static ZELSettingRepository* GetRepository(const char* name, int flags = 0, int accessType = 1,
                                                void* controller = nullptr);
 
+protected:
     using ZELSysSettingRepository::ZELSysSettingRepository;
 };

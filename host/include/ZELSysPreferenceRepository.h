@@ -3,10 +3,11 @@
 #include "ZELString.h"
 #include "ZELUnicodeString.h"
 
-class ZELPreferenceState;
-
 class ZEL_EXPORT ZELSysPreferenceRepository {
 public:
+    // The host's own record behind a repository, opaque here: only the host makes repositories.
+    class Implementation;
+
     static ZELSysPreferenceRepository* GetPreferenceRepository(const char* name);
 
     // Non-zero when the key exists with that value type: "int" or "ZELUnicodeString".
@@ -20,8 +21,7 @@ public:
 
     const ZELString& GetName() const;
 
-    explicit ZELSysPreferenceRepository(ZELPreferenceState& state) : state_(state) {}
-
 private:
-    ZELPreferenceState& state_;
+    explicit ZELSysPreferenceRepository(Implementation& implementation) : implementation_(implementation) {}
+    Implementation& implementation_;
 };

@@ -11,10 +11,11 @@
 #include "ZELSettingInfo.h"
 #include "ZELUnicodeString.h"
 
-class ZELRepositoryState;
-
 class ZEL_EXPORT ZELSysSettingRepository {
 public:
+    // The host's own record behind a repository, opaque here: only the host makes repositories.
+    class Implementation;
+
     // The repository of that name (created empty on first use), or null when the host has none of it.
     static ZELSysSettingRepository* GetRepository(const char* name, int flags = 0);
 
@@ -44,8 +45,9 @@ public:
 
     const ZELString& GetName() const;
 
-    explicit ZELSysSettingRepository(ZELRepositoryState& state) : state_(state) {}
-
 protected:
-    ZELRepositoryState& state_;
+    explicit ZELSysSettingRepository(Implementation& implementation) : implementation_(implementation) {}
+
+private:
+    Implementation& implementation_;
 };

@@ -7,19 +7,24 @@
 // editability manager, bit 4 the manager cannot read the stored configuration, bits 5-7 that configuration);
 // the rest is the argument, one value read by Build below.
 #include "ES.h"
+#include "HostReset.h"
+#include "TestFiles.h"
+#include "ZELUnicodeString.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Script.h"
 #include "zelbench/Services.h"
 #include "zelbench/Settings.h"
 
-#include <duktape.h>
-
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,16 +32,23 @@ namespace {
 // Field texts that the functions compare with, and a few that they do not.
 const char* const kTokens[] = {"", "On", "Off", "1", "0", "x", "\xC3\xA9\xF0\x9F\x98\x80", "On,"};
 
-// Arguments only a script can make: a throwing getter, a throwing toString, a throwing proxy trap, a hole.
-constexpr const char* kSpecials =
-    "(function (kind, value) {"
+// Arguments only a script can make: a throwing getter, a throwing toString, a throwing proxy trap, a hole;
+// and an object whose properties are set one by one, as a script sets them (an object literal would refuse
+// some names twice).
+constexpr const char* kHelpers =
+    "var fuzzObject = function (pairs) {"
+    "  var object = {};"
+    "  for (var i = 0; i < pairs.length; i += 2) object[pairs[i]] = pairs[i + 1];"
+    "  return object;"
+    "};"
+    "var fuzzSpecials = function (kind, value) {"
     "  switch (kind) {"
     "  case 0: return {get a() { throw new Error('getter'); }};"
     "  case 1: return [{toString: function () { throw 1; }}];"
     "  case 2: return new Proxy({}, {ownKeys: function () { throw new TypeError('trap'); }});"
     "  default: var holes = []; holes[2] = value; return holes;"
     "  }"
-    "})";
+    "};";
 
 constexpr int kMaxDepth = 4;
 
@@ -49,23 +61,64 @@ struct Reader {
         --size;
         return *data++;
     }
+    // The next bytes, at most count of them.
+    std::string_view Take(std::size_t count) {
+        const std::size_t length = std::min(count, size);
+        const std::string_view taken(reinterpret_cast<const char*>(data), length);
+        data += length, size -= length;
+        return taken;
+    }
 };
 
-// Pushes one value read from the bytes. Runs inside a catchpoint and owns nothing.
-void Build(duk_context* ctx, Reader& in, int depth) {
+void AppendUnit(std::string& out, unsigned unit) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04X", unit & 0xFFFF);
+    out += escape;
+}
+
+// A string literal of the script holding the characters of bytes read as UTF-8, where a byte that starts no
+// character stands for a lone surrogate: the kernel hands the library U+FFFD for it, as for any text that
+// is not Unicode. Surrogate halves encoded on their own decode to themselves, as CESU-8 keeps them.
+std::string Literal(std::string_view bytes) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t start = i;
+        const std::optional<char32_t> decoded = ZELUnicodeString::DecodeUTF8(bytes, i, true);
+        const char32_t cp = decoded ? *decoded : 0xDC00 + static_cast<unsigned char>(bytes[start]);
+        if (cp >= 0x10000) {
+            AppendUnit(out, 0xD800 + ((cp - 0x10000) >> 10));
+            AppendUnit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            AppendUnit(out, cp);
+        }
+    }
+    return out + "\"";
+}
+
+std::string NumberLiteral(double number) {
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+    if (number == 0 && std::signbit(number)) return "-0";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", number);
+    return text;
+}
+
+// Appends the expression of one value read from the bytes.
+void Build(std::string& out, Reader& in, int depth) {
     if (!in.More() || depth > kMaxDepth) {
-        duk_push_undefined(ctx);
+        out += "undefined";
         return;
     }
     switch (in.Byte() % 10) {
     case 0:
-        duk_push_undefined(ctx);
+        out += "undefined";
         break;
     case 1:
-        duk_push_null(ctx);
+        out += "null";
         break;
     case 2:
-        duk_push_boolean(ctx, in.Byte() & 1);
+        out += in.Byte() & 1 ? "true" : "false";
         break;
     case 3: {
         std::uint8_t bytes[sizeof(double)] = {};
@@ -73,75 +126,53 @@ void Build(duk_context* ctx, Reader& in, int depth) {
             b = in.Byte();
         double number = 0;
         std::memcpy(&number, bytes, sizeof number);
-        duk_push_number(ctx, number);
+        out += "(" + NumberLiteral(number) + ")";
         break;
     }
-    case 4: { // raw bytes, valid UTF-8 or not
-        const std::size_t length = std::min<std::size_t>(in.Byte() % 32, in.size);
-        duk_push_lstring(ctx, reinterpret_cast<const char*>(in.data), length);
-        in.data += length, in.size -= length;
+    case 4: // raw bytes, valid UTF-8 or not
+        out += Literal(in.Take(in.Byte() % 32));
         break;
-    }
     case 5: { // fields joined by commas, with or without a comma at the end
         const int fields = in.Byte() % 9;
-        duk_push_string(ctx, ",");
+        std::string joined;
         for (int i = 0; i < fields; ++i)
-            duk_push_string(ctx, kTokens[in.Byte() % 8]);
-        const bool trailing = in.Byte() & 1;
-        if (trailing) duk_push_string(ctx, "");
-        const int parts = fields + (trailing ? 1 : 0);
-        if (parts > 0) {
-            duk_join(ctx, parts);
-        } else { // duk_join of nothing leaves the separator behind
-            duk_pop(ctx);
-            duk_push_string(ctx, "");
-        }
+            joined += std::string(i ? "," : "") + kTokens[in.Byte() % 8];
+        if (in.Byte() & 1 && fields > 0) joined += ",";
+        out += Literal(joined);
         break;
     }
     case 6: {
         const int count = in.Byte() % 5;
-        duk_push_array(ctx);
+        out += "[";
         for (int i = 0; i < count; ++i) {
-            Build(ctx, in, depth + 1);
-            duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
+            if (i) out += ", ";
+            Build(out, in, depth + 1);
         }
+        out += "]";
         break;
     }
     case 7: {
         const int count = in.Byte() % 5;
-        duk_push_object(ctx);
+        out += "fuzzObject([";
         for (int i = 0; i < count; ++i) {
-            const std::size_t length = std::min<std::size_t>(in.Byte() % 8, in.size);
-            duk_push_lstring(ctx, reinterpret_cast<const char*>(in.data), length);
-            in.data += length, in.size -= length;
-            Build(ctx, in, depth + 1);
-            duk_put_prop(ctx, -3);
+            if (i) out += ", ";
+            out += Literal(in.Take(in.Byte() % 8)) + ", ";
+            Build(out, in, depth + 1);
         }
+        out += "])";
         break;
     }
     case 8:
-        duk_push_heap_stash(ctx);
-        duk_get_prop_string(ctx, -1, "fuzzSpecials");
-        duk_remove(ctx, -2);
-        duk_push_int(ctx, in.Byte() % 4);
-        Build(ctx, in, depth + 1);
-        duk_call(ctx, 2);
+        out += "fuzzSpecials(" + std::to_string(in.Byte() % 4) + ", ";
+        Build(out, in, depth + 1);
+        out += ")";
         break;
     default: // a String object: its characters are its properties
-        duk_get_global_string(ctx, "String");
-        Build(ctx, in, depth + 1);
-        duk_new(ctx, 1);
+        out += "new String(";
+        Build(out, in, depth + 1);
+        out += ")";
         break;
     }
-}
-
-bool IsText(duk_context* ctx, const char* text) {
-    return duk_is_string(ctx, -1) && !std::strcmp(duk_get_string(ctx, -1), text);
-}
-
-duk_ret_t BuildArgument(duk_context* ctx, void* udata) {
-    Build(ctx, *static_cast<Reader*>(udata), 0);
-    return 1;
 }
 
 ES::World* world = nullptr;
@@ -158,36 +189,24 @@ void SetEnv(const char* name, bool defined) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelfuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }();
-    zelbench::OpenStores(folder + "/settings.db");
+    static const zeltest::TempFolder folder;
+    zelbench::OpenStores(folder.File("settings.db"));
     world = new ES::World(); // lives as long as the process: the library keeps a pointer to it
     zelbench::LoadScriptModule(*world, ZEL_PLUGIN_PATH);
     for (const zelbench::ScriptDeclaration& declaration : zelbench::ScriptDeclarations(*world))
         functions.push_back(declaration.name);
     if (functions.empty()) std::abort();
-    const zelbench::ScriptOutcome specials =
-        zelbench::RunScript(*world, std::string("Duktape.fuzzSpecials = ") + kSpecials, "fuzz.js");
-    if (!specials.ok) std::abort();
-    duk_context* ctx = zelbench::ScriptContext(*world);
-    duk_push_heap_stash(ctx);
-    duk_get_global_string(ctx, "Duktape");
-    duk_get_prop_string(ctx, -1, "fuzzSpecials");
-    duk_put_prop_string(ctx, -3, "fuzzSpecials");
-    duk_pop_2(ctx);
+    if (!zelbench::RunScript(*world, kHelpers, "fuzz.js").ok) std::abort();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const std::string& function = functions[data[0] % functions.size()];
-    Reader argument{data + 2, size - 2};
+    Reader in{data + 2, size - 2};
     const std::uint8_t host = data[1];
     static const int configurations[] = {1, 2, 3, 4, 6, 1, 2, 3};
-    zelbench::ResetServices();
+    zeltest::ResetHost();
     zelbench::EditabilityBench& manager = zelbench::Editability();
     manager.available = !(host & 8);
     manager.fromSettingsFails = host & 16;
@@ -196,19 +215,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetEnv("OpportunisticWarning", host & 1);
     SetEnv("NoPessimisticWarning", host & 2);
 
-    duk_context* ctx = zelbench::ScriptContext(*world);
-    // An argument the script could not make either (a String object of a symbol) is no input.
-    if (duk_safe_call(ctx, BuildArgument, &argument, 0, 1) != DUK_EXEC_SUCCESS) {
-        duk_pop(ctx);
-        return 0;
-    }
-    duk_get_global_string(ctx, function.c_str());
-    duk_swap_top(ctx, -2);
-    if (duk_pcall(ctx, 1) == DUK_EXEC_SUCCESS) {
-        const bool mode = function.ends_with("EditionMode");
-        if (!duk_is_string(ctx, -1) || (mode && !IsText(ctx, "On") && !IsText(ctx, "Off"))) std::abort();
-    } // else the argument's own code threw (a getter, a toString, a proxy trap), and the script sees it
-    duk_pop(ctx);
+    std::string argument;
+    Build(argument, in, 0);
+    // A mode function answers "On" or "Off"; every function answers a string, unless the argument's own code
+    // threw (a getter, a toString, a proxy trap), which the script then sees.
+    const bool mode = function.ends_with("EditionMode");
+    const std::string call = "(function () { var result; try { result = " + function + "(" + argument +
+                             "); } catch (e) { return 'threw'; } return typeof result === 'string' && (" +
+                             (mode ? "result === 'On' || result === 'Off'" : "true") +
+                             ") ? 'ok' : 'bad'; })()";
+    const zelbench::ScriptOutcome outcome = zelbench::RunScript(*world, call, "fuzz.js");
+    if (!outcome.ok || outcome.value == "bad") std::abort();
     zelbench::TakeBoxes();
     return 0;
 }

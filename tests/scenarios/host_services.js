@@ -1,5 +1,6 @@
 // The host services that scripts configure and read back: the environment, the repositories at every
-// level, preference repositories, the session service and the drawings of windows.
+// level, preference repositories, the session service, the session's context, the feature switches, the
+// metadata, and the drawings of windows.
 
 // The environment, as ZELGetEnv sees it.
 expect(host.env("ZELHOST_SCENARIO_VARIABLE"), null, "an undefined variable");
@@ -64,6 +65,30 @@ host.session.environments = [{id: "A", name: "First"}];
 host.session.current = "A";
 expect([host.session.environments, host.session.current], [[{id: "A", name: "First"}], "A"], "a new environment list");
 expect(host.identificationString, null, "no identification string set");
+
+// The session's context and policies, the feature switches and the metadata.
+expect([host.session.teamBehavior, host.session.imposedContext, host.session.metadataAvailable,
+        host.session.listFails], [false, false, true, false], "the session's context and its metadata service");
+expect([host.features.newTyping, host.features.newPLMNewUI], [false, false], "the feature switches");
+host.features.newPLMNewUI = true;
+host.session.teamBehavior = true;
+expect([host.features.newPLMNewUI, host.session.teamBehavior], [true, true], "switched on");
+var switched = host.open("ZELHXNIdentificationEditor");
+expect([switched.page.find("CreationButton"), switched.page.find("SiteField").sensitive], [null, false],
+       "the identification page with the new interface and in team behaviour");
+switched.release();
+host.features.newPLMNewUI = false;
+host.session.teamBehavior = false;
+expect(Object.keys(host.metadata.types), ["Product", "Part", "Document"], "the default object types");
+host.metadata.types = {Gear: ["Teeth", "Module"], Bare: []};
+expect([host.metadata.types, host.metadata.failing], [{Gear: ["Teeth", "Module"], Bare: []}, false],
+       "object types of a script's own");
+expectThrows(function () { host.metadata.types = {Gear: "Teeth"}; }, "TypeError", ["Gear", "must be an array"],
+             "types without an array of attributes");
+expect([host.attributesToShowPolicy, host.checks()], [null, []], "no policy set, no check reported");
+host.attributesToShowPolicy = "Title;Mass";
+expect(host.attributesToShowPolicy, "Title;Mass", "a policy set by the script");
+host.attributesToShowPolicy = null;
 
 // The session's kind and the dump mode, as the host's services answer them.
 host.dumpMode = 1;

@@ -18,6 +18,13 @@ expectThrows(function () { host.dumpMode = "on"; }, "TypeError", ["host.dumpMode
 expectThrows(function () { host.editability.fromSettings = "3"; }, "TypeError", ["host.editability.fromSettings"]);
 expectThrows(function () { host.editability.lockChar = "VO"; }, "TypeError", ["host.editability.lockChar", "one character"]);
 expectThrows(function () { host.editability.applied = [3, 2.5]; }, "TypeError", ["host.editability.applied", "integers"]);
+// Numbers outside an int's range are refused as such, never converted.
+[[1e20, "RangeError"], [-1e20, "RangeError"], [Infinity, "RangeError"], [2147483648, "RangeError"],
+ [NaN, "TypeError"], [1.5, "TypeError"], ["3", "TypeError"], [null, "TypeError"]].forEach(function (c) {
+    expectThrows(function () { host.editability.applied = [c[0]]; }, c[1], ["host.editability.applied", "integers"],
+                 "applied = [" + c[0] + "]");
+    expectThrows(function () { host.dumpMode = c[0]; }, c[1], ["host.dumpMode", "integer"], "dumpMode = " + c[0]);
+});
 expect([host.editability.fromSettings, host.editability.lockChar, host.editability.applied], [null, "V", []],
        "the manager after the refused settings");
 expectThrows(function () { host.session.environments = [{id: "HXN"}]; }, "TypeError", ["host.session.environments", "{id, name}"]);
@@ -29,6 +36,14 @@ expectThrows(function () { host.setEnv("ZELHOST_SCENARIO_VARIABLE", "a\u0000b");
 expect(host.env("ZELHOST_SCENARIO_VARIABLE"), null, "no variable after the refused value");
 expectThrows(function () { repository.set("HXNNOpenLockMode", NaN); }, "TypeError", ["repository.set", "NaN"]);
 expectThrows(function () { host.render(5); }, "TypeError", ["host.render", "Widget object", "the number 5"]);
+expectThrows(function () { host.saveOptions = "PLM_ImmersiveSave"; }, "TypeError", ["host.saveOptions", "an array"]);
+expectThrows(function () { host.saveOptions = ["PLM_ImmersiveSave", 3]; }, "TypeError",
+             ["host.saveOptions", "a name", "the number 3"]);
+expect(host.saveOptions, [], "the save options after the refused settings");
+expectThrows(function () { host.savePreference("15"); }, "TypeError", ["host.savePreference", "the preference index"]);
+expectThrows(function () { host.setSavePreference(15, [1]); }, "TypeError",
+             ["host.setSavePreference", "an integer or a string"]);
+expect(host.savePreference(15), undefined, "no save preference after the refused value");
 
 // Read-only names.
 expectThrows(function () { host.identificationString = "x"; }, "TypeError", ["host.identificationString", "read-only"]);
@@ -58,6 +73,8 @@ expectThrows(function () { editor.build(page); }, "TypeError", ["editor.build", 
 var nested = [];
 for (var i = 0, inner = nested; i < 20; ++i) { inner.push([]); inner = inner[0]; }
 expectThrows(function () { lockAtOpen.select(nested); }, "RangeError", ["nested too deeply"]);
+expectThrows(function () { lockAtOpen.select([1e20]); }, "RangeError", ["widget.select", "element 0", "1e+20"]);
+expectThrows(function () { lockAtOpen.select(-1e20); }, "RangeError", ["widget.select", "-1e+20"]);
 expect([lockAtOpen.checked, host.boxes(), repository.keys()], [false, [], []], "nothing changed by the refusals");
 
 // A destroyed widget fails cleanly; so does a released editor.

@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,13 +11,14 @@
 
 namespace zeltest {
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder() : owner_(getpid()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "zeltest-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder " + pattern);
     path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
+    if (getpid() != owner_) return;
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }

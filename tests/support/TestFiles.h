@@ -4,10 +4,13 @@
 // test or another run; and whole files read and written as bytes.
 #include <string>
 
+#include <sys/types.h>
+
 namespace zeltest {
 
 class TempFolder {
 public:
+    // Throws std::runtime_error when the folder cannot be made.
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -18,6 +21,8 @@ public:
 
 private:
     std::string path_;
+    // A child started with fork() inherits the object; only the process that made the folder removes it.
+    pid_t owner_;
 };
 
 // The file's bytes; empty when it cannot be read.

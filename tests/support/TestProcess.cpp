@@ -1,6 +1,8 @@
 #include "TestProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,18 +14,10 @@
 extern char** environ;
 
 namespace zeltest {
+namespace {
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
-    const TempFolder outputs;
-    const std::string outPath = outputs.File("out"), errPath = outputs.File("err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-
+// The environment of this process with extraEnv's entries in place of those of the same name.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extraEnv) {
     std::vector<std::string> environment(extraEnv);
     const auto overridden = [&](const std::string& entry) {
         for (const std::string& extra : extraEnv)
@@ -32,27 +26,98 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector
     };
     for (char** entry = environ; *entry; ++entry)
         if (!overridden(*entry)) environment.emplace_back(*entry);
-    std::vector<char*> envp, args;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argvCopy(argv);
-    for (std::string& arg : argvCopy)
-        args.push_back(arg.data());
-    args.push_back(nullptr);
+    return environment;
+}
 
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
+Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    if (pipe2(err, O_CLOEXEC) != 0) {
+        close(out[0]), close(out[1]);
+        throw std::runtime_error("cannot make a pipe");
     }
-    ProcessResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadFile(outPath);
-    result.err = ReadFile(errPath);
-    return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+
+    std::vector<std::string> environment = EnvironmentWith(extraEnv), arguments(argv);
+    std::vector<char*> envp = NullTerminated(environment), args = NullTerminated(arguments);
+    const int rc = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]), close(err[1]);
+    out_ = out[0], err_ = err[0];
+    if (rc != 0) {
+        close(out_), close(err_);
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+}
+
+Process::~Process() {
+    if (pid_ == 0) return;
+    Kill(SIGKILL);
+    Finish();
+}
+
+void Process::Pump(bool untilOutput) {
+    const std::size_t outputBefore = result_.out.size();
+    while (out_ >= 0 || err_ >= 0) {
+        if (untilOutput && result_.out.size() > outputBefore) return;
+        pollfd fds[] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("cannot wait for the outputs of a process");
+        }
+        for (int i = 0; i < 2; ++i) {
+            int& fd = i == 0 ? out_ : err_;
+            if (fd < 0 || fds[i].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                (i == 0 ? result_.out : result_.err).append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                close(fd);
+                fd = -1;
+            }
+        }
+    }
+}
+
+bool Process::AwaitOutput() {
+    const std::size_t before = result_.out.size();
+    Pump(true);
+    return result_.out.size() > before;
+}
+
+void Process::Kill(int signal) {
+    if (pid_ != 0) kill(pid_, signal);
+}
+
+ProcessResult Process::Finish() {
+    Pump(false);
+    if (pid_ == 0) return result_;
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+    if (WIFEXITED(status)) result_.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result_.signal = WTERMSIG(status);
+    return result_;
+}
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
+    return Process(argv, extraEnv).Finish();
 }
 
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
@@ -62,6 +127,15 @@ ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string
     std::vector<std::string> env{"XDG_CONFIG_HOME=" + folder.File("config"), "HOME=" + folder.File("home")};
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     return RunProcess(argv, env);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
 }
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {

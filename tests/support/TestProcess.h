@@ -1,24 +1,58 @@
 #pragma once
-// The processes of a test: a program run to its end with its outputs captured, zelhost with its
-// configuration folder inside the test's own folder, and an environment variable set for a scope.
+// The processes of a test: a program started with its outputs captured, run to its end or stopped on the
+// way; zelhost with its configuration folder inside the test's own folder; and an environment variable set
+// for a scope.
 #include "TestFiles.h"
 
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace zeltest {
 
 struct ProcessResult {
     int exitCode = -1; // -1 when it did not exit normally
+    int signal = 0;    // the signal that ended it, 0 when it exited
     std::string out;
     std::string err;
 };
 
-// Runs a program to its end, its outputs captured, with extra "NAME=value" environment entries.
+// A program found on PATH unless argv[0] names a file, started with its standard input empty, its two
+// outputs read through pipes and "NAME=value" entries of extraEnv added to (or replacing) the environment.
+class Process {
+public:
+    // Throws std::runtime_error when the program cannot be started.
+    explicit Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {});
+    // A program still running is killed and waited for.
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // Waits until the program has written to its standard output or closed it; true when it wrote.
+    bool AwaitOutput();
+    void Kill(int signal);
+    // Reads both outputs to their end and waits for the program to end.
+    ProcessResult Finish();
+
+private:
+    // Reads what the program writes until it has written to standard output (untilOutput) or closed both.
+    void Pump(bool untilOutput);
+
+    pid_t pid_ = 0;
+    int out_ = -1;
+    int err_ = -1;
+    ProcessResult result_;
+};
+
+// Runs a program to its end, as Process starts it.
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {});
 // zelhost with these arguments; its configuration folder and home are redirected into folder.
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
+
+// The lines of an output, without their line ends; a last line without one counts too.
+std::vector<std::string> Lines(const std::string& text);
 
 // Sets (or, with a null value, unsets) an environment variable for the life of the object, then restores it.
 class ScopedEnv {

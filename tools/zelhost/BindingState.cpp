@@ -4,16 +4,6 @@
 
 namespace zelhost {
 
-namespace {
-
-void Define(duk_context* ctx) {
-    script::AttachWorldData(ctx, std::make_unique<BindingState>());
-}
-
-ZELHOST_SCRIPT_BINDINGS(Define);
-
-} // namespace
-
 BindingState::~BindingState() {
     for (EditorEntry& entry : editors)
         if (entry.editor) entry.editor->Release();

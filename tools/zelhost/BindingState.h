@@ -2,11 +2,11 @@
 // What the host object's bindings keep for one script world: the widgets and editors that scripts hold.
 // Scripts hold them by number, never by pointer, so that a destroyed widget or a released editor fails
 // cleanly instead of dangling.
-#include "ScriptBridge.h"
+#include "zelbench/Dialog.h"
+#include "zelbench/ScriptBinding.h"
 
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 class ZELDialog;
@@ -26,7 +26,7 @@ struct EditorEntry {
     unsigned long pageSerial = 0;
 };
 
-class BindingState : public script::WorldData {
+class BindingState : public zelscript::WorldData {
 public:
     BindingState() = default;
     BindingState(const BindingState&) = delete;
@@ -38,13 +38,12 @@ public:
     std::unordered_map<unsigned long, WidgetEntry> widgets;
     // By the handle's id.
     std::vector<EditorEntry> editors;
-    // The options frames that builds created, as the host's options dialog holds them, with their serial
-    // numbers.
-    std::vector<std::pair<ZELDialog*, unsigned long>> frames;
+    // The pages that builds made in options frames, as the host's options dialog holds them.
+    std::vector<zelbench::OptionsPage> optionsPages;
 };
 
 // The state of the world that the call runs in.
-inline BindingState& StateOf(const script::Call& call) {
+inline BindingState& StateOf(const zelscript::Call& call) {
     return call.World<BindingState>();
 }
 

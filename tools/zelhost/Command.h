@@ -5,10 +5,12 @@
 
 namespace zelhost {
 
-// Exit codes of the scripting contract.
+// Exit codes of the scripting contract, named for what they mean; some share a value.
 constexpr int kExitOk = 0;
-constexpr int kExitScriptError = 1;
-constexpr int kExitUsage = 2;
+constexpr int kExitScriptError = 1; // a script's uncaught error
+constexpr int kExitNotSet = 1;      // settings get: the key has no value
+constexpr int kExitUsage = 2;       // a usage or start-up error
+constexpr int kExitStoreError = 2;  // a store that cannot be read or written
 
 struct Options {
     std::string settingsPath; // empty: the command's default
@@ -29,8 +31,9 @@ struct Command {
 bool RegisterCommand(const Command& command);
 const std::vector<Command>& Commands();
 
-// Prints "zelhost: <message>" on standard error and returns kExitUsage.
+// Print "zelhost: <message>" on standard error and return kExitUsage, kExitStoreError.
 int UsageError(const std::string& message);
+int StoreFailure(const std::string& message);
 
 } // namespace zelhost
 

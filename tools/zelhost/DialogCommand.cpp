@@ -19,13 +19,16 @@ namespace zelhost {
 
 namespace {
 
-constexpr const char* kHelp = R"(commands (W is a widget's number, shown in brackets, or its name):
+constexpr const char* kHelp =
+    R"(commands (W is a widget's number, shown in brackets, its name, or WINDOW/NAME for a
+name inside the open window of that name):
   click W                  click a check button, radio button, push button or lock
   check W on|off           set a check or radio button to that state
   type W TEXT              replace the text of an editor
   spin W VALUE             set the value of a spinner
   select W I[,J...]        select lines of a combo or list (counted from 0)
   activate W I             double-click a line of a list
+  choose W TYPE            choose an object type in a type chooser
   press W ok|apply|close   press a button of a dialog window
   closewindow W            close a window with its close box
   show                     draw the current page again
@@ -176,6 +179,9 @@ private:
         } else if (c.verb == "activate") {
             const int index = ParseIndex(rest);
             Act(c, [index](ZELDialog* w) { zelbench::Activate(w, index); });
+        } else if (c.verb == "choose") {
+            if (rest.empty()) throw std::invalid_argument("choose W TYPE, e.g. choose 3 Part");
+            Act(c, [&rest](ZELDialog* w) { zelbench::ChooseType(w, rest); });
         } else if (c.verb == "press") {
             if (rest == "ok")
                 Act(c, zelbench::PressOK);
@@ -217,6 +223,8 @@ int RunDialog(const Options& options, const std::vector<std::string>& args) {
     try {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         zelbench::LoadPlugin(options.libraryPath);
+    } catch (const zelbench::StoreError& e) {
+        return StoreFailure(e.what());
     } catch (const std::exception& e) {
         return UsageError(e.what());
     }

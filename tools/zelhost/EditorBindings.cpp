@@ -1,5 +1,6 @@
-// The editor framework as scripts see it: the factories that the host components answer, and the editors
-// they create, driven through "ZELIUserSettings" as the options dialog drives them.
+#include "EditorBindings.h"
+
+#include "BindingState.h"
 #include "WidgetBindings.h"
 
 #include "ZELDlgFrame.h"
@@ -9,22 +10,16 @@
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/WidgetIdentity.h"
 
-namespace zelhost {
+#include <memory>
 
-using script::Call;
-using script::Value;
+namespace zelhost::editors {
 
 namespace {
 
-constexpr const char* kFactory = "Factory";
-constexpr const char* kEditor = "Editor";
-// The host components that libraries extend with factories, in the order a factory is looked for.
-constexpr const char* kComponents[] = {"ZELUserSettingsManager", "ZELEditorManager", "ZELEditorManager2"};
-
 std::string KnownComponents() {
     std::string known;
-    for (const char* name : kComponents)
-        known += std::string(known.empty() ? "" : ", ") + name;
+    for (const std::string& name : zelbench::ComponentNames())
+        known += (known.empty() ? "" : ", ") + name;
     return known;
 }
 
@@ -41,7 +36,7 @@ struct Reference {
 
 // The factory interface as the first host component answering it gives it; an Error when none does.
 std::unique_ptr<Reference> QueryFactory(const Call& call, const std::string& interfaceName) {
-    for (const char* component : kComponents) {
+    for (const std::string& component : zelbench::ComponentNames()) {
         auto answer = std::make_unique<Reference>(
             zelbench::Component(component)->QueryInterface(interfaceName.c_str()));
         if (dynamic_cast<ZELIGenericFactory*>(answer->object)) return answer;
@@ -53,7 +48,7 @@ std::unique_ptr<Reference> QueryFactory(const Call& call, const std::string& int
 Value EditorValue(BindingState& state, ZELIUserSettings* editor, std::string description) {
     if (!editor) return Value::Null();
     state.editors.push_back(EditorEntry{editor, std::move(description)});
-    return Value::Of(script::Handle{kEditor, state.editors.size() - 1, {}});
+    return Value::Of(zelscript::Handle{kEditor, state.editors.size() - 1, {}});
 }
 
 // An object that the factory created, as an editor: through "ZELIUserSettings", or null.
@@ -68,32 +63,31 @@ ZELIUserSettings* AsEditor(ZELBaseUnknown* created) {
 }
 
 EditorEntry& SelfEntry(const Call& call) {
-    const script::Handle& handle = call.Self(kEditor);
+    const zelscript::Handle& handle = call.Self(kEditor);
     std::vector<EditorEntry>& editors = StateOf(call).editors;
     if (handle.id >= editors.size()) call.Error("no such editor");
     return editors[handle.id];
 }
 
+// Builds the editor's page in the options dialog; a build that makes no page leaves the last one.
+void BuildPage(BindingState& state, EditorEntry& entry) {
+    const zelbench::OptionsPage built = zelbench::BuildOptionsPage(*entry.editor);
+    if (!built.page) return;
+    state.optionsPages.push_back(built);
+    entry.page = built.page;
+    entry.pageSerial = built.pageSerial;
+}
+
+const std::string& FactoryName(const Call& call) {
+    return call.Self(kFactory).key;
+}
+
+} // namespace
+
 ZELIUserSettings& SelfEditor(const Call& call) {
     EditorEntry& entry = SelfEntry(call);
     if (!entry.editor) call.Error("the " + entry.description + " was released");
     return *entry.editor;
-}
-
-// Builds the editor's page under a fresh options frame, as the options dialog does; a frame left empty
-// (an editor without a page, or none built) is not kept.
-void Build(BindingState& state, EditorEntry& entry) {
-    ZELDlgFrame* frame = zelbench::NewOptionsFrame();
-    const unsigned long frameSerial = zelbench::WidgetSerial(frame);
-    entry.editor->BuildEditor(frame);
-    if (zelbench::WidgetSerial(frame) != frameSerial) return;
-    if (frame->GetChildCount() == 0) {
-        delete frame;
-        return;
-    }
-    state.frames.emplace_back(frame, frameSerial);
-    entry.page = frame->GetChild(frame->GetChildCount() - 1);
-    entry.pageSerial = zelbench::WidgetSerial(entry.page);
 }
 
 // --- host members
@@ -108,7 +102,7 @@ Value FactoriesOf(Call& call) {
 Value Factory(Call& call) {
     const std::string interfaceName = call.Text(0, "the factory interface name");
     QueryFactory(call, interfaceName);
-    return Value::Of(script::Handle{kFactory, 0, interfaceName});
+    return Value::Of(zelscript::Handle{kFactory, 0, interfaceName});
 }
 
 Value Editor(Call& call) {
@@ -121,7 +115,7 @@ Value Open(Call& call) {
     Value editor = EditorValue(StateOf(call), zelbench::CreateEditor(name), "editor " + name);
     if (editor.type == Value::Type::Handle) {
         EditorEntry& entry = StateOf(call).editors[editor.handle.id];
-        Build(StateOf(call), entry);
+        BuildPage(StateOf(call), entry);
         entry.editor->RefreshEditor();
     }
     return editor;
@@ -133,18 +127,14 @@ Value LiveEditors(Call&) {
 
 // The options dialog closes: its frames, and the pages in them, are destroyed; the editors stay.
 Value CloseOptionsDialog(Call& call) {
-    auto& frames = StateOf(call).frames;
-    for (const auto& [frame, serial] : frames)
-        if (zelbench::WidgetSerial(frame) == serial) delete frame;
-    frames.clear();
+    auto& pages = StateOf(call).optionsPages;
+    for (const zelbench::OptionsPage& shown : pages)
+        if (zelbench::Alive(shown.frame, shown.frameSerial)) delete shown.frame;
+    pages.clear();
     return {};
 }
 
 // --- factories
-
-const std::string& FactoryName(const Call& call) {
-    return call.Self(kFactory).key;
-}
 
 Value Support(Call& call) {
     const std::string name = call.Text(0, "the editor name");
@@ -167,13 +157,13 @@ Value FactoryInterface(Call& call) {
 
 // --- editors
 
-Value EditorBuild(Call& call) {
+Value Build(Call& call) {
     ZELIUserSettings& editor = SelfEditor(call);
     const Value& parent = call.Arg(0);
     if (parent.type == Value::Type::Null) {
         editor.BuildEditor(nullptr);
     } else if (parent.type == Value::Type::Undefined) {
-        Build(StateOf(call), SelfEntry(call));
+        BuildPage(StateOf(call), SelfEntry(call));
     } else {
         call.TypeError("the parent must be null (no parent) or left out (a fresh options frame), not " +
                        parent.Describe());
@@ -181,16 +171,16 @@ Value EditorBuild(Call& call) {
     return {};
 }
 
-Value EditorRelease(Call& call) {
+Value Release(Call& call) {
     SelfEditor(call).Release();
     SelfEntry(call).editor = nullptr;
     return {};
 }
 
-Value EditorPage(Call& call) {
+Value Page(Call& call) {
     const EditorEntry& entry = SelfEntry(call);
-    if (!entry.page || zelbench::WidgetSerial(entry.page) != entry.pageSerial) return Value::Null();
-    return WidgetValue(StateOf(call), entry.page);
+    if (!zelbench::Alive(entry.page, entry.pageSerial)) return Value::Null();
+    return widgets::WidgetValue(StateOf(call), entry.page);
 }
 
 Value FactoryToString(Call& call) {
@@ -202,39 +192,4 @@ Value EditorToString(Call& call) {
     return Value::Of("[" + entry.description + (entry.editor ? "]" : ", released]"));
 }
 
-constexpr script::Member kHostMembers[] = {
-    script::Method("factoriesOf", FactoriesOf), script::Method("factory", Factory),
-    script::Method("editor", Editor),           script::Method("open", Open),
-    script::Method("liveEditors", LiveEditors), script::Method("closeOptionsDialog", CloseOptionsDialog),
-};
-
-constexpr script::Member kFactoryMembers[] = {
-    script::Property("interfaceName", FactoryInterface),
-    script::Method("support", Support),
-    script::Method("create", Create),
-    script::Method("toString", FactoryToString),
-};
-
-constexpr script::Member kEditorMembers[] = {
-    script::Method("build", EditorBuild),
-    script::Method("refresh", script::Apply<SelfEditor, &ZELIUserSettings::RefreshEditor>),
-    script::Method("commit", script::Apply<SelfEditor, &ZELIUserSettings::CommitEditor>),
-    script::Method("cancel", script::Apply<SelfEditor, &ZELIUserSettings::CancelEditor>),
-    script::Method("reset", script::Apply<SelfEditor, &ZELIUserSettings::ResetEditorToAdminValues>),
-    script::Method("close", script::Apply<SelfEditor, &ZELIUserSettings::CloseWindowFromEditor>),
-    script::Method("release", EditorRelease),
-    script::Property("page", EditorPage),
-    script::Method("toString", EditorToString),
-};
-
-void Define(duk_context* ctx) {
-    script::DefineMembers(ctx, "host", kHostMembers);
-    script::DefineClass(ctx, kFactory, "factory", kFactoryMembers);
-    script::DefineClass(ctx, kEditor, "editor", kEditorMembers);
-}
-
-ZELHOST_SCRIPT_BINDINGS(Define);
-
-} // namespace
-
-} // namespace zelhost
+} // namespace zelhost::editors

@@ -1,35 +1,17 @@
 #include "OptionsDialog.h"
 
 #include "ZELDlgDialog.h"
-#include "ZELDlgFrame.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/WidgetIdentity.h"
 
-#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 namespace zelhost {
 
-namespace {
-
-// The editor classes that the library registers, in registration order.
-std::vector<std::string> EditorClasses() {
-    std::vector<std::string> classes;
-    for (const zelbench::Registration& r : zelbench::Registrations())
-        if (r.kind == zelbench::Registration::Kind::Implementation && r.interfaceName == "ZELIUserSettings" &&
-            std::find(classes.begin(), classes.end(), r.name) == classes.end())
-            classes.push_back(r.name);
-    return classes;
-}
-
-bool Alive(const ZELDialog* widget, unsigned long serial) {
-    return serial != 0 && zelbench::WidgetSerial(widget) == serial;
-}
-
-} // namespace
+using zelbench::Alive;
 
 OptionsDialog::OptionsDialog() {
     OpenEditors();
@@ -41,42 +23,43 @@ OptionsDialog::~OptionsDialog() {
 }
 
 void OptionsDialog::OpenEditors() {
-    for (const std::string& name : EditorClasses()) {
+    for (const std::string& name : zelbench::EditorClasses()) {
         ZELIUserSettings* editor = zelbench::CreateEditor(name);
         if (!editor) continue;
-        ZELDlgFrame* frame = zelbench::NewOptionsFrame();
-        editor->BuildEditor(frame);
-        if (frame->GetChildCount() == 0) {
-            delete frame;
+        const zelbench::OptionsPage built = zelbench::BuildOptionsPage(*editor);
+        if (!built.page) {
             editor->Release();
             continue;
         }
-        ZELDialog* page = frame->GetChild(frame->GetChildCount() - 1);
         editor->RefreshEditor();
-        tabs_.push_back(
-            {name, editor, frame, zelbench::WidgetSerial(frame), page, zelbench::WidgetSerial(page)});
+        tabs_.push_back({name, editor, built});
     }
 }
 
 void OptionsDialog::CloseEditors() {
     for (const Tab& tab : tabs_) {
         tab.editor->Release();
-        if (Alive(tab.frame, tab.frameSerial)) delete tab.frame;
+        if (Alive(tab.built.frame, tab.built.frameSerial)) delete tab.built.frame;
     }
     tabs_.clear();
     numbered_.clear();
 }
 
-std::string OptionsDialog::TabTitle(std::size_t tab) const {
+ZELDialog* OptionsDialog::Page(std::size_t tab) const {
     const Tab& shown = tabs_.at(tab);
-    if (!Alive(shown.page, shown.pageSerial)) return shown.editorName;
-    return shown.page->GetTitle().ConvertToUTF8() + " (" + shown.editorName + ")";
+    return Alive(shown.built.page, shown.built.pageSerial) ? shown.built.page : nullptr;
+}
+
+std::string OptionsDialog::TabTitle(std::size_t tab) const {
+    const ZELDialog* page = Page(tab);
+    if (!page) return tabs_[tab].editorName;
+    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].editorName + ")";
 }
 
 std::vector<ZELDialog*> OptionsDialog::Windows() const {
     std::vector<ZELDialog*> windows;
-    if (current_ < tabs_.size() && Alive(tabs_[current_].page, tabs_[current_].pageSerial))
-        windows.push_back(tabs_[current_].page);
+    if (current_ < tabs_.size())
+        if (ZELDialog* page = Page(current_)) windows.push_back(page);
     for (ZELDialog* window : zelbench::TopLevelWindows())
         if (dynamic_cast<ZELDlgDialog*>(window) && window->GetVisibility() == ZELDlgShow)
             windows.push_back(window);
@@ -110,6 +93,16 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
         if (!Alive(entry.widget, entry.serial))
             throw std::invalid_argument("widget " + reference + " is gone; show draws the numbers again");
         return entry.widget;
+    }
+    const std::size_t slash = reference.find('/');
+    if (slash != std::string::npos) {
+        const std::string windowName = reference.substr(0, slash), name = reference.substr(slash + 1);
+        for (ZELDialog* window : Windows())
+            if (window->GetName().Str() == windowName) {
+                if (ZELDialog* found = zelbench::Find(window, name)) return found;
+                throw std::invalid_argument("no widget named \"" + name + "\" in " + windowName);
+            }
+        throw std::invalid_argument("no page or open dialog named \"" + windowName + "\"");
     }
     for (ZELDialog* window : Windows()) {
         if (window->GetName().Str() == reference) return window;

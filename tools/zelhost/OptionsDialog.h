@@ -1,12 +1,13 @@
 #pragma once
 // The options dialog that zelhost shows a person: one tab per page that the library's factories offer, each
 // driven by its editor as the host's options dialog drives it, and the widgets numbered for reference.
+#include "zelbench/Dialog.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 class ZELDialog;
-class ZELDlgFrame;
 class ZELIUserSettings;
 
 namespace zelhost {
@@ -16,10 +17,7 @@ public:
     struct Tab {
         std::string editorName;
         ZELIUserSettings* editor;
-        ZELDlgFrame* frame; // the options frame that holds the page
-        unsigned long frameSerial;
-        ZELDialog* page;
-        unsigned long pageSerial;
+        zelbench::OptionsPage built; // the page and the options frame that holds it
     };
 
     // Opens the editors (see Ok).
@@ -30,6 +28,8 @@ public:
     OptionsDialog& operator=(const OptionsDialog&) = delete;
 
     const std::vector<Tab>& Tabs() const { return tabs_; }
+    // The tab's page, or null once it is gone.
+    ZELDialog* Page(std::size_t tab) const;
     // The tab's page title, or its editor's name once the page is gone.
     std::string TabTitle(std::size_t tab) const;
     std::size_t Current() const { return current_; }
@@ -38,9 +38,12 @@ public:
     // The current page and every open dialog window, a number beside each widget; the numbers hold until
     // the next Draw.
     std::string Draw();
-    // A widget by its number in the last Draw or by its name (the current page first, then the open
-    // dialog windows). Throws std::invalid_argument saying why there is none.
+    // A widget by its number in the last Draw, by its name (the current page first, then the open dialog
+    // windows), or by WINDOW/NAME, a name inside the page or open dialog window of that name. Throws
+    // std::invalid_argument saying why there is none.
     ZELDialog* Widget(const std::string& reference) const;
+    // What a person can reach: the current page, then every open dialog window.
+    std::vector<ZELDialog*> Windows() const;
 
     // The dialog's buttons, as the host's. OK commits every editor and closes the dialog; the pages shown
     // afterwards belong to fresh editors, as when the person opens the dialog again, so that a later
@@ -62,7 +65,6 @@ private:
     void OpenEditors();
     // Releases every editor and destroys the frames of their pages.
     void CloseEditors();
-    std::vector<ZELDialog*> Windows() const;
 
     std::vector<Tab> tabs_;
     std::size_t current_ = 0;

@@ -1,18 +1,6 @@
-// Setting and preference repositories as scripts see them: every level of a setting (working copy, mark,
-// file, administrator value, lock) and whether the library finds the repository at all.
-#include "ScriptBridge.h"
+#include "RepositoryBindings.h"
 
-#include "zelbench/Settings.h"
-
-namespace zelhost {
-
-using script::Call;
-using script::Value;
-
-namespace {
-
-constexpr const char* kRepository = "Repository";
-constexpr const char* kPreferenceRepository = "PreferenceRepository";
+namespace zelhost::repositories {
 
 Value FromSetting(const zelbench::SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) return Value::Of(*number);
@@ -20,8 +8,6 @@ Value FromSetting(const zelbench::SettingValue& value) {
     return {};
 }
 
-// A setting's value from the argument: an integer of 32 bits or a string; undefined only when it may
-// stand for "unset".
 zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undefinedUnsets) {
     const Value& value = call.Arg(index);
     if (value.type == Value::Type::String) return value.text;
@@ -36,28 +22,20 @@ zelbench::SettingValue ToSetting(const Call& call, std::size_t index, bool undef
 zelbench::Repository Self(const Call& call) {
     return zelbench::Repository(call.Self(kRepository).key);
 }
+
+zelbench::PreferenceRepository Preferences(const Call& call) {
+    return zelbench::PreferenceRepository(call.Self(kPreferenceRepository).key);
+}
+
 std::string Key(const Call& call) {
     return call.Text(0, "the key");
-}
-
-// A method that reads one key at one level of the repository that target(call) names.
-template <auto target, auto level> Value KeyValue(Call& call) {
-    const auto repository = target(call);
-    return FromSetting(std::invoke(level, repository, Key(call)));
-}
-
-// A method that acts on one key and answers nothing.
-template <auto target, auto action> Value KeyAction(Call& call) {
-    const auto repository = target(call);
-    std::invoke(action, repository, Key(call));
-    return {};
 }
 
 // --- host members
 
 Value RepositoryOf(Call& call) {
     const std::string name = call.Text(0, "the repository name");
-    return zelbench::HasRepository(name) ? Value::Of(script::Handle{kRepository, 0, name}) : Value::Null();
+    return zelbench::HasRepository(name) ? Value::Of(zelscript::Handle{kRepository, 0, name}) : Value::Null();
 }
 
 Value RemoveRepository(Call& call) {
@@ -72,8 +50,9 @@ Value AddRepository(Call& call) {
 
 Value PreferenceRepositoryOf(Call& call) {
     const std::string name = call.Text(0, "the preference repository name");
-    return zelbench::HasPreferenceRepository(name) ? Value::Of(script::Handle{kPreferenceRepository, 0, name})
-                                                   : Value::Null();
+    return zelbench::HasPreferenceRepository(name)
+               ? Value::Of(zelscript::Handle{kPreferenceRepository, 0, name})
+               : Value::Null();
 }
 
 // --- setting repositories
@@ -107,15 +86,15 @@ Value Save(Call& call) {
     return Value::Of(Self(call).Save());
 }
 
-Value RepositoryKeys(Call& call) {
+Value Keys(Call& call) {
     return Value::Strings(Self(call).Keys());
 }
 
-// --- preference repositories
-
-zelbench::PreferenceRepository Preferences(const Call& call) {
-    return zelbench::PreferenceRepository(call.Self(kPreferenceRepository).key);
+Value ToString(Call& call) {
+    return Value::Of("[repository " + Self(call).Name() + "]");
 }
+
+// --- preference repositories
 
 Value PreferenceName(Call& call) {
     return Value::Of(Preferences(call).Name());
@@ -138,63 +117,13 @@ Value PreferenceHas(Call& call) {
 Value PreferenceSave(Call& call) {
     return Value::Of(Preferences(call).Save());
 }
+
 Value PreferenceKeys(Call& call) {
     return Value::Strings(Preferences(call).Keys());
 }
 
-Value RepositoryToString(Call& call) {
-    return Value::Of("[repository " + Self(call).Name() + "]");
-}
 Value PreferenceToString(Call& call) {
     return Value::Of("[preference repository " + Preferences(call).Name() + "]");
 }
 
-constexpr script::Member kHostMembers[] = {
-    script::Method("repository", RepositoryOf),
-    script::Method("removeRepository", RemoveRepository),
-    script::Method("addRepository", AddRepository),
-    script::Method("preferenceRepository", PreferenceRepositoryOf),
-};
-
-constexpr script::Member kRepositoryMembers[] = {
-    script::Property("name", Name),
-    script::Method("get", KeyValue<Self, &zelbench::Repository::Get>),
-    script::Method("set", Set),
-    script::Method("unset", Unset),
-    script::Method("committed", KeyValue<Self, &zelbench::Repository::Committed>),
-    script::Method("saved", KeyValue<Self, &zelbench::Repository::Saved>),
-    script::Method("adminValue", KeyValue<Self, &zelbench::Repository::AdminValue>),
-    script::Method("setAdminValue", SetAdminValue),
-    script::Method("locked", Locked),
-    script::Method("lock", KeyAction<Self, &zelbench::Repository::Lock>),
-    script::Method("unlock", KeyAction<Self, &zelbench::Repository::Unlock>),
-    script::Method("commit", script::Apply<Self, &zelbench::Repository::Commit>),
-    script::Method("rollback", script::Apply<Self, &zelbench::Repository::Rollback>),
-    script::Method("save", Save),
-    script::Method("reset", script::Apply<Self, &zelbench::Repository::Reset>),
-    script::Method("keys", RepositoryKeys),
-    script::Method("toString", RepositoryToString),
-};
-
-constexpr script::Member kPreferenceMembers[] = {
-    script::Property("name", PreferenceName),
-    script::Method("get", KeyValue<Preferences, &zelbench::PreferenceRepository::Get>),
-    script::Method("set", PreferenceSet),
-    script::Method("has", PreferenceHas),
-    script::Method("save", PreferenceSave),
-    script::Method("saved", KeyValue<Preferences, &zelbench::PreferenceRepository::Saved>),
-    script::Method("keys", PreferenceKeys),
-    script::Method("toString", PreferenceToString),
-};
-
-void Define(duk_context* ctx) {
-    script::DefineMembers(ctx, "host", kHostMembers);
-    script::DefineClass(ctx, kRepository, "repository", kRepositoryMembers);
-    script::DefineClass(ctx, kPreferenceRepository, "preferenceRepository", kPreferenceMembers);
-}
-
-ZELHOST_SCRIPT_BINDINGS(Define);
-
-} // namespace
-
-} // namespace zelhost
+} // namespace zelhost::repositories

@@ -1,11 +1,10 @@
-// The host services as scripts configure and observe them: the environment, the application frame, the
-// session's kind, the editability manager, record levels, the session environment service, and what the
-// host received (modal boxes, usage probes, trace lines, close requests).
-#include "ScriptBridge.h"
+#include "ServiceBindings.h"
 
 #include "ZELGetEnv.h"
 #include "ZELUserSettingsManager.h"
+#include "zelbench/Checks.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Services.h"
 #include "zelbench/Session.h"
@@ -16,26 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace zelhost {
-
-using script::Call;
-using script::Value;
+namespace zelhost::services {
 
 namespace {
-
-std::vector<int> Integers(const Call& call, const char* what) {
-    const Value& value = call.Arg(0);
-    std::vector<int> integers;
-    if (value.type == Value::Type::List)
-        for (const Value& item : value.items)
-            if (item.type == Value::Type::Number && item.number == static_cast<int>(item.number))
-                integers.push_back(static_cast<int>(item.number));
-    if (value.type != Value::Type::List || integers.size() != value.items.size())
-        call.TypeError(std::string(what) + " must be an array of integers, not " + value.Describe());
-    return integers;
-}
-
-// --- the environment
 
 // The environment holds C strings: a NUL character would cut a name or value short without a word.
 std::string VariableName(const Call& call) {
@@ -44,6 +26,31 @@ std::string VariableName(const Call& call) {
         call.TypeError("\"" + name + "\" is not a variable name (empty, or with \"=\" or a NUL character)");
     return name;
 }
+
+// Modal boxes as scripts read them.
+Value BoxList(const std::vector<zelbench::Box>& boxes) {
+    Value list = Value::List();
+    for (const zelbench::Box& box : boxes)
+        list.items.push_back(Value::Object()
+                                 .Add("name", Value::Of(box.name))
+                                 .Add("style", Value::Of(static_cast<double>(box.style)))
+                                 .Add("parent", Value::Of(box.parent))
+                                 .Add("title", Value::Of(box.title))
+                                 .Add("text", Value::Of(box.text)));
+    return list;
+}
+
+zelbench::EditabilityBench& Manager() {
+    return zelbench::Editability();
+}
+
+zelbench::SessionBench& Session() {
+    return zelbench::Session();
+}
+
+} // namespace
+
+// --- the environment
 
 Value Env(Call& call) {
     const char* value = ZELGetEnv(VariableName(call).c_str());
@@ -106,18 +113,6 @@ Value RecordedLevel(Call& call) {
 
 // --- what the host received
 
-Value BoxList(const std::vector<zelbench::Box>& boxes) {
-    Value list = Value::List();
-    for (const zelbench::Box& box : boxes)
-        list.items.push_back(Value::Object()
-                                 .Add("name", Value::Of(box.name))
-                                 .Add("style", Value::Of(static_cast<double>(box.style)))
-                                 .Add("parent", Value::Of(box.parent))
-                                 .Add("title", Value::Of(box.title))
-                                 .Add("text", Value::Of(box.text)));
-    return list;
-}
-
 Value Boxes(Call&) {
     return BoxList(zelbench::Boxes());
 }
@@ -135,6 +130,14 @@ Value Probes(Call&) {
 Value Traces(Call&) {
     return Value::Strings(zelbench::Traces());
 }
+
+Value Checks(Call&) {
+    Value list = Value::List();
+    for (const zelbench::Check& check : zelbench::Checks())
+        list.items.push_back(
+            Value::Object().Add("variable", Value::Of(check.variable)).Add("where", Value::Of(check.where)));
+    return list;
+}
 Value CloseRequests(Call&) {
     return Value::Strings(zelbench::CloseRequests());
 }
@@ -144,23 +147,21 @@ Value IdentificationString(Call&) {
     return text ? Value::Of(*text) : Value::Null();
 }
 
-// A true-or-false field of a bench, as a property.
-template <auto bench, auto field> Value GetFlag(Call&) {
-    return Value::Of(bench().*field);
+Value GetAttributesToShowPolicy(Call&) {
+    const std::optional<std::string>& policy = Session().attributesToShowPolicy;
+    return policy ? Value::Of(*policy) : Value::Null();
 }
-template <auto bench, auto field> Value SetFlag(Call& call) {
-    bench().*field = call.Boolean(0, "the value");
+Value SetAttributesToShowPolicy(Call& call) {
+    if (call.Arg(0).type == Value::Type::Null) {
+        Session().attributesToShowPolicy.reset();
+    } else {
+        Session().attributesToShowPolicy =
+            call.Text(0, "the policy (or null to read the saved attributes string)");
+    }
     return {};
-}
-template <auto bench, auto field> constexpr script::Member Flag(const char* name) {
-    return script::Property(name, GetFlag<bench, field>, SetFlag<bench, field>);
 }
 
 // --- host.editability
-
-zelbench::EditabilityBench& Manager() {
-    return zelbench::Editability();
-}
 
 Value GetFromSettings(Call&) {
     return Manager().fromSettings ? Value::Of(*Manager().fromSettings) : Value::Null();
@@ -189,7 +190,7 @@ Value GetApplied(Call&) {
     return list;
 }
 Value SetApplied(Call& call) {
-    Manager().applied = Integers(call, "the applied configurations");
+    Manager().applied = call.Int32List(0, "the applied configurations");
     return {};
 }
 
@@ -204,10 +205,6 @@ Value SetLockChar(Call& call) {
 }
 
 // --- host.session
-
-zelbench::SessionBench& Session() {
-    return zelbench::Session();
-}
 
 Value GetEnvironments(Call&) {
     Value list = Value::List();
@@ -245,48 +242,36 @@ Value EnvironmentRequests(Call&) {
     return Value::Strings(Session().environmentRequests);
 }
 
-constexpr script::Member kHostMembers[] = {
-    script::Method("env", Env),
-    script::Method("setEnv", SetEnv),
-    script::Method("unsetEnv", UnsetEnv),
-    script::Property("applicationFrame", GetApplicationFrame, SetApplicationFrame),
-    script::Property("adminMode", GetAdminMode, SetAdminMode),
-    script::Property("dumpMode", GetDumpMode, SetDumpMode),
-    script::Method("setRecordLevel", SetRecordLevel),
-    script::Method("recordedLevel", RecordedLevel),
-    script::Property("identificationString", IdentificationString),
-    script::Method("boxes", Boxes),
-    script::Method("takeBoxes", TakeBoxes),
-    script::Method("probes", Probes),
-    script::Method("traces", Traces),
-    script::Method("closeRequests", CloseRequests),
-};
+// --- host.metadata
 
-constexpr script::Member kEditabilityMembers[] = {
-    Flag<zelbench::Editability, &zelbench::EditabilityBench::available>("available"),
-    script::Property("fromSettings", GetFromSettings, SetFromSettings),
-    Flag<zelbench::Editability, &zelbench::EditabilityBench::fromSettingsFails>("fromSettingsFails"),
-    script::Property("running", GetRunning, SetRunning),
-    script::Property("applied", GetApplied, SetApplied),
-    script::Property("lockChar", GetLockChar, SetLockChar),
-    Flag<zelbench::Editability, &zelbench::EditabilityBench::locked>("locked"),
-};
-
-constexpr script::Member kSessionMembers[] = {
-    Flag<zelbench::Session, &zelbench::SessionBench::available>("available"),
-    script::Property("environments", GetEnvironments, SetEnvironments),
-    script::Property("current", GetCurrent, SetCurrent),
-    script::Property("environmentRequests", EnvironmentRequests),
-};
-
-void Define(duk_context* ctx) {
-    script::DefineMembers(ctx, "host", kHostMembers);
-    script::DefineObject(ctx, "editability", "host.editability", kEditabilityMembers);
-    script::DefineObject(ctx, "session", "host.session", kSessionMembers);
+Value GetTypes(Call&) {
+    Value types = Value::Object();
+    for (const zelbench::ObjectType& type : zelbench::Metadata().types)
+        types.Add(type.name, Value::Strings(type.attributes));
+    return types;
+}
+Value SetTypes(Call& call) {
+    const Value& value = call.Arg(0);
+    if (value.type != Value::Type::Object)
+        call.TypeError("the types must be an object of type names and arrays of attribute names, not " +
+                       value.Describe());
+    std::vector<zelbench::ObjectType> types;
+    for (std::size_t i = 0; i < value.names.size(); ++i) {
+        const Value& attributes = value.items[i];
+        zelbench::ObjectType type{value.names[i], {}};
+        if (attributes.type != Value::Type::List)
+            call.TypeError("the attributes of " + type.name + " must be an array, not " +
+                           attributes.Describe());
+        for (const Value& attribute : attributes.items) {
+            if (attribute.type != Value::Type::String)
+                call.TypeError("every attribute of " + type.name + " must be a string, not " +
+                               attribute.Describe());
+            type.attributes.push_back(attribute.text);
+        }
+        types.push_back(std::move(type));
+    }
+    zelbench::Metadata().types = std::move(types);
+    return {};
 }
 
-ZELHOST_SCRIPT_BINDINGS(Define);
-
-} // namespace
-
-} // namespace zelhost
+} // namespace zelhost::services

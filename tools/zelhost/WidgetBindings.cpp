@@ -6,44 +6,26 @@
 #include "ZELDlgNotify.h"
 #include "ZELDlgSpinner.h"
 #include "ZELDlgToggleButton.h"
-#include "zelbench/Dialog.h"
+#include "ZELImmTypeChooseFrame.h"
 #include "zelbench/WidgetIdentity.h"
 
-namespace zelhost {
-
-using script::Call;
-using script::Value;
+namespace zelhost::widgets {
 
 namespace {
 
-constexpr const char* kWidget = "Widget";
-
-std::string Describe(const ZELDialog* widget) {
-    return zelbench::KindOf(widget) + " \"" + widget->GetName().Str() + "\"";
-}
-
 ZELDialog* Self(const Call& call) {
-    return LiveWidget(call, call.Self(kWidget));
+    return LiveWidget(call, SelfHandle(call));
 }
 
 template <class Kind> const Kind* As(const Call& call) {
     return dynamic_cast<const Kind*>(Self(call));
 }
 
-Value Text(const ZELUnicodeString& text) {
+Value TextValue(const ZELUnicodeString& text) {
     return Value::Of(text.ConvertToUTF8());
 }
 
-// A person's action through the dialog bench; what a person could not do becomes an Error.
-template <class Action> Value Act(const Call& call, Action action) {
-    ZELDialog* widget = Self(call);
-    try {
-        action(widget);
-    } catch (const zelbench::ActionError& refused) {
-        call.Error(refused.what());
-    }
-    return {};
-}
+} // namespace
 
 // --- Properties
 
@@ -75,12 +57,12 @@ Value Visible(Call& call) {
     return Value::Of(Self(call)->GetVisibility() == ZELDlgShow);
 }
 Value Title(Call& call) {
-    return Text(Self(call)->GetTitle());
+    return TextValue(Self(call)->GetTitle());
 }
 
-Value TextOf(Call& call) {
-    if (const auto* editor = As<ZELDlgEditor>(call)) return Text(editor->GetText());
-    if (const auto* box = As<ZELDlgNotify>(call)) return Text(box->GetText());
+Value Text(Call& call) {
+    if (const auto* editor = As<ZELDlgEditor>(call)) return TextValue(editor->GetText());
+    if (const auto* box = As<ZELDlgNotify>(call)) return TextValue(box->GetText());
     return Value::Null();
 }
 
@@ -110,7 +92,7 @@ Value Lines(Call& call) {
     for (int i = 0; i < list->GetLineCount(); ++i) {
         ZELUnicodeString line;
         list->GetLine(line, i);
-        lines.items.push_back(Text(line));
+        lines.items.push_back(TextValue(line));
     }
     return lines;
 }
@@ -156,11 +138,11 @@ Value Children(Call& call) {
 
 // What print shows; also for a widget that is gone.
 Value ToString(Call& call) {
-    const script::Handle& handle = call.Self(kWidget);
+    const zelscript::Handle& handle = SelfHandle(call);
     const auto& widgets = StateOf(call).widgets;
     const auto found = widgets.find(static_cast<unsigned long>(handle.id));
     if (found == widgets.end()) return Value::Of("[widget]");
-    const bool alive = zelbench::WidgetSerial(found->second.widget) == handle.id;
+    const bool alive = zelbench::Alive(found->second.widget, found->first);
     return Value::Of("[widget " + found->second.description + (alive ? "]" : ", destroyed]"));
 }
 
@@ -168,11 +150,6 @@ Value ToString(Call& call) {
 
 Value Find(Call& call) {
     return WidgetValue(StateOf(call), zelbench::Find(Self(call), call.Text(0, "the widget name")));
-}
-
-// A person's action that takes nothing but the widget.
-template <void (*action)(ZELDialog*)> Value Action(Call& call) {
-    return Act(call, action);
 }
 
 Value SetChecked(Call& call) {
@@ -191,23 +168,28 @@ Value Spin(Call& call) {
 }
 
 Value Select(Call& call) {
-    const Value& what = call.Arg(0);
-    if (what.type != Value::Type::List) {
+    if (call.Arg(0).type != Value::Type::List) {
         const int index = call.Int32(0, "the line index (or array of line indices)");
         return Act(call, [index](ZELDialog* w) { zelbench::Select(w, index); });
     }
-    std::vector<int> indices;
-    for (const Value& item : what.items) {
-        if (item.type != Value::Type::Number || item.number != static_cast<int>(item.number))
-            call.TypeError("every line index must be an integer, not " + item.Describe());
-        indices.push_back(static_cast<int>(item.number));
-    }
+    const std::vector<int> indices = call.Int32List(0, "the line indices");
     return Act(call, [&indices](ZELDialog* w) { zelbench::Select(w, indices); });
 }
 
 Value Activate(Call& call) {
     const int index = call.Int32(0, "the line index");
     return Act(call, [index](ZELDialog* w) { zelbench::Activate(w, index); });
+}
+
+// --- the type chooser
+
+Value ChosenType(Call& call) {
+    return Value::Of(zelbench::ChosenType(Self(call)));
+}
+
+Value ChooseType(Call& call) {
+    const std::string name = call.Text(0, "the type name");
+    return Act(call, [&name](ZELDialog* w) { zelbench::ChooseType(w, name); });
 }
 
 // --- host members
@@ -218,71 +200,29 @@ Value HostFind(Call& call) {
 
 Value Render(Call& call) {
     if (call.Arg(0).type == Value::Type::Undefined) return Value::Of(zelbench::Render());
-    return Value::Of(zelbench::Render(LiveWidget(call, call.HandleOf(0, kWidget, "the widget"))));
+    return Value::Of(
+        zelbench::Render(LiveWidget(call, call.HandleOf(0, {kWidget, kTypeChooser}, "the widget"))));
 }
 
-constexpr script::Member kWidgetMembers[] = {
-    script::Property("name", Name),
-    script::Property("kind", Kind),
-    script::Property("style", Style),
-    script::Property("state", State),
-    script::Property("checked", Checked),
-    script::Property("sensitive", Sensitive),
-    script::Property("visible", Visible),
-    script::Property("title", Title),
-    script::Property("text", TextOf),
-    script::Property("value", SpinnerValue),
-    script::Property("range", Range),
-    script::Property("format", Format),
-    script::Property("lines", Lines),
-    script::Property("selection", Selection),
-    script::Property("visibleWidth", VisibleWidth),
-    script::Property("visibleHeight", VisibleHeight),
-    script::Property("grid", Grid),
-    script::Property("parent", Parent),
-    script::Property("children", Children),
-    script::Method("toString", ToString),
-    script::Method("find", Find),
-    script::Method("click", Action<zelbench::Click>),
-    script::Method("setChecked", SetChecked),
-    script::Method("type", Type),
-    script::Method("spin", Spin),
-    script::Method("select", Select),
-    script::Method("activate", Activate),
-    script::Method("pressOK", Action<zelbench::PressOK>),
-    script::Method("pressApply", Action<zelbench::PressApply>),
-    script::Method("pressClose", Action<zelbench::PressClose>),
-    script::Method("closeWindow", Action<zelbench::CloseWindow>),
-};
-
-constexpr script::Member kHostMembers[] = {
-    script::Method("find", HostFind),
-    script::Method("render", Render),
-};
-
-void Define(duk_context* ctx) {
-    script::DefineClass(ctx, kWidget, "widget", kWidgetMembers);
-    script::DefineMembers(ctx, "host", kHostMembers);
+const zelscript::Handle& SelfHandle(const Call& call) {
+    return call.Self({kWidget, kTypeChooser});
 }
-
-ZELHOST_SCRIPT_BINDINGS(Define);
-
-} // namespace
 
 Value WidgetValue(BindingState& state, ZELDialog* widget) {
     if (!widget) return Value::Null();
     const unsigned long serial = zelbench::WidgetSerial(widget);
     if (serial == 0) return Value::Null();
-    state.widgets[serial] = WidgetEntry{widget, Describe(widget)};
-    return Value::Of(script::Handle{kWidget, serial, {}});
+    state.widgets[serial] = WidgetEntry{widget, zelbench::Describe(widget)};
+    const bool chooser = dynamic_cast<const ZELImmTypeChooseFrame*>(widget) != nullptr;
+    return Value::Of(zelscript::Handle{chooser ? kTypeChooser : kWidget, serial, {}});
 }
 
-ZELDialog* LiveWidget(const Call& call, const script::Handle& handle) {
+ZELDialog* LiveWidget(const Call& call, const zelscript::Handle& handle) {
     const auto found = StateOf(call).widgets.find(static_cast<unsigned long>(handle.id));
     if (found == StateOf(call).widgets.end()) call.Error("no such widget");
-    if (zelbench::WidgetSerial(found->second.widget) != handle.id)
+    if (!zelbench::Alive(found->second.widget, found->first))
         call.Error(found->second.description + " no longer exists: its window or page was destroyed");
     return found->second.widget;
 }
 
-} // namespace zelhost
+} // namespace zelhost::widgets

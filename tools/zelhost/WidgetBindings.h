@@ -1,13 +1,80 @@
 #pragma once
 // Widgets as scripts see them: handles by serial number, their properties, and a person's actions on them
-// through the dialog bench (the one action path that the interactive dialog uses too).
+// through the dialog bench (the one action path that the interactive dialog uses too). HostObject.cpp
+// names them.
 #include "BindingState.h"
 
-namespace zelhost {
+#include "zelbench/Dialog.h"
+
+namespace zelhost::widgets {
+
+using zelscript::Call;
+using zelscript::Value;
+
+constexpr const char* kWidget = "Widget";
+// The type chooser's objects: a widget's members, with the chosen type as its "type" and chooseType.
+constexpr const char* kTypeChooser = "TypeChooser";
+
+// The handle that this is: any widget's.
+const zelscript::Handle& SelfHandle(const Call& call);
 
 // The widget's script object, or null for a null widget.
-script::Value WidgetValue(BindingState& state, ZELDialog* widget);
+Value WidgetValue(BindingState& state, ZELDialog* widget);
 // The live widget behind a widget handle; an Error naming it once it has been destroyed.
-ZELDialog* LiveWidget(const script::Call& call, const script::Handle& handle);
+ZELDialog* LiveWidget(const Call& call, const zelscript::Handle& handle);
 
-} // namespace zelhost
+// A person's action through the dialog bench; what a person could not do becomes an Error.
+template <class Action> Value Act(const Call& call, Action action) {
+    ZELDialog* widget = LiveWidget(call, SelfHandle(call));
+    try {
+        action(widget);
+    } catch (const zelbench::ActionError& refused) {
+        call.Error(refused.what());
+    }
+    return {};
+}
+
+// A person's action that takes nothing but the widget.
+template <void (*action)(ZELDialog*)> Value Action(Call& call) {
+    return Act(call, action);
+}
+
+// Properties
+Value Name(Call& call);
+Value Kind(Call& call);
+Value Style(Call& call);
+Value State(Call& call);
+Value Checked(Call& call);
+Value Sensitive(Call& call);
+Value Visible(Call& call);
+Value Title(Call& call);
+Value Text(Call& call);
+Value SpinnerValue(Call& call);
+Value Range(Call& call);
+Value Format(Call& call);
+Value Lines(Call& call);
+Value Selection(Call& call);
+Value VisibleWidth(Call& call);
+Value VisibleHeight(Call& call);
+Value Grid(Call& call);
+Value Parent(Call& call);
+Value Children(Call& call);
+Value ToString(Call& call);
+
+// Look-ups and the actions that take arguments
+Value Find(Call& call);
+Value SetChecked(Call& call);
+Value Type(Call& call);
+Value Spin(Call& call);
+Value Select(Call& call);
+Value Activate(Call& call);
+
+// The type chooser
+Value ChosenType(Call& call);
+Value ChooseType(Call& call);
+
+// host
+Value HostFind(Call& call);
+Value Render(Call& call);
+
+} // namespace zelhost::widgets

@@ -2,6 +2,8 @@
 // interactive options dialog.
 #include "Command.h"
 
+#include "zelbench/Diagnostics.h"
+
 #include <dlfcn.h>
 
 #include <cstring>
@@ -28,15 +30,27 @@ std::string DefaultLibraryPath() {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: zelhost [--settings PATH] [--admin PATH] [--admin-mode] [--library PATH] [COMMAND [ARG...]]\n"
+    out << "usage: zelhost [--settings PATH] [--admin PATH] [--admin-mode] [--library PATH] [COMMAND "
+           "[ARG...]]\n"
            "commands:\n";
-    for (const Command& c : Registry()) out << "  " << c.usage << "\n";
+    for (const Command& c : Registry())
+        out << "  " << c.usage << "\n";
+}
+
+// What went wrong inside the host reaches the person here, as it happens.
+void PrintDiagnostic(const zelbench::Diagnostic& diagnostic) {
+    std::cerr << diagnostic.Text() << "\n";
 }
 
 const Command* Find(const std::string& name) {
     for (const Command& c : Registry())
         if (name == c.name) return &c;
     return nullptr;
+}
+
+int Report(const std::string& message, int exitCode) {
+    std::cerr << "zelhost: " << message << "\n";
+    return exitCode;
 }
 
 } // namespace
@@ -46,17 +60,23 @@ bool RegisterCommand(const Command& command) {
     return true;
 }
 
-const std::vector<Command>& Commands() { return Registry(); }
+const std::vector<Command>& Commands() {
+    return Registry();
+}
 
 int UsageError(const std::string& message) {
-    std::cerr << "zelhost: " << message << "\n";
-    return kExitUsage;
+    return Report(message, kExitUsage);
+}
+
+int StoreFailure(const std::string& message) {
+    return Report(message, kExitStoreError);
 }
 
 } // namespace zelhost
 
 int main(int argc, char** argv) {
     using namespace zelhost;
+    zelbench::SetDiagnosticHandler(PrintDiagnostic);
     Options options;
     options.libraryPath = DefaultLibraryPath();
     int i = 1;

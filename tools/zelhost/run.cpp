@@ -1,6 +1,7 @@
 // zelhost run FILE.js [ARG...]: runs a script in the host's script kernel, with the library's script
 // functions, print and host.args, on a fresh temporary settings store unless --settings names one.
 #include "Command.h"
+#include "HostObject.h"
 
 #include "ESWorld.h"
 #include "zelbench/Script.h"
@@ -70,12 +71,15 @@ int Run(const Options& options, const std::vector<std::string>& args) {
         if (options.settingsPath.empty()) temporary.emplace();
         const std::string userStore = temporary ? temporary->Path() + "/settings.db" : options.settingsPath;
         zelbench::OpenStores(userStore, options.adminPath, options.adminMode);
+    } catch (const zelbench::StoreError& e) {
+        return StoreFailure(e.what());
     } catch (const std::exception& e) {
         return UsageError(e.what());
     }
 
     ES::World world;
     try {
+        InstallHostObject(world);
         zelbench::LoadScriptModule(world, options.libraryPath);
         zelbench::SetScriptArgs(world, std::vector<std::string>(args.begin() + 1, args.end()));
     } catch (const std::exception& e) {

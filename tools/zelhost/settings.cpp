@@ -36,7 +36,7 @@ ZELSysSettingRepository& RepositoryNamed(const std::string& name) {
 // Marks and saves what the subcommand wrote; the store has said why on standard error when it fails.
 int CommitAndSave(ZELSysSettingRepository& repository) {
     repository.Commit(0);
-    return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitUsage;
+    return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
 }
 
 int Refused(const std::string& repository, const std::string& key) {
@@ -58,7 +58,7 @@ int List(const Args& args) {
 
 int Get(const Args& args) {
     const zelbench::SettingValue value = zelbench::Repository(args[0]).Get(args[1]);
-    if (std::holds_alternative<std::monostate>(value)) return kExitScriptError;
+    if (std::holds_alternative<std::monostate>(value)) return kExitNotSet;
     std::cout << Text(value) << "\n";
     return kExitOk;
 }
@@ -87,12 +87,14 @@ int Unset(const Args& args) {
     return CommitAndSave(RepositoryNamed(args[0]));
 }
 
+// The session is the administrator's (RunSettings checks it): only the store can refuse, and it has said
+// why on standard error.
 int Lock(const Args& args) {
-    return RepositoryNamed(args[0]).Lock(args[1].c_str()) >= 0 ? kExitOk : kExitUsage;
+    return RepositoryNamed(args[0]).Lock(args[1].c_str()) >= 0 ? kExitOk : kExitStoreError;
 }
 
 int Unlock(const Args& args) {
-    return RepositoryNamed(args[0]).Unlock(args[1].c_str()) >= 0 ? kExitOk : kExitUsage;
+    return RepositoryNamed(args[0]).Unlock(args[1].c_str()) >= 0 ? kExitOk : kExitStoreError;
 }
 
 int Reset(const Args& args) {
@@ -132,7 +134,7 @@ int RunSettings(const Options& options, const Args& args) {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         return subcommand->run(rest);
     } catch (const zelbench::StoreError& error) {
-        return UsageError(error.what());
+        return StoreFailure(error.what());
     }
 }
 

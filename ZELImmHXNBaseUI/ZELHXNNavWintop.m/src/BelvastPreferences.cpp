@@ -4,11 +4,10 @@
 
 #include "ES.h"
 #include "ZELApplicationFrame.h"
-#include "ZELDlgNotify.h"
 #include "ZELDlgWindow.h"
 #include "ZELEditabilityManager.h"
 #include "ZELGetEnv.h"
-#include "ZELMsgCatalog.h"
+#include "ZELHXNOpenSettings.h"
 #include "ZELPLMFinderCloudProbesServices.h"
 #include "ZELSysSettingRepository.h"
 
@@ -18,11 +17,9 @@
 
 namespace {
 
-using Configuration = ZELEditabilityManager::ZELPLMEditabilityConfiguration;
+using Configuration = ZELHXNEditabilityConfiguration;
 
 ES::World* scriptWorld = nullptr;
-// Read once at load: defined, whatever its value, silences every restart warning of the script functions.
-const bool restartWarningDisabled = ZELGetEnv("Desactivate_WarningRestart") != nullptr;
 // While false, the next mode function that acts stays silent and arms the warning for the ones after it.
 bool restartWarningArmed = false;
 
@@ -32,59 +29,32 @@ const ZELUnicodeString kSelected("1");
 const ZELUnicodeString kFirstActivation("FirstActivation");
 const ZELUnicodeString kDeactivation("Deactivation");
 
-constexpr const char* kOpenCatalog = "ZELHXNMainOpenOptionsDlg";
+constexpr unsigned long kNoticeBoxStyle = 0x4000;
 
 ES::String* Result(const ZELUnicodeString& text) {
     return ES::String::NewPtr(scriptWorld, text);
 }
 
-ZELUnicodeString Message(const char* key) {
-    return ZELMsgCatalog::BuildMessage(kOpenCatalog, key, nullptr, 0, ZELUnicodeString());
-}
-
-// A modal box under the application's main window; nothing without an application frame.
-void ShowBox(const char* name, unsigned long style, const ZELUnicodeString& text,
-             const ZELUnicodeString& title) {
+// The parent of the functions' boxes; null, and so no box, without an application frame.
+ZELDialog* MainWindow() {
     ZELApplicationFrame* const frame = ZELApplicationFrame::GetFrame();
-    if (!frame) return;
-    auto* const box = new ZELDlgNotify(frame->GetMainWindow(), name, style);
-    box->DisplayBlocked(text, title);
-    box->RequestDelayedDestruction();
-}
-
-void ShowRestartWarning() {
-    const ZELUnicodeString message = Message("RestartORVELLNotif.Warning.Text");
-    const ZELUnicodeString title = Message("RestartORVELLNotif.Warning.Title");
-    ShowBox("RestartORVELL", 0x8000200, message, title);
-}
-
-// The configuration the stored settings give. Without a manager, or when the manager cannot read it, the
-// policy counts as not controlled (1): an unknown value must not pass for an active one.
-Configuration CurrentConfiguration(ZELEditabilityManager* manager) {
-    if (!manager) return ZELEditabilityManager::NotControlled;
-    Configuration current = ZELEditabilityManager::NotControlled;
-    if (ZEL_FAILED(manager->GetEditabilityConfigurationFromSettings(current)))
-        return ZELEditabilityManager::NotControlled;
-    return current;
+    return frame ? frame->GetMainWindow() : nullptr;
 }
 
 bool Defined(const char* variable) {
     return ZELGetEnv(variable) != nullptr;
 }
 
-// The configuration of the editability group (fields 3 to 7). A pessimistic warning wins over a warning,
-// which wins over an opportunistic warning, which wins over forbidding edition; the two environment
-// conditions are asked only when their field is on.
+// The configuration of the editability group (fields 3 to 7). The two environment conditions are asked
+// at each call, and only when their field is on.
 Configuration GroupConfiguration(const BelvastFields& fields, Configuration current) {
-    if (fields[2] != kSelected) return ZELEditabilityManager::NotControlled;
-    Configuration configuration = current;
-    if (fields[3] == kSelected) configuration = ZELEditabilityManager::Forbidden;
-    if (fields[6] == kSelected && Defined("OpportunisticWarning"))
-        configuration = ZELEditabilityManager::WarningOpportunistic;
-    if (fields[4] == kSelected && !Defined("NoPessimisticWarning"))
-        return ZELEditabilityManager::WarningPessimistic;
-    if (fields[5] == kSelected) configuration = ZELEditabilityManager::Warning;
-    return configuration;
+    const ZELHXNSelectedModes selected{
+        .forbidden = fields[3] == kSelected,
+        .warningPessimistic = fields[4] == kSelected && !Defined("NoPessimisticWarning"),
+        .warning = fields[5] == kSelected,
+        .warningOpportunistic = fields[6] == kSelected && Defined("OpportunisticWarning"),
+    };
+    return EditabilityConfiguration(fields[2] == kSelected, selected, current);
 }
 
 ES::String* Editability(ES::Array& argument) {
@@ -99,13 +69,13 @@ ES::String* Editability(ES::Array& argument) {
     if (after.IsEmpty()) return Result(valueString);
 
     ZELEditabilityManager* const manager = ZELEditabilityManager::Get();
-    const Configuration current = CurrentConfiguration(manager);
+    const Configuration current = ConfigurationFromSettings(manager);
     const ZELUnicodeString* result = &valueString;
     if (after == kOn && before == kOff) {
         result = &kFirstActivation;
     } else if (after == kOff && before == kOn && current != ZELEditabilityManager::NotControlled) {
         result = &kDeactivation;
-        if (!restartWarningDisabled) ShowRestartWarning();
+        if (!RestartWarningDisabled()) ShowRestartWarning(MainWindow());
         if (manager) manager->SetEditabilityConfiguration(ZELEditabilityManager::NotControlled);
     } else if (before.IsEmpty() && after == kOn) {
         restartWarningArmed = false;
@@ -132,12 +102,12 @@ ES::String* EditionMode(ES::Array& argument, int ownField, bool oneCharacterTail
     const bool deselection = after == kOff;
     if (selection || deselection) {
         ZELEditabilityManager* const manager = ZELEditabilityManager::Get();
-        const Configuration current = CurrentConfiguration(manager);
+        const Configuration current = ConfigurationFromSettings(manager);
         if (after != before) own = after;
-        if (restartWarningDisabled || !restartWarningArmed) {
+        if (RestartWarningDisabled() || !restartWarningArmed) {
             restartWarningArmed = true;
         } else if (after != before && after != kOff) {
-            ShowRestartWarning();
+            ShowRestartWarning(MainWindow());
         }
         const Configuration configuration = GroupConfiguration(fields, current);
         if (configuration != current && manager) manager->SetEditabilityConfiguration(configuration);
@@ -163,8 +133,10 @@ ES::String* OpenMultiRoot(ES::Array& argument) {
     BelvastFields fields;
     if (ReadSingleProperty(argument, valueString)) SplitOldAndRest(valueString, fields);
     if (fields[1] == kOn && fields[0] == kOff) {
-        const ZELUnicodeString text = Message("MultiRootNotif.Warning.Text");
-        if (!text.IsEmpty()) ShowBox("notify", 0x4000, text, Message("MultiRootNotif.Warning.Title"));
+        const ZELUnicodeString text = OpenCatalogMessage("MultiRootNotif.Warning.Text");
+        if (!text.IsEmpty())
+            ShowBlockingBox(MainWindow(), "notify", kNoticeBoxStyle, text,
+                            OpenCatalogMessage("MultiRootNotif.Warning.Title"));
     }
     return Result(fields[1]);
 }
@@ -174,7 +146,7 @@ ES::String* MoveWebInWinMode(ES::Array& argument) {
     BelvastFields fields;
     if (ReadSingleProperty(argument, valueString)) SplitCommaTerminated(valueString, 2, fields);
     const bool switched = (fields[1] == kOn && fields[0] == kOff) || (fields[1] == kOff && fields[0] == kOn);
-    if (switched && !restartWarningDisabled) ShowRestartWarning();
+    if (switched && !RestartWarningDisabled()) ShowRestartWarning(MainWindow());
     return Result(fields[1]);
 }
 
@@ -184,7 +156,7 @@ ES::String* OpenLight(ES::Array& argument) {
     if (ReadSingleProperty(argument, valueString)) SplitOldAndRest(valueString, fields);
     if (fields[1] == kOff && fields[0] == kOn) {
         if (ZELSysSettingRepository* const repository =
-                ZELSysSettingRepository::GetRepository("JR4HXNNOpen", 0)) {
+                ZELSysSettingRepository::GetRepository(kOpenRepository, 0)) {
             const ZELString optimized("Optimized");
             repository->WriteAttr("HXNNGeometryQuality", &optimized);
             repository->SaveRepository();

@@ -2,14 +2,9 @@
 
 #include "ZELHXNEditorRepositories.h"
 #include "ZELHXNMainOpenOptionsDlg.h"
+#include "ZELHXNOpenSettings.h"
 #include "ZELMetaClass.h"
 #include "ZELSettingRepository.h"
-
-namespace {
-
-constexpr const char* kRepository = "JR4HXNNOpen";
-
-} // namespace
 
 ZEL_IMPLEMENT_COMPONENT(ZELHXNMainEditor, ZELEditor, "ZELImmHXNBaseUI")
 
@@ -30,12 +25,12 @@ void ZELHXNMainEditor::RefreshEditor() {
 }
 
 void ZELHXNMainEditor::ResetEditorToAdminValues() {
-    WithRepository(kRepository, [](ZELSysSettingRepository& r) { r.ResetToAdminValues(nullptr, 0); });
+    WithRepository(kOpenRepository, [](ZELSysSettingRepository& r) { r.ResetToAdminValues(nullptr, 0); });
 }
 
 // The page wrote every change into the working copy: mark it, then make it permanent.
 void ZELHXNMainEditor::CommitEditor() {
-    WithRepository(kRepository, [](ZELSysSettingRepository& r) {
+    WithRepository(kOpenRepository, [](ZELSysSettingRepository& r) {
         r.Commit(0);
         r.SaveRepository(nullptr);
     });
@@ -43,7 +38,8 @@ void ZELHXNMainEditor::CommitEditor() {
 
 // Through the transactional view; the running editability configuration the page applied stays.
 void ZELHXNMainEditor::CancelEditor() {
-    if (ZELSettingRepository* repository = ZELSettingRepository::GetRepository(kRepository, 0, 1, nullptr))
+    if (ZELSettingRepository* repository =
+            ZELSettingRepository::GetRepository(kOpenRepository, 0, 1, nullptr))
         RollbackAndMark(*repository);
 }
 

@@ -4,23 +4,19 @@
 #include "ZELDlgEditor.h"
 #include "ZELDlgLabel.h"
 #include "ZELDlgLock.h"
-#include "ZELDlgNotify.h"
 #include "ZELDlgRadioButton.h"
 #include "ZELDlgSpinner.h"
 #include "ZELDlgToolsOptionsFrame.h"
 #include "ZELEditabilityManager.h"
 #include "ZELGetEnv.h"
 #include "ZELHXNNavUtilities.h"
+#include "ZELHXNOpenSettings.h"
 #include "ZELHXNPageValues.h"
-#include "ZELMsgCatalog.h"
 #include "ZELSysSettingRepository.h"
 
 namespace {
 
-using Configuration = ZELEditabilityManager::ZELPLMEditabilityConfiguration;
-
-constexpr const char* kRepository = "JR4HXNNOpen";
-constexpr const char* kCatalog = "ZELHXNMainOpenOptionsDlg";
+using Configuration = ZELHXNEditabilityConfiguration;
 
 constexpr const char* kEditabilityModeKey = "HXNNOpenEditabilityMode";
 constexpr const char* kForbidKey = "HXNNOpenForbidEditionMode";
@@ -33,6 +29,12 @@ constexpr unsigned long kJustify = 30;
 constexpr unsigned long kTableRadioJustify = 126;
 // Style of the page and of its plain sub-frames.
 constexpr unsigned long kFrameStyle = 0xc0001;
+// Styles of the first section, which carries an icon, and of the sections after it.
+constexpr unsigned long kFirstSectionStyle = 0;
+constexpr unsigned long kNextSectionStyle = 1;
+constexpr unsigned long kSpinnerStyle = 0x40000;
+// The editors that head the rows and columns of the modes table.
+constexpr unsigned long kHeadingStyle = 0xc080000;
 constexpr const char* kTwoBlanks = "  ";
 
 // Read once when the library is loaded: the variants of the page do not change while it runs.
@@ -40,13 +42,11 @@ struct PageVariants {
     bool opportunisticWarning; // the modes as a table with an opportunistic column
     bool noPessimisticWarning; // no pessimistic warning mode
     bool repsWithout3D;        // a section for representations without 3D
-    bool restartWarningOff;    // never warn that a restart is needed
 };
 const PageVariants kVariants{
     ZELGetEnv("OpportunisticWarning") != nullptr,
     ZELGetEnv("NoPessimisticWarning") != nullptr,
     ZELGetEnv("OpenRepsWithout3DPreference") != nullptr,
-    ZELGetEnv("Desactivate_WarningRestart") != nullptr,
 };
 
 // Whether the host's record level of name lets that part of the page exist; a first answer (1) is
@@ -57,15 +57,6 @@ bool RecordLevelAllows(const char* name) {
     if (result == 0) return level >= 1;
     if (result == 1) ZELHXNNavUtilities::SetRecordLevel(name, 1);
     return true;
-}
-
-// The configuration that the stored settings give. Without a manager, or when it cannot tell, editability
-// counts as not controlled rather than as whatever the failed read left behind.
-Configuration ConfigurationFromSettings(ZELEditabilityManager* manager) {
-    Configuration configuration = ZELEditabilityManager::NotControlled;
-    if (manager && ZEL_FAILED(manager->GetEditabilityConfigurationFromSettings(configuration)))
-        configuration = ZELEditabilityManager::NotControlled;
-    return configuration;
 }
 
 int ReadInt(ZELSysSettingRepository& repository, const char* key, int fallback) {
@@ -123,7 +114,7 @@ void ZELHXNMainOpenOptionsDlg::Build() {
     const bool withAllRep = RecordLevelAllows("HXNOpenWithAllRep");
     const bool withEditability = RecordLevelAllows("HXNOpenWithEditability");
 
-    OpenSection("OtherFrm", "I_CheckOut", 0);
+    OpenSection("OtherFrm", "I_CheckOut", kFirstSectionStyle);
     pLockChkBtn = AddCheckButton("LockChkBtn", 2, ZELDlgUnchecked);
     AddAnalyseNotificationCB(pLockChkBtn, pLockChkBtn->GetChkBtnModifyNotification(),
                              (ZELCommandMethod)&ZELHXNMainOpenOptionsDlg::OnValueModified, nullptr);
@@ -132,7 +123,7 @@ void ZELHXNMainOpenOptionsDlg::Build() {
         AddAnalyseNotificationCB(pWarningElemNbChkBtn, pWarningElemNbChkBtn->GetChkBtnModifyNotification(),
                                  (ZELCommandMethod)&ZELHXNMainOpenOptionsDlg::OnWarningElemNbModified,
                                  nullptr);
-        pWarningSpinner = new ZELDlgSpinner(pCurrentOptionsFrame, "WarningSpinner", 0x40000);
+        pWarningSpinner = new ZELDlgSpinner(pCurrentOptionsFrame, "WarningSpinner", kSpinnerStyle);
         pWarningSpinner->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
         ++rowInSection;
         pWarningSpinner->SetRange(0.0f, 10000.0f, 100, 1);
@@ -143,13 +134,13 @@ void ZELHXNMainOpenOptionsDlg::Build() {
     }
     if (withEditability && ZELEditabilityManager::Get()) BuildEditability();
 
-    OpenSection("EditorMngtFrm", "", 1);
+    OpenSection("EditorMngtFrm", "", kNextSectionStyle);
     pEditNone3DSRepChkBtn = AddCheckButton("EditNone3DSRepChkBtn", 1, ZELDlgChecked);
     AddAnalyseNotificationCB(pEditNone3DSRepChkBtn, pEditNone3DSRepChkBtn->GetChkBtnModifyNotification(),
                              (ZELCommandMethod)&ZELHXNMainOpenOptionsDlg::OnValueModified, nullptr);
 
     if (kVariants.repsWithout3D) {
-        OpenSection("RepsWithout3DPreference", "", 1);
+        OpenSection("RepsWithout3DPreference", "", kNextSectionStyle);
         pRepsWithout3DChkBtn = AddCheckButton("RepsWithout3DChkBtn", 1, ZELDlgChecked);
         AddAnalyseNotificationCB(pRepsWithout3DChkBtn, pRepsWithout3DChkBtn->GetChkBtnModifyNotification(),
                                  (ZELCommandMethod)&ZELHXNMainOpenOptionsDlg::OnValueModified, nullptr);
@@ -161,7 +152,7 @@ void ZELHXNMainOpenOptionsDlg::BuildEditability() {
     controlFrame->SetGridConstraints(rowInSection, 0, 4, 1, kJustify);
     pControlPrivilegeAtOpenChkBtn = new ZELDlgCheckButton(controlFrame, "ControlPrivilegeAtOpenChkBtn", 0);
 
-    if (ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kRepository, 0)) {
+    if (ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kOpenRepository, 0)) {
         ZELSettingInfo info;
         repository->GetInfo(kEditabilityModeKey, &info, 0);
         auto* lock = new ZELDlgLock(controlFrame, "EditabilityModeLock", info, 0);
@@ -211,9 +202,9 @@ void NewIndent(ZELDialog* parent, const char* name, int row) {
 
 // A heading of the modes table, its text from the catalog; its height follows the text's lines.
 ZELDlgEditor* NewHeading(ZELDialog* parent, const char* name, int row, int column) {
-    auto* heading = new ZELDlgEditor(parent, name, 0xc080000);
+    auto* heading = new ZELDlgEditor(parent, name, kHeadingStyle);
     heading->SetGridConstraints(row, column, 1, 1, kJustify);
-    heading->SetText(ZELMsgCatalog::BuildMessage(kCatalog, name, nullptr, 0, ZELUnicodeString()), 0);
+    heading->SetText(OpenCatalogMessage(name), 0);
     return heading;
 }
 
@@ -275,7 +266,7 @@ void ZELHXNMainOpenOptionsDlg::BuildTableLayout() {
 }
 
 void ZELHXNMainOpenOptionsDlg::ReadSettings() {
-    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kRepository, 0);
+    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kOpenRepository, 0);
     if (!repository) return;
 
     const int lockMode = ReadInt(*repository, "HXNNOpenLockMode", 0);
@@ -312,7 +303,7 @@ void ZELHXNMainOpenOptionsDlg::ReadSettings() {
 }
 
 void ZELHXNMainOpenOptionsDlg::WriteSettings() {
-    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kRepository, 0);
+    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kOpenRepository, 0);
     if (!repository) return;
 
     WriteInt(*repository, "HXNNOpenDesignSpecsMode", 1);
@@ -333,33 +324,21 @@ void ZELHXNMainOpenOptionsDlg::WriteSettings() {
     ZELEditabilityManager* manager = ZELEditabilityManager::Get();
     if (pControlPrivilegeAtOpenChkBtn && manager) {
         const Configuration current = ConfigurationFromSettings(manager);
-        Configuration configuration = current;
-        if (pControlPrivilegeAtOpenChkBtn->GetState() == ZELDlgUnchecked) {
-            configuration = ZELEditabilityManager::NotControlled;
-        } else {
-            // A later mode wins over an earlier one: pessimistic warning, warning, opportunistic, forbid.
+        const bool controlled = pControlPrivilegeAtOpenChkBtn->GetState() != ZELDlgUnchecked;
+        const ZELHXNSelectedModes selected{.forbidden = IsChecked(pForbidEditionRadBtn),
+                                           .warningPessimistic = IsChecked(pWarnPessEditionRadBtn),
+                                           .warning = IsChecked(pWarnEditionRadBtn),
+                                           .warningOpportunistic = IsChecked(pWarnOpportEditionRadBtn)};
+        if (controlled) {
+            // Only the key of the mode that prevails is on.
+            const std::optional<Configuration> mode = PrevailingMode(selected);
             control = 1;
-            if (IsChecked(pForbidEditionRadBtn)) {
-                configuration = ZELEditabilityManager::Forbidden;
-                forbid = 1;
-            }
-            if (IsChecked(pWarnOpportEditionRadBtn)) {
-                configuration = ZELEditabilityManager::WarningOpportunistic;
-                forbid = 0;
-                warnOpport = 1;
-            }
-            if (IsChecked(pWarnPessEditionRadBtn)) {
-                configuration = ZELEditabilityManager::WarningPessimistic;
-                warnPess = 1;
-                warnOpport = 0;
-                forbid = 0;
-            } else if (IsChecked(pWarnEditionRadBtn)) {
-                configuration = ZELEditabilityManager::Warning;
-                warning = 1;
-                warnOpport = 0;
-                forbid = 0;
-            }
+            forbid = mode == ZELEditabilityManager::Forbidden;
+            warnPess = mode == ZELEditabilityManager::WarningPessimistic;
+            warning = mode == ZELEditabilityManager::Warning;
+            warnOpport = mode == ZELEditabilityManager::WarningOpportunistic;
         }
+        const Configuration configuration = EditabilityConfiguration(controlled, selected, current);
         if (configuration != current) manager->SetEditabilityConfiguration(configuration);
     }
 
@@ -418,7 +397,7 @@ void ZELHXNMainOpenOptionsDlg::OnEditabilityModified(ZELCommand*, ZELNotificatio
     }
 
     ApplyEditabilitySensitivity(IsChecked(pControlPrivilegeAtOpenChkBtn));
-    if (restartNeeded && !kVariants.restartWarningOff) ShowRestartWarning();
+    if (restartNeeded && !RestartWarningDisabled()) ShowRestartWarning(this);
     WriteSettings();
 }
 
@@ -428,19 +407,9 @@ void ZELHXNMainOpenOptionsDlg::ApplyEditabilitySensitivity(bool controlOn) {
     SetSensitive(pSubFramePrivileges, controlOn);
 }
 
-void ZELHXNMainOpenOptionsDlg::ShowRestartWarning() {
-    const ZELUnicodeString message = ZELMsgCatalog::BuildMessage(kCatalog, "RestartORVELLNotif.Warning.Text",
-                                                                 nullptr, 0, ZELUnicodeString());
-    const ZELUnicodeString title = ZELMsgCatalog::BuildMessage(kCatalog, "RestartORVELLNotif.Warning.Title",
-                                                               nullptr, 0, ZELUnicodeString());
-    auto* box = new ZELDlgNotify(this, "RestartORVELL", 0x8000200);
-    box->DisplayBlocked(message, title);
-    box->RequestDelayedDestruction();
-}
-
 void ZELHXNMainOpenOptionsDlg::OnEditabilityLockModified(ZELCommand*, ZELNotification*,
                                                          ZELCommandClientData) {
-    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kRepository, 0);
+    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository(kOpenRepository, 0);
     if (!repository) return;
     ZELEditabilityManager* manager = ZELEditabilityManager::Get();
 

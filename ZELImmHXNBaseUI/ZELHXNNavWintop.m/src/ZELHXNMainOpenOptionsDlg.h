@@ -38,7 +38,6 @@ private:
     void BuildListLayout();
     void BuildTableLayout();
     void ApplyEditabilitySensitivity(bool controlOn);
-    void ShowRestartWarning();
 
     ZELDlgCheckButton* pLockChkBtn = nullptr;
     ZELDlgCheckButton* pEditNone3DSRepChkBtn = nullptr;

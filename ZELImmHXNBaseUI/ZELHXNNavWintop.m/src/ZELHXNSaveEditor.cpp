@@ -1,6 +1,7 @@
 #include "ZELHXNSaveEditor.h"
 
 #include "ZELHXNEditorRepositories.h"
+#include "ZELHXNSaveDlg.h"
 #include "ZELMetaClass.h"
 
 namespace {
@@ -19,11 +20,15 @@ ZELHXNSaveEditor::~ZELHXNSaveEditor() {
     page_ = nullptr;
 }
 
-// The save page ("SettingSaveDlg") is created and built here once it exists.
-void ZELHXNSaveEditor::BuildEditor(ZELDialog*) {}
+void ZELHXNSaveEditor::BuildEditor(ZELDialog* parent) {
+    if (!parent) return;
+    page_ = new ZELHXNSaveDlg(parent, "SettingSaveDlg");
+    page_->Build();
+}
 
-// The save page reads its settings here once it exists.
-void ZELHXNSaveEditor::RefreshEditor() {}
+void ZELHXNSaveEditor::RefreshEditor() {
+    if (page_) page_->ReadSettings();
+}
 
 void ZELHXNSaveEditor::ResetEditorToAdminValues() {
     WithRepository(kRepository, [](ZELSysSettingRepository& r) { r.ResetToAdminValues(nullptr, 0); });

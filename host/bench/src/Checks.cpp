@@ -4,6 +4,8 @@
 
 namespace zelbench {
 
+using standin::services::TheChecks;
+
 const std::vector<Check>& Checks() {
     return TheChecks();
 }

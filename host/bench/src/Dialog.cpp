@@ -9,22 +9,21 @@
 #include "ZELDlgRadioButton.h"
 #include "ZELDlgSelectorList.h"
 #include "ZELDlgSpinner.h"
+#include "ZELIUserSettings.h"
 #include "ZELImmTypeChooseFrame.h"
 #include "ZELVidCtlLineEditor.h"
 #include "dialog/DialogToolkit.h"
 #include "dialog/TextResources.h"
+#include "zelbench/Metadata.h"
+#include "zelbench/WidgetIdentity.h"
 
 #include <utility>
 
 namespace zelbench {
 namespace {
 
-zeldlg::DialogToolkit& Toolkit() {
-    return zeldlg::DialogToolkit::Get();
-}
-
-std::string Describe(const ZELDialog* widget) {
-    return KindOf(widget) + " \"" + widget->GetName().Str() + "\"";
+standin::dialog::DialogToolkit& Toolkit() {
+    return standin::dialog::DialogToolkit::Get();
 }
 
 [[noreturn]] void Refuse(const char* action, const ZELDialog* widget, const std::string& why) {
@@ -170,8 +169,14 @@ void CloseWindow(ZELDialog* window) {
 
 void ChooseType(ZELDialog* chooser, std::string_view typeName) {
     auto* frame = Require<ZELImmTypeChooseFrame>("chooseType", chooser, "type chooser");
-    if (ZEL_FAILED(frame->ChooseType(ZELString(typeName))))
-        Refuse("chooseType", chooser, "the metadata offers no type \"" + std::string(typeName) + "\"");
+    if (ZEL_FAILED(frame->ChooseType(ZELString(typeName)))) {
+        std::string offered;
+        for (const ObjectType& type : Metadata().types)
+            offered += (offered.empty() ? "" : ", ") + type.name;
+        Refuse("chooseType", chooser,
+               "the metadata offers no type \"" + std::string(typeName) + "\" (it offers " +
+                   (offered.empty() ? std::string("none") : offered) + ")");
+    }
 }
 
 std::string ChosenType(const ZELDialog* chooser) {
@@ -202,6 +207,19 @@ ZELDlgFrame* NewOptionsFrame() {
     return new ZELDlgFrame(nullptr, "Options", 0);
 }
 
+OptionsPage BuildOptionsPage(ZELIUserSettings& editor) {
+    ZELDlgFrame* frame = NewOptionsFrame();
+    const unsigned long frameSerial = WidgetSerial(frame);
+    editor.BuildEditor(frame);
+    if (!Alive(frame, frameSerial)) return {};
+    if (frame->GetChildCount() == 0) {
+        delete frame;
+        return {};
+    }
+    ZELDialog* page = frame->GetChild(frame->GetChildCount() - 1);
+    return {frame, frameSerial, page, WidgetSerial(page)};
+}
+
 const std::vector<Box>& Boxes() {
     return Toolkit().boxes;
 }
@@ -224,19 +242,15 @@ bool ApplicationFrameAvailable() {
 
 void ResetDialog() {
     Toolkit().Reset();
-    zeldlg::TextResources::Get().Reset();
+    standin::dialog::TextResources::Get().Reset();
 }
 
 void SetResourceDir(const std::string& directory) {
-    zeldlg::TextResources::Get().SetDirectoryOverride(directory);
+    standin::dialog::TextResources::Get().SetDirectoryOverride(directory);
 }
 
 std::string ResourceDir() {
-    return zeldlg::TextResources::Get().Directory();
-}
-
-const std::vector<ResourceDiagnostic>& ResourceDiagnostics() {
-    return zeldlg::TextResources::Get().Diagnostics();
+    return standin::dialog::TextResources::Get().Directory();
 }
 
 } // namespace zelbench

@@ -115,6 +115,10 @@ std::string KindOf(const ZELDialog* widget) {
     return name;
 }
 
+std::string Describe(const ZELDialog* widget) {
+    return KindOf(widget) + " \"" + widget->GetName().Str() + "\"";
+}
+
 std::vector<RenderedLine> RenderLines(ZELDialog* widget) {
     std::vector<RenderedLine> lines;
     if (widget) RenderInto(*widget, 0, lines);

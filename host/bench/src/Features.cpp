@@ -4,6 +4,8 @@
 
 namespace zelbench {
 
+using standin::services::TheFeatureState;
+
 FeaturesBench& Features() {
     return TheFeatureState();
 }

@@ -4,6 +4,8 @@
 
 namespace zelbench {
 
+using standin::services::TheMetadataState;
+
 MetadataBench& Metadata() {
     return TheMetadataState();
 }

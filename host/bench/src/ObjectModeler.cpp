@@ -7,8 +7,8 @@
 #include "ZELMetaClass.h"
 #include "ZELUserSettingsManager.h"
 #include "editor/EditorFrameworkState.h"
+#include "om/Dictionary.h"
 #include "om/ObjectModelerState.h"
-#include "om/ZELOMDictionary.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -21,6 +21,10 @@
 #include <stdexcept>
 
 namespace zelbench {
+
+using standin::editor::EditorFrameworkState;
+using standin::editor::TheEditorFrameworkState;
+using standin::om::Dictionary;
 
 namespace {
 
@@ -42,10 +46,24 @@ std::map<std::string, ComponentPtr, std::less<>>& Components() {
     return components;
 }
 
+template <class Component> ZELBaseUnknown* New() {
+    return new Component;
+}
+
+// The host's components that libraries extend with factories, in the order a factory is looked for.
+struct ComponentClass {
+    const char* name;
+    ZELBaseUnknown* (*create)();
+};
+constexpr ComponentClass kComponentClasses[] = {
+    {"ZELUserSettingsManager", New<ZELUserSettingsManager>},
+    {"ZELEditorManager", New<ZELEditorManager>},
+    {"ZELEditorManager2", New<ZELEditorManager2>},
+};
+
 ZELBaseUnknown* NewComponent(std::string_view name) {
-    if (name == "ZELEditorManager") return new ZELEditorManager;
-    if (name == "ZELEditorManager2") return new ZELEditorManager2;
-    if (name == "ZELUserSettingsManager") return new ZELUserSettingsManager;
+    for (const ComponentClass& component : kComponentClasses)
+        if (name == component.name) return component.create();
     return nullptr;
 }
 
@@ -84,30 +102,30 @@ const Plugin& LoadPlugin(const std::string& path) {
     plugin.handle = handle;
     if (auto marker = reinterpret_cast<int (*)()>(dlsym(handle, kInternalModuleMarker)))
         plugin.internalModule = marker() == 1;
-    ReadConstructedModules(path);
+    standin::om::ReadConstructedModules(path);
     return plugin;
 }
 
 std::vector<Registration> Registrations() {
     std::vector<Registration> registrations;
-    for (const ZELOMDictionary::Entry& entry : ZELOMDictionary::Get().Entries()) {
+    for (const Dictionary::Entry& entry : Dictionary::Get().Entries()) {
         Registration r{};
         r.plugin = entry.plugin;
         ZELMetaClass* meta = entry.Meta();
         switch (entry.kind) {
-        case ZELOMDictionary::Kind::Interface:
+        case Dictionary::Kind::Interface:
             r.kind = Registration::Kind::Interface;
             r.name = meta ? meta->GetName() : "";
             r.identifier = entry.iid.ToString();
             break;
-        case ZELOMDictionary::Kind::Implementation:
+        case Dictionary::Kind::Implementation:
             r.kind = Registration::Kind::Implementation;
             r.name = meta ? meta->GetName() : "";
             r.interfaceName = entry.name;
             if (meta) r.extendedComponents = meta->GetExtendedComponents();
             r.function = ExportedName(Address(entry.tieCreator));
             break;
-        case ZELOMDictionary::Kind::CreationFunction:
+        case Dictionary::Kind::CreationFunction:
             r.kind = Registration::Kind::CreationFunction;
             r.name = entry.name;
             r.function = ExportedName(Address(entry.creation));
@@ -119,13 +137,29 @@ std::vector<Registration> Registrations() {
 }
 
 ZELMetaClass* FindInterface(const std::string& name) {
-    return ZELOMDictionary::Get().FindInterface(name);
+    return Dictionary::Get().FindInterface(name);
 }
 ZELMetaClass* FindInterface(const ZELIID& iid) {
-    return ZELOMDictionary::Get().FindInterface(iid);
+    return Dictionary::Get().FindInterface(iid);
 }
 ZELMetaClass* FindClass(const std::string& name) {
-    return ZELOMDictionary::Get().FindClass(name);
+    return Dictionary::Get().FindClass(name);
+}
+
+std::vector<std::string> EditorClasses() {
+    std::vector<std::string> classes;
+    for (const Registration& r : Registrations())
+        if (r.kind == Registration::Kind::Implementation && r.interfaceName == "ZELIUserSettings" &&
+            std::find(classes.begin(), classes.end(), r.name) == classes.end())
+            classes.push_back(r.name);
+    return classes;
+}
+
+std::vector<std::string> ComponentNames() {
+    std::vector<std::string> names;
+    for (const ComponentClass& component : kComponentClasses)
+        names.emplace_back(component.name);
+    return names;
 }
 
 ZELBaseUnknown* Component(const std::string& name) {
@@ -143,9 +177,8 @@ std::vector<std::string> FactoriesOf(const std::string& component) {
         for (const ZELMetaClass* meta = instance->GetMetaObject()->GetBase(); meta; meta = meta->GetBase())
             classes.emplace_back(meta->GetName());
     std::vector<std::string> interfaces;
-    for (const ZELOMDictionary::Entry& entry : ZELOMDictionary::Get().Entries()) {
-        const ZELMetaClass* meta =
-            entry.kind == ZELOMDictionary::Kind::Implementation ? entry.Meta() : nullptr;
+    for (const Dictionary::Entry& entry : Dictionary::Get().Entries()) {
+        const ZELMetaClass* meta = entry.kind == Dictionary::Kind::Implementation ? entry.Meta() : nullptr;
         if (!meta || meta->GetKind() != ZELMetaClass::Kind::Extension) continue;
         const auto& extended = meta->GetExtendedComponents();
         const bool extends = std::any_of(classes.begin(), classes.end(), [&](const std::string& c) {
@@ -175,7 +208,7 @@ ZELIUserSettings* CreateEditor(const std::string& editorName) {
 }
 
 int LiveObjects() {
-    return LiveObjectCount();
+    return standin::om::LiveObjectCount();
 }
 int LiveEditors() {
     return TheEditorFrameworkState().liveEditors;

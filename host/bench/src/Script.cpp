@@ -1,8 +1,7 @@
 #include "zelbench/Script.h"
 
-#include "script/Globals.h"
+#include "script/HostBindings.h"
 #include "script/ModuleLoader.h"
-#include "script/Protected.h"
 #include "script/ScriptRun.h"
 #include "script/WorldState.h"
 #include "zelbench/ObjectModeler.h"
@@ -13,46 +12,18 @@
 
 namespace zelbench {
 
-bool AddScriptBinding(ScriptBinding binding) {
-    ES::kernel::AddBindingInstaller(binding);
-    return true;
-}
-
-duk_context* ScriptContext(ES::World& world) {
-    return world.State().ctx;
-}
-
-void PushScriptText(duk_context* ctx, std::string_view utf8) {
-    ES::kernel::PushText(ctx, utf8);
-}
-
-std::string ScriptText(duk_context* ctx, int index) {
-    return ES::kernel::TextAt(ctx, index);
-}
+using ES::kernel::WorldState;
 
 void SetScriptPrint(ES::World& world, std::function<void(const std::string& line)> print) {
-    world.State().print = std::move(print);
+    WorldState::Of(world).print = std::move(print);
 }
 
 void SetScriptArgs(ES::World& world, const std::vector<std::string>& args) {
-    const std::vector<std::string>* const list = &args;
-    auto set = [list](duk_context* c) {
-        duk_get_global_string(c, "host");
-        duk_push_array(c);
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            ES::kernel::PushText(c, (*list)[i]);
-            duk_put_prop_index(c, -2, static_cast<duk_uarridx_t>(i));
-        }
-        duk_put_prop_string(c, -2, "args");
-        duk_pop(c);
-        duk_push_undefined(c);
-    };
-    if (!ES::kernel::Protected(world.State().ctx, 0, set)) throw std::runtime_error("cannot set host.args");
-    duk_pop(world.State().ctx);
+    ES::kernel::SetHostValue(WorldState::Of(world), "args", zelscript::Value::Strings(args));
 }
 
 ScriptOutcome RunScript(ES::World& world, std::string_view source, const std::string& fileName) {
-    const ES::kernel::RunOutcome outcome = ES::kernel::Run(world.State(), source, fileName);
+    const ES::kernel::RunOutcome outcome = ES::kernel::Run(WorldState::Of(world), source, fileName);
     return {outcome.ok, outcome.value, outcome.error};
 }
 
@@ -76,13 +47,13 @@ void LoadScriptModule(ES::World& world, const std::string& libraryPath) {
 
 std::vector<ScriptDeclaration> ScriptDeclarations(ES::World& world) {
     std::vector<ScriptDeclaration> declarations;
-    for (const ES::kernel::Declaration& d : world.State().declarations)
+    for (const ES::kernel::Declaration& d : WorldState::Of(world).declarations)
         declarations.push_back({d.returnType, d.name, d.parameterTypes, d.accepted, d.committed});
     return declarations;
 }
 
 int ScriptCommits(ES::World& world) {
-    return world.State().commits;
+    return WorldState::Of(world).commits;
 }
 
 } // namespace zelbench

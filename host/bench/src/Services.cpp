@@ -4,6 +4,10 @@
 
 namespace zelbench {
 
+using standin::services::RecordLevelAnswer;
+using standin::services::ServiceState;
+using standin::services::TheServiceState;
+
 EditabilityBench& Editability() {
     return TheServiceState().editability;
 }

@@ -4,6 +4,8 @@
 
 namespace zelbench {
 
+using standin::services::TheSessionState;
+
 SessionBench& Session() {
     return TheSessionState();
 }

@@ -7,34 +7,31 @@
 
 namespace zelbench {
 
-using zelsettings::RepositoryKind;
-using zelsettings::SettingSession;
+using standin::settings::RepositoryKind;
+using standin::settings::SettingSession;
 
 namespace {
 
 SettingSession& Session() {
     return SettingSession::Instance();
 }
-ZELRepositoryState& SettingState(const std::string& name) {
+standin::settings::SettingState& SettingOf(const std::string& name) {
     return Session().Setting(name).state;
 }
-ZELPreferenceState& PreferenceState(const std::string& name) {
+standin::settings::PreferenceState& PreferenceOf(const std::string& name) {
     return Session().Preference(name).state;
 }
 
 } // namespace
 
-StoreError::StoreError(std::string path, const std::string& message)
-    : std::runtime_error(message), path_(std::move(path)) {}
-
 std::string DefaultUserStorePath() {
-    return zelsettings::DefaultUserStorePath();
+    return standin::settings::DefaultUserStorePath();
 }
 std::string DefaultAdminStorePath() {
-    return zelsettings::AdminStorePathBeside(DefaultUserStorePath());
+    return standin::settings::AdminStorePathBeside(DefaultUserStorePath());
 }
 std::string AdminStorePathBeside(const std::string& userStorePath) {
-    return zelsettings::AdminStorePathBeside(userStorePath);
+    return standin::settings::AdminStorePathBeside(userStorePath);
 }
 
 void OpenStores(const std::string& userPath, const std::string& adminPath, bool adminMode) {
@@ -79,7 +76,7 @@ bool HasPreferenceRepository(const std::string& name) {
 
 std::vector<std::string> StoredRepositoryNames() {
     std::vector<std::string> names = Session().UserStore().RepositoryNames();
-    if (zelsettings::SettingStore* admin = Session().AdminStore()) {
+    if (standin::settings::SettingStore* admin = Session().AdminStore()) {
         const std::vector<std::string> adminNames = admin->RepositoryNames();
         names.insert(names.end(), adminNames.begin(), adminNames.end());
     }
@@ -89,56 +86,56 @@ std::vector<std::string> StoredRepositoryNames() {
 }
 
 SettingValue Repository::Get(const std::string& key) const {
-    return SettingState(name_).Read(key);
+    return SettingOf(name_).Read(key);
 }
 bool Repository::Set(const std::string& key, const SettingValue& value) const {
-    return SettingState(name_).Write(key, value) >= 0;
+    return SettingOf(name_).Write(key, value) >= 0;
 }
 SettingValue Repository::Committed(const std::string& key) const {
-    return SettingState(name_).ReadCommitted(key);
+    return SettingOf(name_).ReadCommitted(key);
 }
 SettingValue Repository::Saved(const std::string& key) const {
-    return SettingState(name_).Saved(key);
+    return SettingOf(name_).Saved(key);
 }
 SettingValue Repository::AdminValue(const std::string& key) const {
-    return SettingState(name_).AdminValue(key);
+    return SettingOf(name_).AdminValue(key);
 }
 void Repository::SetAdminValue(const std::string& key, const SettingValue& value) const {
-    SettingState(name_).SetAdminValue(key, value);
+    SettingOf(name_).SetAdminValue(key, value);
 }
 bool Repository::Locked(const std::string& key) const {
-    return SettingState(name_).Locked(key);
+    return SettingOf(name_).Locked(key);
 }
 void Repository::Lock(const std::string& key) const {
-    SettingState(name_).Lock(key);
+    SettingOf(name_).Lock(key);
 }
 void Repository::Unlock(const std::string& key) const {
-    SettingState(name_).Unlock(key);
+    SettingOf(name_).Unlock(key);
 }
 void Repository::Commit() const {
-    SettingState(name_).Commit();
+    SettingOf(name_).Commit();
 }
 void Repository::Rollback() const {
-    SettingState(name_).Rollback();
+    SettingOf(name_).Rollback();
 }
 bool Repository::Save() const {
     return Session().Setting(name_).system.SaveRepository(nullptr) >= 0;
 }
 void Repository::Reset() const {
-    SettingState(name_).ResetToAdminValues(nullptr);
+    SettingOf(name_).ResetToAdminValues(nullptr);
 }
 std::vector<std::string> Repository::Keys() const {
-    return SettingState(name_).Keys();
+    return SettingOf(name_).Keys();
 }
 std::vector<std::string> Repository::TakeWrites() const {
-    return SettingState(name_).TakeReceivedWrites();
+    return SettingOf(name_).TakeReceivedWrites();
 }
 
 SettingValue PreferenceRepository::Get(const std::string& key) const {
-    return PreferenceState(name_).Read(key);
+    return PreferenceOf(name_).Read(key);
 }
 void PreferenceRepository::Set(const std::string& key, const SettingValue& value) const {
-    PreferenceState(name_).Write(key, value);
+    PreferenceOf(name_).Write(key, value);
 }
 bool PreferenceRepository::Has(const std::string& key, const std::string& typeName) const {
     return Session().Preference(name_).repository.IsPresent(key.c_str(), typeName.c_str()) != 0;
@@ -147,10 +144,10 @@ bool PreferenceRepository::Save() const {
     return Session().Preference(name_).repository.SaveRepository(nullptr) >= 0;
 }
 SettingValue PreferenceRepository::Saved(const std::string& key) const {
-    return PreferenceState(name_).Saved(key);
+    return PreferenceOf(name_).Saved(key);
 }
 std::vector<std::string> PreferenceRepository::Keys() const {
-    return PreferenceState(name_).Keys();
+    return PreferenceOf(name_).Keys();
 }
 
 } // namespace zelbench

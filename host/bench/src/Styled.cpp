@@ -84,11 +84,8 @@ const ZELSYPMetaClassBuilder* StyledClassDescription(const std::string& classNam
     return Classes().Description(className);
 }
 
-std::vector<PropertyChange> PropertyChanges() {
-    std::vector<PropertyChange> changes;
-    for (const standin::styled::PropertyChange& change : Classes().propertyChanges)
-        changes.push_back({change.className, change.property, change.reread});
-    return changes;
+const std::vector<PropertyChange>& PropertyChanges() {
+    return Classes().propertyChanges;
 }
 
 void ResetStyled() {

@@ -5,11 +5,11 @@
 namespace zelbench {
 
 const std::vector<std::string>& Traces() {
-    return TheTraceLines();
+    return standin::services::TheTraceLines();
 }
 
 void ClearTraces() {
-    TheTraceLines().clear();
+    standin::services::TheTraceLines().clear();
 }
 
 } // namespace zelbench

@@ -5,7 +5,11 @@
 namespace zelbench {
 
 unsigned long WidgetSerial(const ZELDialog* widget) {
-    return zeldlg::DialogToolkit::Get().SerialOf(widget);
+    return standin::dialog::DialogToolkit::Get().SerialOf(widget);
+}
+
+bool Alive(const ZELDialog* widget, unsigned long serial) {
+    return serial != 0 && WidgetSerial(widget) == serial;
 }
 
 } // namespace zelbench

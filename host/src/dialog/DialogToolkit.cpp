@@ -3,8 +3,9 @@
 #include "ZELDlgWindow.h"
 
 #include <algorithm>
+#include <cassert>
 
-namespace zeldlg {
+namespace standin::dialog {
 
 DialogToolkit& DialogToolkit::Get() {
     // Never destroyed: widgets still alive at exit may be torn down after other statics.
@@ -54,10 +55,13 @@ void DialogToolkit::Deliver(ZELCommand* sender, ZELNotification* notification) {
         const Callback callback = *it;
         (callback.receiver->*callback.method)(sender, notification, callback.data);
     }
+    // Every delivery ends once: a depth out of step would hold back or rush the destructions and posts.
+    assert(depth_ > 0);
     --depth_;
 }
 
 void DialogToolkit::Settle() {
+    assert(!Busy());
     settling_ = true;
     for (;;) {
         if (!doomed_.empty()) {
@@ -83,6 +87,8 @@ void DialogToolkit::ForgetCommand(ZELCommand* command) {
 }
 
 unsigned long DialogToolkit::Register(ZELDialog* widget, bool topLevel) {
+    // A second registration would give a live widget a new serial number and strand the holders of the old.
+    assert(live_.find(widget) == live_.end());
     const unsigned long serial = nextSerial_++;
     live_[widget] = serial;
     if (topLevel) topLevel_.push_back(widget);
@@ -116,10 +122,10 @@ ZELDlgWindow* DialogToolkit::MainWindow() {
     return mainWindow_;
 }
 
-void DialogToolkit::ShowBox(const zelbench::Box& box) {
+void DialogToolkit::ShowBox(const zelrecords::Box& box) {
     boxes.push_back(box);
     // A handler that shows the box to a person may itself show other boxes; it works on a copy.
-    if (zelbench::BoxHandler handler = boxHandler) handler(box);
+    if (zelrecords::BoxHandler handler = boxHandler) handler(box);
 }
 
 void DialogToolkit::Reset() {
@@ -133,4 +139,4 @@ void DialogToolkit::Reset() {
     frameAvailable = true;
 }
 
-} // namespace zeldlg
+} // namespace standin::dialog

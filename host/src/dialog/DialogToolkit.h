@@ -2,7 +2,7 @@
 // The toolkit's shared state: the callbacks and their delivery, the live widgets and top-level windows,
 // the modal boxes shown and the application frame. One per process, used on the user-interface thread.
 #include "ZELCommand.h"
-#include "zelbench/Dialog.h"
+#include "zelrecords/Dialog.h"
 
 #include <deque>
 #include <unordered_map>
@@ -11,7 +11,7 @@
 class ZELDialog;
 class ZELDlgWindow;
 
-namespace zeldlg {
+namespace standin::dialog {
 
 class DialogToolkit {
 public:
@@ -41,9 +41,9 @@ public:
     ZELDlgWindow* MainWindow();
 
     // Modal boxes.
-    void ShowBox(const zelbench::Box& box);
-    std::vector<zelbench::Box> boxes;
-    zelbench::BoxHandler boxHandler;
+    void ShowBox(const zelrecords::Box& box);
+    std::vector<zelrecords::Box> boxes;
+    zelrecords::BoxHandler boxHandler;
 
     // Destroys every top-level window and forgets boxes, pending work and the box handler.
     void Reset();
@@ -85,4 +85,4 @@ private:
     unsigned long mainWindowSerial_ = 0;
 };
 
-} // namespace zeldlg
+} // namespace standin::dialog

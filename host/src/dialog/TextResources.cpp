@@ -1,16 +1,16 @@
 #include "dialog/TextResources.h"
 
 #include "ZELGetEnv.h"
+#include "base/Diagnostics.h"
 
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #ifndef ZEL_DEFAULT_RESOURCE_DIR
 #error "ZEL_DEFAULT_RESOURCE_DIR must name the shipped resources folder"
 #endif
 
-namespace zeldlg {
+namespace standin::dialog {
 namespace {
 
 bool IsBlank(char c) {
@@ -94,19 +94,14 @@ void ForEachTextLine(const std::string& text, const LineHandler& report, const L
     }
 }
 
-void ReportSkippedLine(std::vector<zelbench::ResourceDiagnostic>& diagnostics, const std::string& file,
-                       int line, const std::string& message) {
-    diagnostics.push_back({file, line, message});
-    std::cerr << file << ":" << line << ": " << message << "; line skipped\n";
+void ReportSkippedLine(const std::string& file, int line, const std::string& problem) {
+    base::Report(file, line, problem + "; line skipped");
 }
 
-TextTable TextTable::Parse(const std::string& text, const std::string& fileName,
-                           std::vector<zelbench::ResourceDiagnostic>& diagnostics) {
+TextTable TextTable::Parse(const std::string& text, const std::string& fileName) {
     TextTable table;
     std::map<std::string, int> firstLine;
-    auto report = [&](int line, const std::string& message) {
-        ReportSkippedLine(diagnostics, fileName, line, message);
-    };
+    auto report = [&](int line, const std::string& problem) { ReportSkippedLine(fileName, line, problem); };
     ForEachTextLine(text, report, [&](int number, const std::string& trimmed) {
         const size_t equals = trimmed.find('=');
         if (equals == std::string::npos) {
@@ -158,22 +153,17 @@ const TextTable* TextResources::Resource(const std::string& name) {
     return Load("resources", name, ".resource");
 }
 
-const standin::styled::StyleSheet* TextResources::Style(const std::string& name) {
+const styled::StyleSheet* TextResources::Style(const std::string& name) {
     const std::string path = PathOf("styles", name);
     if (path.empty()) return nullptr;
     auto it = styles_.find(path);
     if (it == styles_.end()) {
-        std::optional<standin::styled::StyleSheet> sheet;
+        std::optional<styled::StyleSheet> sheet;
         if (const std::optional<std::string> text = ReadText(path))
-            sheet = standin::styled::StyleSheet::Parse(*text, path, diagnostics_);
+            sheet = styled::StyleSheet::Parse(*text, path);
         it = styles_.emplace(path, std::move(sheet)).first;
     }
     return it->second ? &*it->second : nullptr;
-}
-
-void TextResources::Report(const std::string& file, int line, const std::string& message) {
-    diagnostics_.push_back({file, line, message});
-    std::cerr << file << (line > 0 ? ":" + std::to_string(line) : std::string()) << ": " << message << "\n";
 }
 
 std::string TextResources::PathOf(const std::string& folder, const std::string& fileName) const {
@@ -187,8 +177,7 @@ const TextTable* TextResources::Load(const std::string& folder, const std::strin
     auto it = files_.find(path);
     if (it == files_.end()) {
         std::optional<TextTable> table;
-        if (const std::optional<std::string> text = ReadText(path))
-            table = TextTable::Parse(*text, path, diagnostics_);
+        if (const std::optional<std::string> text = ReadText(path)) table = TextTable::Parse(*text, path);
         it = files_.emplace(path, std::move(table)).first;
     }
     return it->second ? &*it->second : nullptr;
@@ -198,7 +187,6 @@ void TextResources::SetDirectoryOverride(const std::string& directory) {
     override_ = directory;
     files_.clear();
     styles_.clear();
-    diagnostics_.clear();
 }
 
 std::string TextResources::Directory() const {
@@ -212,7 +200,6 @@ void TextResources::Reset() {
     override_.clear();
     files_.clear();
     styles_.clear();
-    diagnostics_.clear();
 }
 
-} // namespace zeldlg
+} // namespace standin::dialog

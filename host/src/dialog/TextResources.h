@@ -2,11 +2,10 @@
 // The shipped text files: message catalogs ("<dir>/catalogs/<name>.catalog") and widget resources
 // ("<dir>/resources/<name>.resource"), each a UTF-8 file of "Key = Text" lines, and the styles of styled
 // controls ("<dir>/styles/<name>", styled/StyleSheet.h). Files are read once and kept until the resource
-// directory changes; a line that cannot be read is reported (to standard error and to the diagnostics list)
-// with its file and line number, and skipped.
+// directory changes; a line that cannot be read is reported as a diagnostic with its file and line number,
+// and skipped.
 #include "ZELUnicodeString.h"
 #include "styled/StyleSheet.h"
-#include "zelbench/Dialog.h"
 
 #include <functional>
 #include <map>
@@ -14,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace zeldlg {
+namespace standin::dialog {
 
 // Calls each(number, line) for every line of text that is neither blank nor a comment (a "#" first), with the
 // blanks around it dropped, after taking off "\r" line ends and a UTF-8 byte-order mark; for a line that is
@@ -22,16 +21,14 @@ namespace zeldlg {
 using LineHandler = std::function<void(int number, const std::string& text)>;
 void ForEachTextLine(const std::string& text, const LineHandler& report, const LineHandler& each);
 
-// Records that a line of a file was skipped, and says so on standard error.
-void ReportSkippedLine(std::vector<zelbench::ResourceDiagnostic>& diagnostics, const std::string& file,
-                       int line, const std::string& message);
+// Reports the line of a file as skipped, and why.
+void ReportSkippedLine(const std::string& file, int line, const std::string& problem);
 
 // The entries of one file.
 class TextTable {
 public:
-    // Reads a file's text; malformed lines go to diagnostics.
-    static TextTable Parse(const std::string& text, const std::string& fileName,
-                           std::vector<zelbench::ResourceDiagnostic>& diagnostics);
+    // Reads a file's text, reporting its malformed lines.
+    static TextTable Parse(const std::string& text, const std::string& fileName);
     const ZELUnicodeString* Find(const std::string& key) const;
 
 private:
@@ -46,14 +43,11 @@ public:
     const TextTable* Catalog(const std::string& name);
     const TextTable* Resource(const std::string& name);
     // The style file of that name (its whole file name), or null when there is none.
-    const standin::styled::StyleSheet* Style(const std::string& name);
-    // Records a problem met in using a file that was read: line is the line it concerns, 0 for none.
-    void Report(const std::string& file, int line, const std::string& message);
+    const styled::StyleSheet* Style(const std::string& name);
 
     void SetDirectoryOverride(const std::string& directory);
     std::string Directory() const;
-    const std::vector<zelbench::ResourceDiagnostic>& Diagnostics() const { return diagnostics_; }
-    // Forgets the override, the files read and their diagnostics.
+    // Forgets the override and the files read.
     void Reset();
 
 private:
@@ -63,8 +57,7 @@ private:
 
     std::string override_;
     std::map<std::string, std::optional<TextTable>> files_; // by path; nullopt: no such file
-    std::map<std::string, std::optional<standin::styled::StyleSheet>> styles_;
-    std::vector<zelbench::ResourceDiagnostic> diagnostics_;
+    std::map<std::string, std::optional<styled::StyleSheet>> styles_;
 };
 
-} // namespace zeldlg
+} // namespace standin::dialog

@@ -4,9 +4,9 @@
 
 ZELApplicationFrame* ZELApplicationFrame::GetFrame() {
     static ZELApplicationFrame frame;
-    return zeldlg::DialogToolkit::Get().frameAvailable ? &frame : nullptr;
+    return standin::dialog::DialogToolkit::Get().frameAvailable ? &frame : nullptr;
 }
 
 ZELDlgWindow* ZELApplicationFrame::GetMainWindow() {
-    return zeldlg::DialogToolkit::Get().MainWindow();
+    return standin::dialog::DialogToolkit::Get().MainWindow();
 }

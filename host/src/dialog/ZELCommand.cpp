@@ -12,7 +12,7 @@ ZELCommand::~ZELCommand() {
     for (ZELCommand* son : sons_)
         son->father_ = nullptr;
     SetFather(nullptr);
-    zeldlg::DialogToolkit::Get().ForgetCommand(this);
+    standin::dialog::DialogToolkit::Get().ForgetCommand(this);
 }
 
 void ZELCommand::SetFather(ZELCommand* father) {
@@ -24,13 +24,13 @@ void ZELCommand::SetFather(ZELCommand* father) {
 
 void ZELCommand::AddAnalyseNotificationCB(ZELCommand* sender, ZELNotification* notification,
                                           ZELCommandMethod method, ZELCommandClientData data) {
-    zeldlg::DialogToolkit::Get().AddCallback(this, sender, notification, method, data);
+    standin::dialog::DialogToolkit::Get().AddCallback(this, sender, notification, method, data);
 }
 
 void ZELCommand::SendNotification(ZELNotification* notification) {
-    zeldlg::DialogToolkit::Get().Send(this, notification);
+    standin::dialog::DialogToolkit::Get().Send(this, notification);
 }
 
 void ZELCommand::PostNotification(ZELNotification* notification) {
-    zeldlg::DialogToolkit::Get().Post(this, notification);
+    standin::dialog::DialogToolkit::Get().Post(this, notification);
 }

@@ -11,7 +11,7 @@ ZELDlgLock::~ZELDlgLock() = default;
 
 void ZELDlgLock::AddAssociatedDialog(ZELDialog* widget) {
     if (!widget) return;
-    associated_.emplace_back(widget, zeldlg::DialogToolkit::Get().SerialOf(widget));
+    associated_.emplace_back(widget, standin::dialog::DialogToolkit::Get().SerialOf(widget));
     if (IsLocked()) widget->SetSensitivity(ZELDlgInsensitive);
 }
 
@@ -41,7 +41,7 @@ HRESULT ZELDlgLock::ToggleLock() {
 
 void ZELDlgLock::ApplyToAssociated() const {
     const unsigned long sensitivity = IsLocked() ? ZELDlgInsensitive : ZELDlgSensitive;
-    const zeldlg::DialogToolkit& toolkit = zeldlg::DialogToolkit::Get();
+    const standin::dialog::DialogToolkit& toolkit = standin::dialog::DialogToolkit::Get();
     for (const auto& [widget, serial] : associated_)
         if (toolkit.IsAlive(widget, serial)) widget->SetSensitivity(sensitivity);
 }

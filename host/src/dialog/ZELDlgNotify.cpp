@@ -12,13 +12,13 @@ ZELDlgNotify::~ZELDlgNotify() = default;
 void ZELDlgNotify::DisplayBlocked(const ZELUnicodeString& message, const ZELUnicodeString& title) {
     text_ = message;
     SetTitle(title);
-    zelbench::Box box;
+    zelrecords::Box box;
     box.name = GetName().Str();
     box.style = GetStyle();
     box.parent = GetDialogParent() ? GetDialogParent()->GetName().Str() : std::string();
     box.title = title.ConvertToUTF8();
     box.text = message.ConvertToUTF8();
     SetVisibility(ZELDlgShow);
-    zeldlg::DialogToolkit::Get().ShowBox(box);
+    standin::dialog::DialogToolkit::Get().ShowBox(box);
     SetVisibility(ZELDlgHide);
 }

@@ -3,6 +3,9 @@
 #include "ZELImmMetadataEnv.h"
 #include "services/metadata/MetadataState.h"
 
+using standin::services::FindOfferedType;
+using standin::services::TheMetadataState;
+
 ZELImmTypeChooseFrame::ZELImmTypeChooseFrame(ZELDialog* parent, const ZELString& name, unsigned long style,
                                              ZELImmMetadataEnv* metadataEnv, unsigned long typeKinds,
                                              int flag)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace standin::editor {
+
 struct EditorFrameworkState {
     int liveEditors = 0;
     int dumpMode = 0;
@@ -11,3 +13,5 @@ struct EditorFrameworkState {
 };
 
 EditorFrameworkState& TheEditorFrameworkState();
+
+} // namespace standin::editor

@@ -3,13 +3,17 @@
 #include "EditorFrameworkState.h"
 #include "ZELMetaClass.h"
 
+#include <cassert>
+
 ZEL_IMPLEMENT_COMPONENT(ZELEditor, ZELEventSubscriber, "ZELHost")
 
 ZELEditor::ZELEditor() {
-    ++TheEditorFrameworkState().liveEditors;
+    ++standin::editor::TheEditorFrameworkState().liveEditors;
 }
 ZELEditor::~ZELEditor() {
-    --TheEditorFrameworkState().liveEditors;
+    int& live = standin::editor::TheEditorFrameworkState().liveEditors;
+    assert(live > 0);
+    --live;
 }
 
 void ZELEditor::BuildEditor(ZELDialog*) {}
@@ -24,7 +28,7 @@ void ZELEditor::BuildMultiEditors(ZELDialog* parent) {
 
 // The options dialog closes the window that shows the editor; the request is what it receives.
 void ZELEditor::CloseWindowFromEditor() {
-    TheEditorFrameworkState().closeRequests.emplace_back(IsA());
+    standin::editor::TheEditorFrameworkState().closeRequests.emplace_back(IsA());
 }
 
 void ZELEditor::GetEditorTitle(ZELUnicodeString& title) const {

@@ -9,5 +9,5 @@ ZELUserSettingsManager::ZELUserSettingsManager() = default;
 ZELUserSettingsManager::~ZELUserSettingsManager() = default;
 
 int ZELUserSettingsManager::ReadDumpMode() {
-    return TheEditorFrameworkState().dumpMode;
+    return standin::editor::TheEditorFrameworkState().dumpMode;
 }

@@ -1,12 +1,13 @@
 #include "ZELBaseUnknown.h"
 
+#include "Dictionary.h"
+#include "Extensions.h"
 #include "ObjectModelerState.h"
 #include "WeakBlock.h"
 #include "ZELMetaClass.h"
-#include "ZELOMDictionary.h"
-#include "ZELOMExtensions.h"
 
 #include <atomic>
+#include <cassert>
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr ZELIID IID_ZELBaseUnknown{
 
 } // namespace
 
-int LiveObjectCount() {
+int standin::om::LiveObjectCount() {
     return liveObjects.load();
 }
 
@@ -37,7 +38,9 @@ ZELBaseUnknown& ZELBaseUnknown::operator=(const ZELBaseUnknown&) {
 ZELBaseUnknown::~ZELBaseUnknown() {
     ForgetWeakReferences();
     delete extensions_;
-    --liveObjects;
+    const int live = --liveObjects;
+    assert(live >= 0);
+    (void)live;
 }
 
 ZELMetaClass* ZELBaseUnknown::MetaObject() {
@@ -64,10 +67,13 @@ int ZELBaseUnknown::IsAKindOf(const char* name) const {
 }
 
 unsigned long ZELBaseUnknown::AddRef() {
+    assert(refCount_ > 0); // a destroyed object
     return ++refCount_;
 }
 
 unsigned long ZELBaseUnknown::Release() {
+    // One Release too many would wrap the count round and never destroy the object, or destroy it twice.
+    assert(refCount_ > 0);
     const unsigned long remaining = --refCount_;
     if (remaining == 0) {
         // Before the destructors run: a weak reference resolved meanwhile must not revive the object.
@@ -98,7 +104,7 @@ ZELBaseUnknown* ZELBaseUnknown::QueryItself(const char* interfaceName) {
 ZELBaseUnknown* ZELBaseUnknown::QueryInterface(const char* interfaceName) {
     if (!interfaceName) return nullptr;
     if (ZELBaseUnknown* self = QueryItself(interfaceName)) return self;
-    const ZELOMDictionary& dictionary = ZELOMDictionary::Get();
+    const standin::om::Dictionary& dictionary = standin::om::Dictionary::Get();
     // A tied object for the class or one of its bases.
     for (const ZELMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
         if (ZELFillDictionary::TieCreator creator = dictionary.FindTieCreator(meta->GetName(), interfaceName))
@@ -107,7 +113,7 @@ ZELBaseUnknown* ZELBaseUnknown::QueryInterface(const char* interfaceName) {
     for (const ZELMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
         for (const ZELMetaClass* extension : dictionary.ExtensionsOf(meta->GetName())) {
             if (!dictionary.Implements(extension, interfaceName)) continue;
-            if (!extensions_) extensions_ = new ZELOMExtensions;
+            if (!extensions_) extensions_ = new Extensions;
             if (ZELBaseUnknown* object = extensions_->Get(extension))
                 if (ZELBaseUnknown* answer = object->QueryInterface(interfaceName)) return answer;
         }

@@ -1,7 +1,7 @@
 #include "ZELOMModule.h"
 
+#include "Dictionary.h"
 #include "ObjectModelerState.h"
-#include "ZELOMDictionary.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,8 +24,10 @@ ZELOMModule::~ZELOMModule() {
     modules.erase(std::remove(modules.begin(), modules.end(), this), modules.end());
 }
 
+namespace standin::om {
+
 void ReadConstructedModules(const std::string& plugin) {
-    ZELOMDictionary& dictionary = ZELOMDictionary::Get();
+    Dictionary& dictionary = Dictionary::Get();
     dictionary.SetOrigin(plugin);
     // An entry may load another library; take the modules known now and leave later ones for their read.
     std::vector<ZELOMModule*> modules;
@@ -38,3 +40,5 @@ void ReadConstructedModules(const std::string& plugin) {
     }
     dictionary.SetOrigin({});
 }
+
+} // namespace standin::om

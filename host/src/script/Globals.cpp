@@ -1,23 +1,17 @@
 #include "Globals.h"
 
 #include "Cesu8.h"
-#include "ScriptRun.h"
 #include "WorldState.h"
 
 #include "ZELUnicodeString.h"
+#include "base/Diagnostics.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace ES::kernel {
 
 namespace {
-
-std::vector<BindingInstaller>& Installers() {
-    static std::vector<BindingInstaller> installers;
-    return installers;
-}
 
 // Hands the line to the world's print target; nothing of it may unwind into the heap.
 void EmitLine(duk_context* ctx, const char* bytes, duk_size_t length) noexcept {
@@ -25,7 +19,7 @@ void EmitLine(duk_context* ctx, const char* bytes, duk_size_t length) noexcept {
         const ZELUnicodeString text(DecodeCesu8(std::string_view(bytes, length)));
         WorldState::Of(ctx).print(text.ConvertToUTF8());
     } catch (...) {
-        std::fputs("script kernel: print failed\n", stderr);
+        standin::base::Report({}, 0, "script kernel: print failed");
     }
 }
 
@@ -73,10 +67,6 @@ duk_ret_t NoteThrow(duk_context* ctx) {
 
 } // namespace
 
-void AddBindingInstaller(BindingInstaller installer) {
-    Installers().push_back(installer);
-}
-
 void InstallGlobals(duk_context* ctx) {
     duk_push_global_object(ctx);
     duk_push_c_function(ctx, Print, DUK_VARARGS);
@@ -89,28 +79,6 @@ void InstallGlobals(duk_context* ctx) {
     duk_push_c_function(ctx, NoteThrow, 1);
     duk_put_prop_string(ctx, -2, "errThrow");
     duk_pop_2(ctx);
-}
-
-void RunBindingInstallers(WorldState& state) {
-    struct Call {
-        BindingInstaller installer;
-        World* world;
-    };
-    const duk_safe_call_function install = [](duk_context* c, void* udata) -> duk_ret_t {
-        const Call& call = *static_cast<const Call*>(udata);
-        duk_get_global_string(c, "host");
-        call.installer(c, *call.world);
-        return 0;
-    };
-    for (const BindingInstaller installer : Installers()) {
-        Call call{installer, &state.world};
-        if (!duk_check_stack(state.ctx, 16)) break;
-        // The world goes on without that binding; whoever uses it will see it missing.
-        if (duk_safe_call(state.ctx, install, &call, 0, 1) != DUK_EXEC_SUCCESS)
-            std::fprintf(stderr, "script kernel: a host binding could not be installed: %s\n",
-                         TextAt(state.ctx, -1).c_str());
-        duk_pop(state.ctx);
-    }
 }
 
 } // namespace ES::kernel

@@ -59,7 +59,7 @@ Namespace NamespaceProvider::NewNamespace() {
 
 Signature Namespace::AddFunction(const char* returnType, const char* name, const FunctionPtr& function,
                                  const char* parameterTypes) {
-    kernel::WorldState& state = world_->State();
+    kernel::WorldState& state = kernel::WorldState::Of(*world_);
     kernel::Declaration declaration{Text(returnType), Text(name), Text(parameterTypes), function.Function()};
     declaration.accepted = declaration.function && !declaration.name.empty() &&
                            declaration.returnType == kReturnType &&
@@ -73,7 +73,7 @@ Signature Namespace::AddFunction(const char* returnType, const char* name, const
 }
 
 bool Namespace::Commit() {
-    kernel::WorldState& state = world_->State();
+    kernel::WorldState& state = kernel::WorldState::Of(*world_);
     bool all = true;
     for (const std::size_t index : pending_) {
         const bool defined = Define(state, index);

@@ -14,7 +14,7 @@ using kernel::WorldState;
 namespace kernel {
 
 WorldState* ValueAccess::StateOf(const Value& value) {
-    return value.world_ ? &value.world_->State() : nullptr;
+    return value.world_ ? &kernel::WorldState::Of(*value.world_) : nullptr;
 }
 
 bool ValueAccess::ReadAt(duk_context* ctx, duk_idx_t index, Value& value) {
@@ -109,11 +109,13 @@ Value ValueAccess::NewNames(WorldState& state) {
 }
 
 WorldState::Slot* ValueAccess::HostText(const Value& value) {
-    return value.kind_ == Value::Kind::Text ? &value.world_->State().slots[value.slot_] : nullptr;
+    return value.kind_ == Value::Kind::Text ? &kernel::WorldState::Of(*value.world_).slots[value.slot_]
+                                            : nullptr;
 }
 
 WorldState::Slot* ValueAccess::HostNames(const Value& value) {
-    return value.kind_ == Value::Kind::Names ? &value.world_->State().slots[value.slot_] : nullptr;
+    return value.kind_ == Value::Kind::Names ? &kernel::WorldState::Of(*value.world_).slots[value.slot_]
+                                             : nullptr;
 }
 
 void ValueAccess::Push(duk_context* ctx, const Value& value) {
@@ -135,7 +137,7 @@ void ValueAccess::Push(duk_context* ctx, const Value& value) {
             duk_push_heapptr(ctx, value.heap_);
         } else {
             // A value without a heap object of its own (a pointer, a light function): read it from the table.
-            duk_push_heapptr(ctx, value.world_->State().refs);
+            duk_push_heapptr(ctx, kernel::WorldState::Of(*value.world_).refs);
             duk_get_prop_index(ctx, -1, value.slot_);
             duk_remove(ctx, -2);
         }
@@ -163,7 +165,7 @@ void ValueAccess::Push(duk_context* ctx, const Value& value) {
 Value::Value(const Value& other)
     : world_(other.world_), kind_(other.kind_), number_(other.number_), heap_(other.heap_),
       slot_(other.slot_) {
-    if (slot_) world_->State().Retain(slot_);
+    if (slot_) kernel::WorldState::Of(*world_).Retain(slot_);
 }
 
 Value::Value(Value&& other) noexcept
@@ -176,7 +178,7 @@ Value::Value(Value&& other) noexcept
 
 Value& Value::operator=(const Value& other) {
     if (this != &other) {
-        if (other.slot_) other.world_->State().Retain(other.slot_);
+        if (other.slot_) kernel::WorldState::Of(*other.world_).Retain(other.slot_);
         Release();
         world_ = other.world_, kind_ = other.kind_, number_ = other.number_;
         heap_ = other.heap_, slot_ = other.slot_;
@@ -201,7 +203,7 @@ Value::~Value() {
 }
 
 void Value::Release() noexcept {
-    if (slot_) world_->State().Release(slot_);
+    if (slot_) kernel::WorldState::Of(*world_).Release(slot_);
     slot_ = 0;
 }
 
@@ -224,7 +226,7 @@ ZELUnicodeString Value::ToString() const {
     case Kind::Names:
         break;
     }
-    WorldState& state = world_->State();
+    WorldState& state = kernel::WorldState::Of(*world_);
     duk_context* const ctx = state.ctx;
     const Value& self = *this;
     // A string is read as it is; anything else is converted by the script's own rules, which may throw.
@@ -344,7 +346,7 @@ std::uint32_t Array::Length() const {
 // The text stays with the host until the script gets it: no heap work, and nothing that can fail there.
 String* String::NewPtr(World* world, const ZELUnicodeString& text) {
     if (!world) return nullptr;
-    Value value = ValueAccess::NewText(world->State());
+    Value value = ValueAccess::NewText(kernel::WorldState::Of(*world));
     kernel::AppendCesu8(text.CodePoints(), ValueAccess::HostText(value)->text);
     return new String(value);
 }

@@ -3,8 +3,8 @@
 #include "Globals.h"
 #include "Protected.h"
 #include "ValueAccess.h"
+#include "base/Diagnostics.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -15,7 +15,11 @@ namespace {
 
 // An error with no catchpoint left: the heap cannot go on.
 void Fatal(void* /*udata*/, const char* message) {
-    std::fprintf(stderr, "script kernel: fatal error: %s\n", message ? message : "");
+    try {
+        standin::base::Report({}, 0, std::string("script kernel: fatal error: ") + (message ? message : ""));
+    } catch (...) {
+        // No room left even for the report.
+    }
     std::abort();
 }
 
@@ -43,7 +47,6 @@ WorldState::WorldState(World& owner) : world(owner), slots(1) {
         throw std::runtime_error("script kernel: cannot install the host's globals");
     }
     duk_pop(ctx);
-    RunBindingInstallers(*this);
 }
 
 WorldState::~WorldState() {
@@ -61,6 +64,7 @@ std::uint32_t WorldState::NewSlot() {
     if (!freeSlots.empty()) {
         const std::uint32_t slot = freeSlots.back();
         freeSlots.pop_back();
+        assert(slots[slot].refs == 0);
         return slot;
     }
     slots.emplace_back();
@@ -83,10 +87,13 @@ void WorldState::ReturnSlot(std::uint32_t slot) noexcept {
 }
 
 void WorldState::Release(std::uint32_t slot) noexcept {
+    // A release too many would hand a slot still in use to the next value.
+    assert(slot != 0 && slot < slots.size() && slots[slot].refs > 0);
     if (--slots[slot].refs == 0) ReturnSlot(slot);
 }
 
 void WorldState::PromoteStackSlots(std::size_t mark) noexcept {
+    assert(mark <= stackSlots.size());
     void* const table = refs;
     for (std::size_t i = mark; i < stackSlots.size(); ++i) {
         const std::uint32_t slot = stackSlots[i];

@@ -3,11 +3,15 @@
 // declarations of native functions, and what the running native call has to report to its script.
 #include "ESFunctionPtr.h"
 #include "ESValue.h"
+#include "ESWorld.h"
+#include "zelscript/Binding.h"
 
 #include <duktape.h>
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,7 @@ struct WorldState {
     WorldState& operator=(const WorldState&) = delete;
 
     static WorldState& Of(duk_context* ctx);
+    static WorldState& Of(World& world) { return *world.state_; }
 
     // What a Value refers to. A string or object of the script is kept alive by an entry of the reference
     // table, or, while a native call runs, by its own place on that call's value stack, which costs nothing
@@ -51,7 +56,11 @@ struct WorldState {
     };
     std::uint32_t NewSlot();
     void ReturnSlot(std::uint32_t slot) noexcept;
-    void Retain(std::uint32_t slot) noexcept { ++slots[slot].refs; }
+    // Slot 0 is no slot; a live slot has a reference for every Value that names it.
+    void Retain(std::uint32_t slot) noexcept {
+        assert(slot != 0 && slot < slots.size() && slots[slot].refs > 0);
+        ++slots[slot].refs;
+    }
     void Release(std::uint32_t slot) noexcept;
     // Moves the stack-held slots taken since mark into the table; a native call's last step.
     void PromoteStackSlots(std::size_t mark) noexcept;
@@ -83,6 +92,9 @@ struct WorldState {
     std::function<void(const std::string& line)> print;
     ThrowSite lastThrow;
     bool keepThrowSite = false; // the next throw passes an error on; its site is already noted
+
+    // What the host object's bindings keep for this world (InstallHostObject); goes after the heap.
+    std::unique_ptr<zelscript::WorldData> bindingData;
 };
 
 } // namespace ES::kernel

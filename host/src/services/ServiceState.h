@@ -1,9 +1,11 @@
 #pragma once
 // The one state of the host services: what they answer and what they received. Only the services and
 // the bench (zelbench/Services.h) reach it.
-#include "zelbench/Services.h"
+#include "zelrecords/Services.h"
 
 #include <map>
+
+namespace standin::services {
 
 struct RecordLevelAnswer {
     long result = 0;
@@ -11,10 +13,12 @@ struct RecordLevelAnswer {
 };
 
 struct ServiceState {
-    zelbench::EditabilityBench editability;
+    zelrecords::EditabilityBench editability;
     std::map<std::string, RecordLevelAnswer, std::less<>> recordLevelAnswers;
     std::map<std::string, int, std::less<>> recordedLevels;
-    std::vector<zelbench::Probe> probes;
+    std::vector<zelrecords::Probe> probes;
 };
 
 ServiceState& TheServiceState();
+
+} // namespace standin::services

@@ -3,4 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace standin::services {
+
 std::vector<std::string>& TheTraceLines();
+
+} // namespace standin::services

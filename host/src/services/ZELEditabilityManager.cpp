@@ -5,8 +5,8 @@
 
 namespace {
 
-zelbench::EditabilityBench& Bench() {
-    return TheServiceState().editability;
+zelrecords::EditabilityBench& Bench() {
+    return standin::services::TheServiceState().editability;
 }
 
 bool IsOne(ZELSysSettingRepository& repository, const char* key) {

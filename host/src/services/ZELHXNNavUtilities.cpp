@@ -2,6 +2,9 @@
 
 #include "services/ServiceState.h"
 
+using standin::services::RecordLevelAnswer;
+using standin::services::TheServiceState;
+
 HRESULT ZELHXNNavUtilities::GetRecordLevel(const char* name, int& level) {
     if (!name) return E_INVALIDARG;
     const auto& answers = TheServiceState().recordLevelAnswers;

@@ -13,7 +13,7 @@ void Write(const char* arrow, const char* className, const char* operationName) 
         line += "::";
         line += operationName;
     }
-    TheTraceLines().push_back(std::move(line));
+    standin::services::TheTraceLines().push_back(std::move(line));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ HRESULT ZELPLMFinderCloudProbesServices::AddUsageProbe(const ZELUnicodeString& a
                                                        const ZELUnicodeString& kind,
                                                        const ZELUnicodeString& subject,
                                                        const ZELUnicodeString& value) {
-    TheServiceState().probes.push_back({appId.ConvertToUTF8(), category.ConvertToUTF8(), kind.ConvertToUTF8(),
-                                        subject.ConvertToUTF8(), value.ConvertToUTF8()});
+    standin::services::TheServiceState().probes.push_back({appId.ConvertToUTF8(), category.ConvertToUTF8(),
+                                                           kind.ConvertToUTF8(), subject.ConvertToUTF8(),
+                                                           value.ConvertToUTF8()});
     return S_OK;
 }

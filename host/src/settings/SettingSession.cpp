@@ -1,8 +1,15 @@
 #include "SettingSession.h"
 
 #include "StorePaths.h"
+#include "base/Diagnostics.h"
 
-namespace zelsettings {
+#include <cassert>
+
+namespace standin::settings {
+
+void ReportStoreError(const zelrecords::StoreError& error) {
+    base::Report(error.Path(), 0, error.what());
+}
 
 SettingSession& SettingSession::Instance() {
     static SettingSession session;
@@ -12,7 +19,7 @@ SettingSession& SettingSession::Instance() {
 void SettingSession::Open(const std::string& userPath, const std::string& adminPath, bool adminMode) {
     attempted_ = true;
     adminMode_ = adminMode;
-    ++generation_;
+    NextGeneration();
     user_.reset();
     admin_.reset();
     try {
@@ -24,7 +31,7 @@ void SettingSession::Open(const std::string& userPath, const std::string& adminP
         user_ = std::move(user);
         admin_ = std::move(admin);
         failure_.reset();
-    } catch (const zelbench::StoreError& error) {
+    } catch (const zelrecords::StoreError& error) {
         failure_ = error;
         throw;
     }
@@ -52,8 +59,14 @@ std::string SettingSession::AdminPath() {
     return adminPath_;
 }
 
-void SettingSession::Reset() {
+void SettingSession::NextGeneration() {
     ++generation_;
+    // Repositories take 0 for "never loaded": a generation that came round to 0 would keep them unloaded.
+    assert(generation_ != 0);
+}
+
+void SettingSession::Reset() {
+    NextGeneration();
     for (auto& [name, entry] : settings_)
         entry->state.TakeReceivedWrites();
     removedSettings_.clear();
@@ -64,8 +77,8 @@ void SettingSession::OpenDefaultsOnce() {
     if (attempted_) return;
     try {
         Open({}, {}, adminMode_);
-    } catch (const zelbench::StoreError& error) {
-        std::cerr << error.what() << std::endl;
+    } catch (const zelrecords::StoreError& error) {
+        ReportStoreError(error);
     }
 }
 
@@ -75,7 +88,8 @@ bool SettingSession::Ready() {
 }
 
 void SettingSession::ThrowNotReady() const {
-    throw failure_.value_or(zelbench::StoreError(userPath_, "settings store " + userPath_ + " is not open"));
+    throw failure_.value_or(
+        zelrecords::StoreError(userPath_, "settings store " + userPath_ + " is not open"));
 }
 
 SettingStore& SettingSession::UserStore() {
@@ -130,4 +144,4 @@ bool SettingSession::Offers(RepositoryKind kind, const char* name) {
     return name && *name && Ready() && !IsRemoved(kind, name);
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -3,15 +3,14 @@
 // each created on first use and kept for the life of the process so that pointers the library holds stay
 // valid. Opening other stores, switching the session or a reset makes every repository reload from the
 // stores at its next use.
+#include "PreferenceState.h"
+#include "SettingState.h"
 #include "SettingStore.h"
-#include "ZELPreferenceState.h"
-#include "ZELRepositoryState.h"
 #include "ZELSettingRepository.h"
 #include "ZELSysPreferenceRepository.h"
 
-#include "zelbench/Settings.h"
+#include "zelrecords/Settings.h"
 
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,21 +18,26 @@
 #include <string>
 #include <type_traits>
 
-namespace zelsettings {
-
-// A setting repository and its two views, sharing one state.
-struct SettingEntry {
-    explicit SettingEntry(const std::string& name) : state(name), system(state), transactional(state) {}
-    ZELRepositoryState state;
+// A setting repository of the session: its state and the two views the library reaches, sharing it.
+class ZELSysSettingRepository::Implementation {
+public:
+    explicit Implementation(const std::string& name) : state(name), system(*this), transactional(*this) {}
+    standin::settings::SettingState state;
     ZELSysSettingRepository system;
     ZELSettingRepository transactional;
 };
 
-struct PreferenceEntry {
-    explicit PreferenceEntry(const std::string& name) : state(name), repository(state) {}
-    ZELPreferenceState state;
+class ZELSysPreferenceRepository::Implementation {
+public:
+    explicit Implementation(const std::string& name) : state(name), repository(*this) {}
+    standin::settings::PreferenceState state;
     ZELSysPreferenceRepository repository;
 };
+
+namespace standin::settings {
+
+using SettingEntry = ZELSysSettingRepository::Implementation;
+using PreferenceEntry = ZELSysPreferenceRepository::Implementation;
 
 enum class RepositoryKind { Setting, Preference };
 
@@ -41,7 +45,7 @@ class SettingSession {
 public:
     static SettingSession& Instance();
 
-    // Throws zelbench::StoreError; after a failure no repository is found until stores open again.
+    // Throws zelrecords::StoreError; after a failure no repository is found until stores open again.
     void Open(const std::string& userPath, const std::string& adminPath, bool adminMode);
     void SetAdminMode(bool adminMode);
     bool AdminMode();
@@ -49,8 +53,8 @@ public:
     std::string AdminPath();
     void Reset();
 
-    // Opens the default stores on first need; false when the stores could not be opened (said once on
-    // standard error when it was the default stores).
+    // Opens the default stores on first need; false when the stores could not be opened (reported once when
+    // it was the default stores).
     bool Ready();
     // Changes whenever repositories must reload.
     unsigned Generation() const { return generation_; }
@@ -73,6 +77,8 @@ public:
 
 private:
     SettingSession() = default;
+    // Every repository reloads at its next use.
+    void NextGeneration();
     void OpenDefaultsOnce();
     [[noreturn]] void ThrowNotReady() const;
 
@@ -80,7 +86,7 @@ private:
     std::string adminPath_;
     bool adminMode_ = false;
     bool attempted_ = false;
-    std::optional<zelbench::StoreError> failure_;
+    std::optional<zelrecords::StoreError> failure_;
     std::unique_ptr<SettingStore> user_;
     std::unique_ptr<SettingStore> admin_;
     unsigned generation_ = 1;
@@ -90,8 +96,11 @@ private:
     std::set<std::string> removedPreferences_;
 };
 
+// The store failure as a diagnostic, naming the store.
+void ReportStoreError(const zelrecords::StoreError& error);
+
 // Runs a repository operation and answers its status (S_OK for an operation that answers nothing); a store
-// failure goes to standard error and becomes E_FAIL.
+// failure is reported as a diagnostic and becomes E_FAIL.
 template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
     try {
         if constexpr (std::is_void_v<decltype(operation())>) {
@@ -100,10 +109,10 @@ template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
         } else {
             return operation();
         }
-    } catch (const zelbench::StoreError& error) {
-        std::cerr << error.what() << std::endl;
+    } catch (const zelrecords::StoreError& error) {
+        ReportStoreError(error);
         return E_FAIL;
     }
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -1,14 +1,14 @@
 #include "SettingStore.h"
 
 #include "StoreSchema.h"
-#include "zelbench/Settings.h"
+#include "zelrecords/Settings.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-namespace zelsettings {
+namespace standin::settings {
 
 namespace fs = std::filesystem;
 
@@ -18,12 +18,12 @@ namespace {
 constexpr int kBusyTimeoutMs = 10000;
 
 [[noreturn]] void ThrowInvalid(const std::string& path, const std::string& problem) {
-    throw zelbench::StoreError(path, "settings store " + path + " is not a valid store: " + problem +
-                                         "; the file was left as it was");
+    throw zelrecords::StoreError(path, "settings store " + path + " is not a valid store: " + problem +
+                                           "; the file was left as it was");
 }
 
 [[noreturn]] void ThrowUnopenable(const std::string& path, const std::string& reason) {
-    throw zelbench::StoreError(path, "settings store " + path + " cannot be opened: " + reason);
+    throw zelrecords::StoreError(path, "settings store " + path + " cannot be opened: " + reason);
 }
 
 SqliteConnection OpenDatabase(const std::string& path, int flags) {
@@ -156,8 +156,8 @@ template <class Work> auto SettingStore::Guarded(const char* what, Work&& work) 
     try {
         return work();
     } catch (const SqliteError& error) {
-        throw zelbench::StoreError(path_,
-                                   "settings store " + path_ + ": " + what + " failed: " + error.what());
+        throw zelrecords::StoreError(path_,
+                                     "settings store " + path_ + ": " + what + " failed: " + error.what());
     }
 }
 
@@ -189,11 +189,11 @@ Values SettingStore::Load(Table table, const std::string& repository) {
     });
 }
 
-Value SettingStore::Read(Table table, const std::string& repository, const std::string& key) {
+SettingValue SettingStore::Read(Table table, const std::string& repository, const std::string& key) {
     return Guarded("reading", [&] {
         SqliteStatement& read = statements_->Of(table).read;
         read.Start().Bind(repository).Bind(key);
-        Value value;
+        SettingValue value;
         if (read.Next()) value = read.ValueAt(0);
         read.Finish();
         return value;
@@ -233,7 +233,8 @@ std::vector<Change> SettingStore::SaveChanges(Table table, const std::string& re
     return changes;
 }
 
-Value SettingStore::Lock(const std::string& repository, const std::string& key, const Value& valueIfNone) {
+SettingValue SettingStore::Lock(const std::string& repository, const std::string& key,
+                                const SettingValue& valueIfNone) {
     return Guarded("locking", [&] {
         InTransaction([&] {
             statements_->lock.Start().Bind(repository).Bind(key).Run();
@@ -259,4 +260,4 @@ std::vector<std::string> SettingStore::RepositoryNames() {
     });
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

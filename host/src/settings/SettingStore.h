@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zelsettings {
+namespace standin::settings {
 
 enum class Table { Setting, Preference };
 
@@ -21,16 +21,16 @@ public:
 
     // Opens and validates the file, reading only, before anything is written to it. ReadWrite creates a
     // missing (or empty) file and its folders; ReadOnly yields null for a missing file. Throws
-    // zelbench::StoreError naming the file when it cannot be opened or is not a valid store.
+    // zelrecords::StoreError naming the file when it cannot be opened or is not a valid store.
     static std::unique_ptr<SettingStore> Open(const std::string& path, Access access);
     ~SettingStore();
 
     const std::string& Path() const { return path_; }
     bool Writable() const { return writable_; }
 
-    // The rest throw zelbench::StoreError naming the file and what failed.
+    // The rest throw zelrecords::StoreError naming the file and what failed.
     Values Load(Table table, const std::string& repository);
-    Value Read(Table table, const std::string& repository, const std::string& key);
+    SettingValue Read(Table table, const std::string& repository, const std::string& key);
     std::set<std::string> Locks(const std::string& repository);
     // All changes in one transaction.
     void Apply(Table table, const std::string& repository, const std::vector<Change>& changes);
@@ -39,7 +39,7 @@ public:
     std::vector<Change> SaveChanges(Table table, const std::string& repository, Values& saved,
                                     const Values& working);
     // Locks the key; a key without a value here gets valueIfNone (when set). Yields the key's value after.
-    Value Lock(const std::string& repository, const std::string& key, const Value& valueIfNone);
+    SettingValue Lock(const std::string& repository, const std::string& key, const SettingValue& valueIfNone);
     void Unlock(const std::string& repository, const std::string& key);
     // Repositories with a setting value or a lock, sorted.
     std::vector<std::string> RepositoryNames();
@@ -57,4 +57,4 @@ private:
     std::unique_ptr<Statements> statements_;
 };
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace zelsettings {
+namespace standin::settings {
 
 class SqliteConnection {
 public:
@@ -24,4 +24,4 @@ private:
     sqlite3* db_;
 };
 
-} // namespace zelsettings
+} // namespace standin::settings

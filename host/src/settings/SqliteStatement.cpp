@@ -1,6 +1,6 @@
 #include "SqliteStatement.h"
 
-namespace zelsettings {
+namespace standin::settings {
 
 void CheckSqlite(sqlite3* db, int rc) {
     if (rc != SQLITE_OK) throw SqliteError(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
@@ -37,7 +37,7 @@ SqliteStatement& SqliteStatement::Bind(int value) {
     return *this;
 }
 
-SqliteStatement& SqliteStatement::BindValue(const Value& value) {
+SqliteStatement& SqliteStatement::BindValue(const SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) return Bind(*number);
     if (const std::string* text = std::get_if<std::string>(&value)) return Bind(std::string_view(*text));
     CheckSqlite(db_, sqlite3_bind_null(stmt_, nextParameter_++));
@@ -66,7 +66,7 @@ std::string SqliteStatement::Text(int column) const {
     return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
 }
 
-Value SqliteStatement::ValueAt(int column) const {
+SettingValue SqliteStatement::ValueAt(int column) const {
     switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:
         return Int(column);
@@ -77,4 +77,4 @@ Value SqliteStatement::ValueAt(int column) const {
     }
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

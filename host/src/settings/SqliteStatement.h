@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace zelsettings {
+namespace standin::settings {
 
 // A failed SQLite call, with SQLite's (extended) result code and message.
 class SqliteError : public std::runtime_error {
@@ -38,7 +38,7 @@ public:
     SqliteStatement& Bind(std::string_view text);
     SqliteStatement& Bind(int value);
     // An unset value binds NULL.
-    SqliteStatement& BindValue(const Value& value);
+    SqliteStatement& BindValue(const SettingValue& value);
 
     // Steps once: true when a row is ready. At the end, or on an error (thrown), the statement resets
     // itself so that it holds no lock on the file.
@@ -51,7 +51,7 @@ public:
     int Int(int column) const { return sqlite3_column_int(stmt_, column); }
     std::string Text(int column) const;
     // Integers and texts; any other column type reads as unset.
-    Value ValueAt(int column) const;
+    SettingValue ValueAt(int column) const;
 
 private:
     sqlite3* db_;
@@ -59,4 +59,4 @@ private:
     int nextParameter_ = 1;
 };
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -1,6 +1,6 @@
 #include "StorePaths.h"
 
-#include "zelbench/Settings.h"
+#include "zelrecords/Settings.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace zelsettings {
+namespace standin::settings {
 
 namespace {
 
@@ -17,7 +17,8 @@ std::string HomeFolder() {
     if (home && *home) return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
         return entry->pw_dir;
-    throw zelbench::StoreError("", "cannot find the settings store: neither XDG_CONFIG_HOME nor HOME is set");
+    throw zelrecords::StoreError("",
+                                 "cannot find the settings store: neither XDG_CONFIG_HOME nor HOME is set");
 }
 
 } // namespace
@@ -34,4 +35,4 @@ std::string AdminStorePathBeside(const std::string& userStorePath) {
     return (std::filesystem::path(userStorePath).parent_path() / "admin.db").string();
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -2,7 +2,7 @@
 // Where the stores live unless the session is told otherwise.
 #include <string>
 
-namespace zelsettings {
+namespace standin::settings {
 
 // $XDG_CONFIG_HOME/zelhost/settings.db (an absolute XDG_CONFIG_HOME only), else
 // ~/.config/zelhost/settings.db.
@@ -10,4 +10,4 @@ std::string DefaultUserStorePath();
 // admin.db in the folder of the user store.
 std::string AdminStorePathBeside(const std::string& userStorePath);
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-namespace zelsettings {
+namespace standin::settings {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::string SchemaProblem(sqlite3* db) {
     }
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace zelsettings {
+namespace standin::settings {
 
 constexpr int kStoreApplicationId = 0x5A454C53; // "ZELS"
 constexpr int kStoreSchemaVersion = 1;
@@ -18,4 +18,4 @@ void CreateSchemaIfEmpty(sqlite3* db);
 // is one. Only reads.
 std::string SchemaProblem(sqlite3* db);
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -1,15 +1,15 @@
 #include "StoredValue.h"
 
-namespace zelsettings {
+namespace standin::settings {
 
-HRESULT ReadInteger(const Value& value, int& out) {
+HRESULT ReadInteger(const SettingValue& value, int& out) {
     const int* number = std::get_if<int>(&value);
     if (!number) return E_FAIL;
     out = *number;
     return 1;
 }
 
-HRESULT ReadText(const Value& value, std::string& out) {
+HRESULT ReadText(const SettingValue& value, std::string& out) {
     const std::string* text = std::get_if<std::string>(&value);
     if (!text) return E_FAIL;
     out = *text;
@@ -22,7 +22,7 @@ std::vector<Change> ChangesBetween(const Values& before, const Values& after) {
     auto now = after.begin();
     while (old != before.end() || now != after.end()) {
         if (now == after.end() || (old != before.end() && old->first < now->first)) {
-            changes.emplace_back(old->first, Value{});
+            changes.emplace_back(old->first, SettingValue{});
             ++old;
         } else if (old == before.end() || now->first < old->first) {
             changes.push_back(*now);
@@ -35,4 +35,4 @@ std::vector<Change> ChangesBetween(const Values& before, const Values& after) {
     return changes;
 }
 
-} // namespace zelsettings
+} // namespace standin::settings

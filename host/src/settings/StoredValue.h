@@ -2,6 +2,7 @@
 // What one key of a repository holds. Maps of values never hold the unset alternative: an unset key is
 // simply absent.
 #include "ZELTypes.h"
+#include "zelrecords/Settings.h"
 
 #include <map>
 #include <string>
@@ -9,23 +10,23 @@
 #include <variant>
 #include <vector>
 
-namespace zelsettings {
+namespace standin::settings {
 
-using Value = std::variant<std::monostate, int, std::string>;
-using Values = std::map<std::string, Value>;
+using zelrecords::SettingValue;
+using Values = std::map<std::string, SettingValue>;
 
-inline bool IsSet(const Value& value) {
+inline bool IsSet(const SettingValue& value) {
     return !std::holds_alternative<std::monostate>(value);
 }
 
 // The key's value in the map, or unset.
-inline Value ValueOf(const Values& values, const std::string& key) {
+inline SettingValue ValueOf(const Values& values, const std::string& key) {
     const auto it = values.find(key);
-    return it == values.end() ? Value{} : it->second;
+    return it == values.end() ? SettingValue{} : it->second;
 }
 
 // Sets or, for an unset value, removes the key.
-inline void Assign(Values& values, const std::string& key, const Value& value) {
+inline void Assign(Values& values, const std::string& key, const SettingValue& value) {
     if (IsSet(value))
         values[key] = value;
     else
@@ -34,13 +35,13 @@ inline void Assign(Values& values, const std::string& key, const Value& value) {
 
 // What a repository's read answers: 1 with the integer (or the text) in out, or E_FAIL and out untouched
 // when the key holds no value of that kind.
-HRESULT ReadInteger(const Value& value, int& out);
-HRESULT ReadText(const Value& value, std::string& out);
+HRESULT ReadInteger(const SettingValue& value, int& out);
+HRESULT ReadText(const SettingValue& value, std::string& out);
 
 // A key and its new value; an unset value deletes the key.
-using Change = std::pair<std::string, Value>;
+using Change = std::pair<std::string, SettingValue>;
 
 // What turns before into after, key by key in key order.
 std::vector<Change> ChangesBetween(const Values& before, const Values& after);
 
-} // namespace zelsettings
+} // namespace standin::settings

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-using zelsettings::ReportingStoreErrors;
-using zelsettings::SettingSession;
-using zelsettings::Value;
+using standin::settings::ReportingStoreErrors;
+using standin::settings::SettingSession;
+using standin::settings::SettingValue;
 
 ZELSysPreferenceRepository* ZELSysPreferenceRepository::GetPreferenceRepository(const char* name) {
     SettingSession& session = SettingSession::Instance();
-    return session.Offers(zelsettings::RepositoryKind::Preference, name)
+    return session.Offers(standin::settings::RepositoryKind::Preference, name)
                ? &session.Preference(name).repository
                : nullptr;
 }
@@ -18,7 +18,7 @@ ZELSysPreferenceRepository* ZELSysPreferenceRepository::GetPreferenceRepository(
 int ZELSysPreferenceRepository::IsPresent(const char* key, const char* typeName) {
     if (!key || !typeName) return 0;
     const HRESULT present = ReportingStoreErrors([&]() -> HRESULT {
-        const Value value = state_.Read(key);
+        const SettingValue value = implementation_.state.Read(key);
         if (std::strcmp(typeName, "int") == 0) return std::holds_alternative<int>(value);
         if (std::strcmp(typeName, "ZELUnicodeString") == 0) return std::holds_alternative<std::string>(value);
         return 0;
@@ -28,7 +28,8 @@ int ZELSysPreferenceRepository::IsPresent(const char* key, const char* typeName)
 
 HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, int* values, int count) {
     if (!key || !values || count < 1) return E_INVALIDARG;
-    return ReportingStoreErrors([&] { return zelsettings::ReadInteger(state_.Read(key), values[0]); });
+    return ReportingStoreErrors(
+        [&] { return standin::settings::ReadInteger(implementation_.state.Read(key), values[0]); });
 }
 
 HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, ZELUnicodeString* value) {
@@ -36,8 +37,8 @@ HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, ZELUnicodeSt
     *value = ZELUnicodeString();
     if (!key) return E_INVALIDARG;
     std::string text;
-    const HRESULT result =
-        ReportingStoreErrors([&] { return zelsettings::ReadText(state_.Read(key), text); });
+    const HRESULT result = ReportingStoreErrors(
+        [&] { return standin::settings::ReadText(implementation_.state.Read(key), text); });
     if (result == 1) *value = ZELUnicodeString(text);
     return result;
 }
@@ -45,7 +46,7 @@ HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, ZELUnicodeSt
 HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const int* values, int count) {
     if (!key || !values || count != 1) return E_INVALIDARG;
     return ReportingStoreErrors([&] {
-        state_.Write(key, values[0]);
+        implementation_.state.Write(key, values[0]);
         return HRESULT{1};
     });
 }
@@ -53,16 +54,16 @@ HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const int* 
 HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const ZELUnicodeString* value) {
     if (!key || !value) return E_INVALIDARG;
     return ReportingStoreErrors([&] {
-        state_.Write(key, value->ConvertToUTF8());
+        implementation_.state.Write(key, value->ConvertToUTF8());
         return HRESULT{1};
     });
 }
 
 HRESULT ZELSysPreferenceRepository::SaveRepository(const char* fileName) {
     if (fileName) return E_INVALIDARG;
-    return ReportingStoreErrors([&] { state_.Save(); });
+    return ReportingStoreErrors([&] { implementation_.state.Save(); });
 }
 
 const ZELString& ZELSysPreferenceRepository::GetName() const {
-    return state_.Name();
+    return implementation_.state.Name();
 }

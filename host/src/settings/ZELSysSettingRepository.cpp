@@ -2,8 +2,8 @@
 
 #include "SettingSession.h"
 
-using zelsettings::ReportingStoreErrors;
-using zelsettings::SettingSession;
+using standin::settings::ReportingStoreErrors;
+using standin::settings::SettingSession;
 
 namespace {
 
@@ -18,13 +18,14 @@ template <class Change> HRESULT ChangeLock(const char* key, Change&& change) {
 
 ZELSysSettingRepository* ZELSysSettingRepository::GetRepository(const char* name, int /*flags*/) {
     SettingSession& session = SettingSession::Instance();
-    return session.Offers(zelsettings::RepositoryKind::Setting, name) ? &session.Setting(name).system
-                                                                      : nullptr;
+    return session.Offers(standin::settings::RepositoryKind::Setting, name) ? &session.Setting(name).system
+                                                                            : nullptr;
 }
 
 HRESULT ZELSysSettingRepository::ReadAttr(const char* key, int* values, int count) {
     if (!key || !values || count < 1) return E_INVALIDARG;
-    return ReportingStoreErrors([&] { return zelsettings::ReadInteger(state_.Read(key), values[0]); });
+    return ReportingStoreErrors(
+        [&] { return standin::settings::ReadInteger(implementation_.state.Read(key), values[0]); });
 }
 
 HRESULT ZELSysSettingRepository::ReadAttr(const char* key, ZELUnicodeString* value) {
@@ -40,16 +41,16 @@ HRESULT ZELSysSettingRepository::ReadAttr(const char* key, ZELString* value) {
     *value = ZELString();
     if (!key) return E_INVALIDARG;
     std::string text;
-    const HRESULT result =
-        ReportingStoreErrors([&] { return zelsettings::ReadText(state_.Read(key), text); });
+    const HRESULT result = ReportingStoreErrors(
+        [&] { return standin::settings::ReadText(implementation_.state.Read(key), text); });
     if (result == 1) *value = ZELString(std::move(text));
     return result;
 }
 
 HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const int* values, int count) {
     if (!key || !values || count != 1) return E_INVALIDARG;
-    state_.NoteReceivedWrite(key);
-    return ReportingStoreErrors([&] { return state_.Write(key, values[0]); });
+    implementation_.state.NoteReceivedWrite(key);
+    return ReportingStoreErrors([&] { return implementation_.state.Write(key, values[0]); });
 }
 
 HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELUnicodeString* value) {
@@ -60,16 +61,16 @@ HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELUnicodeStri
 
 HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELString* value) {
     if (!key || !value) return E_INVALIDARG;
-    state_.NoteReceivedWrite(key);
-    return ReportingStoreErrors([&] { return state_.Write(key, value->Str()); });
+    implementation_.state.NoteReceivedWrite(key);
+    return ReportingStoreErrors([&] { return implementation_.state.Write(key, value->Str()); });
 }
 
 HRESULT ZELSysSettingRepository::GetInfo(const char* key, ZELSettingInfo* info, int /*flags*/) {
     if (!key || !info) return E_INVALIDARG;
     return ReportingStoreErrors([&] {
-        info->flag = zelsettings::IsSet(state_.Saved(key)) ? 1 : 0;
-        info->locked = state_.Locked(key) ? 1 : 0;
-        info->repository = state_.Name();
+        info->flag = standin::settings::IsSet(implementation_.state.Saved(key)) ? 1 : 0;
+        info->locked = implementation_.state.Locked(key) ? 1 : 0;
+        info->repository = implementation_.state.Name();
         info->key = ZELString(key);
     });
 }
@@ -80,38 +81,38 @@ HRESULT ZELSysSettingRepository::MapLock(const ZELSettingInfo& info, ZELUnicodeS
 }
 
 HRESULT ZELSysSettingRepository::Lock(const char* key) {
-    return ChangeLock(key, [&] { state_.Lock(key); });
+    return ChangeLock(key, [&] { implementation_.state.Lock(key); });
 }
 
 HRESULT ZELSysSettingRepository::Unlock(const char* key) {
-    return ChangeLock(key, [&] { state_.Unlock(key); });
+    return ChangeLock(key, [&] { implementation_.state.Unlock(key); });
 }
 
 HRESULT ZELSysSettingRepository::Commit(int /*flags*/) {
-    return ReportingStoreErrors([&] { state_.Commit(); });
+    return ReportingStoreErrors([&] { implementation_.state.Commit(); });
 }
 
 HRESULT ZELSysSettingRepository::Rollback() {
-    return ReportingStoreErrors([&] { state_.Rollback(); });
+    return ReportingStoreErrors([&] { implementation_.state.Rollback(); });
 }
 
 HRESULT ZELSysSettingRepository::SaveRepository(const char* fileName) {
     // Repositories persist only in the session's store.
     if (fileName) return E_INVALIDARG;
-    return ReportingStoreErrors([&] { state_.Save(); });
+    return ReportingStoreErrors([&] { implementation_.state.Save(); });
 }
 
 HRESULT ZELSysSettingRepository::ResetToAdminValues(const char** keys, int count) {
     if (keys && count < 0) return E_INVALIDARG;
     return ReportingStoreErrors([&] {
-        if (!keys) return state_.ResetToAdminValues(nullptr);
+        if (!keys) return implementation_.state.ResetToAdminValues(nullptr);
         std::vector<std::string> listed;
         for (int i = 0; i < count; ++i)
             if (keys[i]) listed.emplace_back(keys[i]);
-        state_.ResetToAdminValues(&listed);
+        implementation_.state.ResetToAdminValues(&listed);
     });
 }
 
 const ZELString& ZELSysSettingRepository::GetName() const {
-    return state_.Name();
+    return implementation_.state.Name();
 }

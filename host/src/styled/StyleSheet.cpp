@@ -173,18 +173,17 @@ bool TakeAttribute(const Word& word, StyleChild& child, std::string& problem) {
 
 } // namespace
 
-StyleSheet StyleSheet::Parse(const std::string& text, const std::string& path,
-                             std::vector<zelbench::ResourceDiagnostic>& diagnostics) {
+StyleSheet StyleSheet::Parse(const std::string& text, const std::string& path) {
     StyleSheet sheet;
     sheet.path_ = path;
     std::map<std::string, int> variantLines;
     std::map<std::string, int> childLines; // of the current variant
     std::vector<StyleChild>* current = nullptr;
-    auto report = [&](int line, const std::string& message) {
-        zeldlg::ReportSkippedLine(diagnostics, path, line, message);
+    auto report = [&](int line, const std::string& problem) {
+        dialog::ReportSkippedLine(path, line, problem);
     };
 
-    zeldlg::ForEachTextLine(text, report, [&](int number, const std::string& line) {
+    dialog::ForEachTextLine(text, report, [&](int number, const std::string& line) {
         std::vector<Word> words;
         std::string problem;
         if (!SplitWords(line, words, problem)) {

@@ -1,10 +1,9 @@
 #pragma once
 // A style file of the styled-UI toolkit ("<resources>/styles/<style>"): for each variant, the children that
 // a control of the style gets, in order, each with its kind, name, place in the control's grid, texts and
-// bound event. The format is told in resources/README.md; a line that cannot be read is reported with its
-// file and line number and skipped.
+// bound event. The format is told in resources/README.md; a line that cannot be read is reported as a
+// diagnostic with its file and line number, and skipped.
 #include "ZELDialog.h"
-#include "zelbench/Dialog.h"
 
 #include <map>
 #include <optional>
@@ -36,8 +35,7 @@ struct StyleChild {
 
 class StyleSheet {
 public:
-    static StyleSheet Parse(const std::string& text, const std::string& path,
-                            std::vector<zelbench::ResourceDiagnostic>& diagnostics);
+    static StyleSheet Parse(const std::string& text, const std::string& path);
 
     const std::string& Path() const { return path_; }
     // The children of the variant, in file order, or null when the file has no such variant.

@@ -3,17 +3,13 @@
 #include "ZELSYPEventHandler.h"
 #include "ZELSYPMetaClassBuilder.h"
 #include "ZELVidCtl.h"
-#include "dialog/TextResources.h"
-#include "om/ZELOMDictionary.h"
+#include "base/Diagnostics.h"
+#include "om/Dictionary.h"
 
 namespace standin::styled {
 namespace {
 
 constexpr const char* kBuilderSuffix = "SYPMetaClassBuilder";
-
-void ReportBuilder(const std::string& function, const std::string& message) {
-    zeldlg::TextResources::Get().Report(function, 0, message);
-}
 
 } // namespace
 
@@ -26,7 +22,7 @@ StyledClasses& StyledClasses::Get() {
 ZELSYPMetaClassBuilder* StyledClasses::Description(const std::string& className) {
     if (auto known = descriptions_.find(className); known != descriptions_.end()) return known->second;
     const std::string function = className + kBuilderSuffix;
-    const ZELFillDictionary::CreationFunction create = ZELOMDictionary::Get().FindCreationFunction(function);
+    const ZELFillDictionary::CreationFunction create = om::Dictionary::Get().FindCreationFunction(function);
     if (!create) return nullptr;
     ZELBaseUnknown* made = create();
     auto* builder = dynamic_cast<ZELSYPMetaClassBuilder*>(made);
@@ -38,7 +34,9 @@ ZELSYPMetaClassBuilder* StyledClasses::Description(const std::string& className)
     else if (builder->GetBaseClassName().empty())
         problem = "yields a builder whose meta-class was not created";
     if (!problem.empty()) {
-        ReportBuilder(function, problem + ", so that no control \"" + className + "\" can be created");
+        base::Report({}, 0,
+                     "the creation function " + function + " " + problem + ", so that no control \"" +
+                         className + "\" can be created");
         if (made) made->Release();
         return nullptr;
     }

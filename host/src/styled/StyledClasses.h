@@ -3,6 +3,7 @@
 // registers under the named creation function "<class name>SYPMetaClassBuilder": the toolkit asks for a
 // builder the first time it needs the class and keeps it. Also what the controls told the toolkit.
 #include "ZELString.h"
+#include "zelrecords/Styled.h"
 
 #include <map>
 #include <string>
@@ -16,13 +17,6 @@ class ZELSYPMetaClassBuilder;
 class ZELVidCtl;
 
 namespace standin::styled {
-
-// A control announced a change of one of its properties (ZELSYPIntrospectableAdapter).
-struct PropertyChange {
-    std::string className;
-    std::string property;
-    int reread = 0;
-};
 
 class StyledClasses {
 public:
@@ -38,7 +32,7 @@ public:
     // gets it: not laid out, no introspection adapter.
     ZELVidCtl* CreateBareControl(const std::string& className);
 
-    std::vector<PropertyChange> propertyChanges;
+    std::vector<zelrecords::PropertyChange> propertyChanges;
 
     // Releases the builders and forgets the changes.
     void Reset();

@@ -6,6 +6,7 @@
 #include "ZELSYPMetaClassBuilder.h"
 #include "ZELVidCtl.h"
 #include "ZELVidCtlLineEditor.h"
+#include "base/Diagnostics.h"
 #include "dialog/TextResources.h"
 #include "styled/StyleSheet.h"
 #include "styled/StyledClasses.h"
@@ -63,9 +64,7 @@ public:
     std::vector<Binding> bindings;
 
 private:
-    void Report(int line, const std::string& message) const {
-        zeldlg::TextResources::Get().Report(file_, line, message);
-    }
+    void Report(int line, const std::string& message) const { standin::base::Report(file_, line, message); }
 
     void Add(const StyleChild& spec, ZELVidCtl& control, const ZELSYPMetaClassBuilder* description) {
         ZELDialog* child = nullptr;
@@ -136,12 +135,12 @@ private:
 
 ZELVidCtlView::ZELVidCtlView(ZELDialog* parent, ZELVidCtl& control, const ZELSYPMetaClassBuilder* description)
     : ZELDlgFrame(parent, control.IsA(), 0), layout_(new Layout(*this)) {
-    zeldlg::TextResources& resources = zeldlg::TextResources::Get();
+    standin::dialog::TextResources& resources = standin::dialog::TextResources::Get();
     const std::string style = control.GetCustomStyle().Str();
     const std::string place = resources.Directory() + "/styles";
     const standin::styled::StyleSheet* sheet = resources.Style(style);
     if (!sheet) {
-        resources.Report(
+        standin::base::Report(
             place, 0, "no style \"" + style + "\" here; the control " + control.IsA() + " has no children");
         return;
     }
@@ -150,10 +149,10 @@ ZELVidCtlView::ZELVidCtlView(ZELDialog* parent, ZELVidCtl& control, const ZELSYP
     const std::vector<StyleChild>* children = sheet->Variant(variant);
     if (!children && !fallback.empty()) children = sheet->Variant(fallback);
     if (!children) {
-        resources.Report(sheet->Path(), 0,
-                         "no variant \"" + variant + "\"" +
-                             (fallback.empty() ? "" : " nor \"" + fallback + "\"") + "; the control " +
-                             control.IsA() + " has no children");
+        standin::base::Report(sheet->Path(), 0,
+                              "no variant \"" + variant + "\"" +
+                                  (fallback.empty() ? "" : " nor \"" + fallback + "\"") + "; the control " +
+                                  control.IsA() + " has no children");
         return;
     }
     layout_->Build(sheet->Path(), *children, control, description);

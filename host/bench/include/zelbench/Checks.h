@@ -1,16 +1,13 @@
 #pragma once
 // The bench of the host's check reporter: the failed checks reported so far, in order.
 #include "ZELTypes.h"
+#include "zelrecords/Checks.h"
 
-#include <string>
 #include <vector>
 
 namespace zelbench {
 
-struct Check {
-    std::string variable;
-    std::string where; // "file:line"
-};
+using zelrecords::Check;
 
 ZEL_EXPORT const std::vector<Check>& Checks();
 ZEL_EXPORT void ClearChecks();

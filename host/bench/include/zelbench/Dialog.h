@@ -1,15 +1,17 @@
 #pragma once
 // The dialog toolkit as tests, scripts and the interactive front end see it: a person's actions on
-// widgets, the widget trees, the modal boxes shown, the application frame, renders and the diagnostics of
-// the catalog and resource files.
+// widgets, the widget trees, the modal boxes shown, the application frame, renders and where the catalog
+// and resource files are read (their bad lines are diagnostics, zelbench/Diagnostics.h).
 #include "ZELDialog.h"
 #include "ZELDlgFrame.h"
+#include "zelrecords/Dialog.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class ZELIUserSettings;
 
 namespace zelbench {
 
@@ -60,25 +62,33 @@ ZEL_EXPORT std::vector<ZELDialog*> TopLevelWindows();
 ZEL_EXPORT ZELDialog* FindTopLevel(std::string_view name);
 // The class name without its "ZELDlg" prefix ("CheckButton"), or the full class name for other classes.
 ZEL_EXPORT std::string KindOf(const ZELDialog* widget);
+// The widget as messages name it: its kind and its name, CheckButton "LockChkBtn".
+ZEL_EXPORT std::string Describe(const ZELDialog* widget);
 // The type that a type chooser has chosen; empty while it has none, and for any other widget.
 ZEL_EXPORT std::string ChosenType(const ZELDialog* chooser);
 
 // A fresh parentless frame named "Options", the parent that the options dialog gives a page.
 ZEL_EXPORT ZELDlgFrame* NewOptionsFrame();
+// The page that an editor built in the options dialog: its options frame and the page's root widget (the
+// frame's last child), each with its serial number (see WidgetIdentity.h). All null without a page.
+struct OptionsPage {
+    ZELDlgFrame* frame = nullptr;
+    unsigned long frameSerial = 0;
+    ZELDialog* page = nullptr;
+    unsigned long pageSerial = 0;
+};
+// BuildEditor under a fresh options frame, as the host's options dialog calls it. No page when the editor
+// destroyed the frame, or left it empty (the frame is destroyed then).
+ZEL_EXPORT OptionsPage BuildOptionsPage(ZELIUserSettings& editor);
+
+using zelrecords::Box;
+using zelrecords::BoxHandler;
 
 // Modal boxes shown by DisplayBlocked, in order.
-struct Box {
-    std::string name;
-    unsigned long style = 0;
-    std::string parent; // the owner's name, empty without one
-    std::string title;
-    std::string text;
-};
 ZEL_EXPORT const std::vector<Box>& Boxes();
 ZEL_EXPORT std::vector<Box> TakeBoxes();
 // Called by DisplayBlocked after recording the box, while it is shown; DisplayBlocked returns when the
 // handler does. Without a handler the box is dismissed at once. An empty function removes the handler.
-using BoxHandler = std::function<void(const Box&)>;
 ZEL_EXPORT void SetBoxHandler(BoxHandler handler);
 
 // Whether ZELApplicationFrame::GetFrame() yields a frame (default true).
@@ -99,8 +109,8 @@ struct RenderedLine {
 ZEL_EXPORT std::vector<RenderedLine> RenderLines(ZELDialog* widget);
 
 // Destroys every top-level window and forgets boxes, pending notifications, the box handler, the
-// resource directory override, the loaded files and their diagnostics; the application frame is
-// available again. For a fresh start between tests.
+// resource directory override and the loaded files; the application frame is available again. For a fresh
+// start between tests.
 ZEL_EXPORT void ResetDialog();
 
 // Where catalogs ("catalogs/<name>.catalog") and resource files ("resources/<name>.resource") are read:
@@ -108,13 +118,5 @@ ZEL_EXPORT void ResetDialog();
 // An empty directory removes the override. Loaded files are read again after a change.
 ZEL_EXPORT void SetResourceDir(const std::string& directory);
 ZEL_EXPORT std::string ResourceDir();
-
-// A line of a catalog or resource file that could not be read and was skipped.
-struct ResourceDiagnostic {
-    std::string file;
-    int line = 0;
-    std::string message;
-};
-ZEL_EXPORT const std::vector<ResourceDiagnostic>& ResourceDiagnostics();
 
 } // namespace zelbench

@@ -1,15 +1,12 @@
 #pragma once
 // The bench of the host's feature switches (ZELQuenbyLevel::NewTyping, ZELPLMNewUILevel::NewPLMNewUI).
 #include "ZELTypes.h"
+#include "zelrecords/Features.h"
 
 namespace zelbench {
 
-struct FeaturesBench {
-    bool newTyping = false;
-    bool newPLMNewUI = false;
-};
+using zelrecords::FeaturesBench;
 
-// Every field may be changed at any time; the switches answer what it holds when they are asked.
 ZEL_EXPORT FeaturesBench& Features();
 // Both switches off.
 ZEL_EXPORT void ResetFeatures();

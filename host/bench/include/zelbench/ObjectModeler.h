@@ -39,14 +39,19 @@ struct Registration {
     std::string plugin; // path of the library whose module registered it
 };
 ZEL_EXPORT std::vector<Registration> Registrations();
+// The classes registered as implementing "ZELIUserSettings", the editors, each once, in registration order.
+ZEL_EXPORT std::vector<std::string> EditorClasses();
 
 // Dictionary look-ups; null when nothing of that name or identifier is registered.
 ZEL_EXPORT ZELMetaClass* FindInterface(const std::string& name);
 ZEL_EXPORT ZELMetaClass* FindInterface(const ZELIID& iid);
 ZEL_EXPORT ZELMetaClass* FindClass(const std::string& name);
 
-// The host's instance of a component ("ZELEditorManager", "ZELEditorManager2", "ZELUserSettingsManager"),
-// created on first use; the bench keeps its reference. Null for any other name.
+// The host's components that libraries extend with factories, in the order a factory is looked for:
+// "ZELUserSettingsManager", "ZELEditorManager", "ZELEditorManager2".
+ZEL_EXPORT std::vector<std::string> ComponentNames();
+// The host's instance of one of those components, created on first use; the bench keeps its reference.
+// Null for any other name.
 ZEL_EXPORT ZELBaseUnknown* Component(const std::string& name);
 // The names of the interfaces that the component answers through an extension, in registration order.
 ZEL_EXPORT std::vector<std::string> FactoriesOf(const std::string& component);

@@ -1,6 +1,7 @@
 #pragma once
 // The script kernel as tests and zelhost drive it: the globals of a world, running a program, offering a
-// library's script functions to a world, and what the libraries declared.
+// library's script functions to a world, and what the libraries declared. The host object's bindings are
+// in ScriptBinding.h.
 #include "ZELTypes.h"
 
 #include <functional>
@@ -8,29 +9,11 @@
 #include <string_view>
 #include <vector>
 
-struct duk_hthread;
-typedef struct duk_hthread duk_context; // Duktape's own declaration
-
 namespace ES {
 class World;
 }
 
 namespace zelbench {
-
-// A unit's bindings of the host object: called for every new world, in registration order, with the
-// world's "host" object on top of ctx's stack and under a catchpoint, so that a Duktape error only stops
-// that binding. Register at static initialisation with ZELBENCH_SCRIPT_BINDING(fn).
-using ScriptBinding = void (*)(duk_context* ctx, ES::World& world);
-ZEL_EXPORT bool AddScriptBinding(ScriptBinding binding);
-#define ZELBENCH_SCRIPT_BINDING(fn)                                                                          \
-    static const bool zelbenchScriptBinding_##fn = ::zelbench::AddScriptBinding(fn)
-
-// The world's Duktape heap, for bindings.
-ZEL_EXPORT duk_context* ScriptContext(ES::World& world);
-// Host text (UTF-8) to a kernel string on top of the stack, and the value at index as String() gives it
-// back as UTF-8. Kernel strings are CESU-8: only these conversions keep characters outside the basic plane.
-ZEL_EXPORT void PushScriptText(duk_context* ctx, std::string_view utf8);
-ZEL_EXPORT std::string ScriptText(duk_context* ctx, int index);
 
 // Where print(…) sends its lines; standard output by default.
 ZEL_EXPORT void SetScriptPrint(ES::World& world, std::function<void(const std::string& line)> print);

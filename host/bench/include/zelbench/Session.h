@@ -1,41 +1,14 @@
 #pragma once
 // The bench of the PLM session: the session environment service and the user-interface policies.
 #include "ZELTypes.h"
-
-#include <optional>
-#include <string>
-#include <vector>
+#include "zelrecords/Session.h"
 
 namespace zelbench {
 
-struct Environment {
-    std::string id;
-    std::string name;
-};
+using zelrecords::Environment;
+using zelrecords::SessionBench;
 
-struct SessionBench {
-    bool available = true; // whether PLMPSISessionHelpers::GetSessionHelpers yields the service
-    std::vector<Environment> environments{
-        {"HXN", "Navigation"}, {"HXNDesign", "Design"}, {"HXNProduction", "Production"}};
-    std::string current = "HXN"; // the current environment's identifier; empty: none
-    // Every identifier given to SetCurrentEnvironment, in order, whether it was accepted or not.
-    std::vector<std::string> environmentRequests;
-    // The last string given to ZELPLMUIUtilities::SetIdentificationString (UTF-8), and its type name.
-    std::optional<std::string> identificationString;
-    std::string identificationType;
-    // What PLMManageContext answers: team behaviour, and whether the session has an imposed context.
-    bool teamBehavior = false;
-    bool imposedContext = false;
-    // Whether ZELPLMComponentServices::GetMetaDataService yields the metadata service, and whether its
-    // ListEnvironments fails; it lists the environments above.
-    bool metadataAvailable = true;
-    bool listFails = false;
-    // What ZELPLMUIUtilities::GetAttributesToShowPolicy yields (UTF-8); unset: the saved
-    // "HXNShowAttributesString" of "HXNIdentificationSettingDlg", empty without one.
-    std::optional<std::string> attributesToShowPolicy;
-};
-
-// Every field may be changed at any time.
+// The session services' answers and what they received.
 ZEL_EXPORT SessionBench& Session();
 ZEL_EXPORT void ResetSession();
 

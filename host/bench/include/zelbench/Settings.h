@@ -2,26 +2,15 @@
 // The settings seam: which store files the session uses, whose session it is, and every level of a
 // repository (working copy, mark, file, administrator value, lock) as tests, zelhost and scripts see them.
 #include "ZELTypes.h"
+#include "zelrecords/Settings.h"
 
-#include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace zelbench {
 
-// Unset, an integer, or a string (UTF-8).
-using SettingValue = std::variant<std::monostate, int, std::string>;
-
-// A store file that cannot be opened or is not a valid store. The message names the file.
-class ZEL_EXPORT StoreError : public std::runtime_error {
-public:
-    StoreError(std::string path, const std::string& message);
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using zelrecords::SettingValue;
+using zelrecords::StoreError;
 
 // $XDG_CONFIG_HOME/zelhost/settings.db, else ~/.config/zelhost/settings.db.
 ZEL_EXPORT std::string DefaultUserStorePath();
@@ -91,7 +80,7 @@ public:
 
     void Commit() const;
     void Rollback() const;
-    // false when the store refused the save (the message went to standard error).
+    // false when the store refused the save (reported as a diagnostic, zelbench/Diagnostics.h).
     bool Save() const;
     void Reset() const;
     // Keys that hold a value (the session's or the administrator's) or a lock, sorted.

@@ -3,6 +3,7 @@
 // them, reached through their style's named children and the toolkit's introspection, and what the
 // controls told the toolkit.
 #include "ZELTypes.h"
+#include "zelrecords/Styled.h"
 
 #include <optional>
 #include <string>
@@ -50,12 +51,8 @@ ZEL_EXPORT bool DispatchStyledHandler(ZELVidCtl* control, const std::string& han
 ZEL_EXPORT const ZELSYPMetaClassBuilder* StyledClassDescription(const std::string& className);
 
 // Every change a control announced through its introspection adapter, in order.
-struct PropertyChange {
-    std::string className;
-    std::string property;
-    int reread = 0;
-};
-ZEL_EXPORT std::vector<PropertyChange> PropertyChanges();
+using zelrecords::PropertyChange;
+ZEL_EXPORT const std::vector<PropertyChange>& PropertyChanges();
 
 // Forgets the builders (the toolkit asks again on next use) and the announced changes.
 ZEL_EXPORT void ResetStyled();

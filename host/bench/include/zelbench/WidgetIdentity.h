@@ -11,5 +11,7 @@ namespace zelbench {
 // The widget's serial number, given at its creation and unique for the run; 0 for a widget that does not
 // exist (any more). The pointer is only compared, never followed, so a dangling one is fine.
 ZEL_EXPORT unsigned long WidgetSerial(const ZELDialog* widget);
+// Whether the widget kept with that serial number still exists: a serial of 0 names none.
+ZEL_EXPORT bool Alive(const ZELDialog* widget, unsigned long serial);
 
 } // namespace zelbench

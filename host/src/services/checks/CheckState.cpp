@@ -1,6 +1,10 @@
 #include "CheckState.h"
 
-std::vector<zelbench::Check>& TheChecks() {
-    static std::vector<zelbench::Check> checks;
+namespace standin::services {
+
+std::vector<zelrecords::Check>& TheChecks() {
+    static std::vector<zelrecords::Check> checks;
     return checks;
 }
+
+} // namespace standin::services

@@ -1,5 +1,11 @@
 #pragma once
-// The failed checks reported, in order; the bench (zelbench/Checks.h) reads and clears them.
-#include "zelbench/Checks.h"
+// The failed checks reported, in order. Only the check reporter and the bench (zelbench/Checks.h) reach them.
+#include "zelrecords/Checks.h"
 
-std::vector<zelbench::Check>& TheChecks();
+#include <vector>
+
+namespace standin::services {
+
+std::vector<zelrecords::Check>& TheChecks();
+
+} // namespace standin::services

@@ -5,6 +5,6 @@
 #include <string>
 
 void ZELCheckReporter::ReportFailedCheck(const char* variable, const char* file, int line) {
-    TheChecks().push_back(
+    standin::services::TheChecks().push_back(
         {variable ? variable : "", std::string(file ? file : "") + ":" + std::to_string(line)});
 }

@@ -1,6 +1,10 @@
 #include "FeatureState.h"
 
-zelbench::FeaturesBench& TheFeatureState() {
-    static zelbench::FeaturesBench state;
+namespace standin::services {
+
+zelrecords::FeaturesBench& TheFeatureState() {
+    static zelrecords::FeaturesBench state;
     return state;
 }
+
+} // namespace standin::services

@@ -1,5 +1,9 @@
 #pragma once
 // The one state of the feature switches. Only the switches and the bench (zelbench/Features.h) reach it.
-#include "zelbench/Features.h"
+#include "zelrecords/Features.h"
 
-zelbench::FeaturesBench& TheFeatureState();
+namespace standin::services {
+
+zelrecords::FeaturesBench& TheFeatureState();
+
+} // namespace standin::services

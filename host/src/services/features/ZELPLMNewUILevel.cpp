@@ -3,5 +3,5 @@
 #include "FeatureState.h"
 
 int ZELPLMNewUILevel::NewPLMNewUI() {
-    return TheFeatureState().newPLMNewUI ? 1 : 0;
+    return standin::services::TheFeatureState().newPLMNewUI ? 1 : 0;
 }

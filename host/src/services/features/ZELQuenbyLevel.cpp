@@ -3,5 +3,5 @@
 #include "FeatureState.h"
 
 int ZELQuenbyLevel::NewTyping() {
-    return TheFeatureState().newTyping ? 1 : 0;
+    return standin::services::TheFeatureState().newTyping ? 1 : 0;
 }

@@ -3,6 +3,8 @@
 #include "ZELMetaClass.h"
 #include "services/session/SessionState.h"
 
+namespace standin::services {
+
 ZEL_IMPLEMENT_COMPONENT(MetaDataService, ZELIPLMCompMetaDataService, "ZELHost")
 
 // This host has one repository: every name lists the session's environments.
@@ -10,11 +12,13 @@ HRESULT MetaDataService::ListEnvironments(ZELListValZELString& identifiers, ZELL
                                           const ZELPLMRepositoryName& /*repository*/) {
     identifiers.RemoveAll();
     names.RemoveAll();
-    const zelbench::SessionBench& session = TheSessionState();
+    const zelrecords::SessionBench& session = TheSessionState();
     if (session.listFails) return E_FAIL;
-    for (const zelbench::Environment& environment : session.environments) {
+    for (const zelrecords::Environment& environment : session.environments) {
         identifiers.Append(ZELString(environment.id));
         names.Append(ZELUnicodeString(environment.name));
     }
     return S_OK;
 }
+
+} // namespace standin::services

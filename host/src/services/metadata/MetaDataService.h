@@ -2,6 +2,8 @@
 // The session's metadata service: it lists the environments of the PLM session.
 #include "ZELIPLMCompMetaDataService.h"
 
+namespace standin::services {
+
 class MetaDataService final : public ZELIPLMCompMetaDataService {
     ZEL_DECLARE_METAOBJECT()
     MetaDataService() = default;
@@ -9,3 +11,5 @@ class MetaDataService final : public ZELIPLMCompMetaDataService {
     HRESULT ListEnvironments(ZELListValZELString& identifiers, ZELListValZELUnicodeString& names,
                              const ZELPLMRepositoryName& repository) override;
 };
+
+} // namespace standin::services

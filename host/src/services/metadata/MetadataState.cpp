@@ -1,12 +1,16 @@
 #include "MetadataState.h"
 
-zelbench::MetadataBench& TheMetadataState() {
-    static zelbench::MetadataBench state;
+namespace standin::services {
+
+zelrecords::MetadataBench& TheMetadataState() {
+    static zelrecords::MetadataBench state;
     return state;
 }
 
-const zelbench::ObjectType* FindOfferedType(const std::string& name) {
-    for (const zelbench::ObjectType& type : TheMetadataState().types)
+const zelrecords::ObjectType* FindOfferedType(const std::string& name) {
+    for (const zelrecords::ObjectType& type : TheMetadataState().types)
         if (type.name == name) return &type;
     return nullptr;
 }
+
+} // namespace standin::services

@@ -1,8 +1,14 @@
 #pragma once
 // The one state of the metadata services: the object types they offer. Only the services and the bench
 // (zelbench/Metadata.h) reach it.
-#include "zelbench/Metadata.h"
+#include "zelrecords/Metadata.h"
 
-zelbench::MetadataBench& TheMetadataState();
+#include <string>
+
+namespace standin::services {
+
+zelrecords::MetadataBench& TheMetadataState();
 // The attributes of the offered type of that name, or null when none is offered.
-const zelbench::ObjectType* FindOfferedType(const std::string& name);
+const zelrecords::ObjectType* FindOfferedType(const std::string& name);
+
+} // namespace standin::services

@@ -17,7 +17,8 @@ HRESULT ZELImmMetadataEnv::SetTypeMask(unsigned short mask) {
 
 HRESULT ZELImmMetadataEnv::GetAttributes(ZELListValZELUnicodeString*& list) {
     list = nullptr;
-    const zelbench::ObjectType* type = typeName_.IsEmpty() ? nullptr : FindOfferedType(typeName_.Str());
+    const zelrecords::ObjectType* type =
+        typeName_.IsEmpty() ? nullptr : standin::services::FindOfferedType(typeName_.Str());
     if (!type) return E_FAIL;
     attributes_.RemoveAll();
     for (const std::string& attribute : type->attributes)

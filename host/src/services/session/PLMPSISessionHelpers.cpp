@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+using standin::services::SessionEnvironment;
+using standin::services::TheSessionState;
+
 HRESULT PLMPSISessionHelpers::GetSessionHelpers(PLMPSISessionHelpers*& helpers) {
     static PLMPSISessionHelpers service;
     helpers = TheSessionState().available ? &service : nullptr;
@@ -18,12 +21,12 @@ HRESULT PLMPSISessionHelpers::GetCurrentEnvironment(ZELIAdpEnvironment*& environ
 }
 
 HRESULT PLMPSISessionHelpers::SetCurrentEnvironment(const ZELString& identifier) {
-    zelbench::SessionBench& session = TheSessionState();
+    zelrecords::SessionBench& session = TheSessionState();
     session.environmentRequests.push_back(identifier.Str());
     const auto& environments = session.environments;
     const bool offered =
         std::any_of(environments.begin(), environments.end(),
-                    [&](const zelbench::Environment& e) { return e.id == identifier.Str(); });
+                    [&](const zelrecords::Environment& e) { return e.id == identifier.Str(); });
     if (!offered) return E_INVALIDARG;
     session.current = identifier.Str();
     return S_OK;

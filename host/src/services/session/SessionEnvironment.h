@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace standin::services {
+
 class SessionEnvironment final : public ZELIAdpEnvironment {
     ZEL_DECLARE_METAOBJECT()
     explicit SessionEnvironment(std::string identifier) : identifier_(std::move(identifier)) {}
@@ -13,3 +15,5 @@ class SessionEnvironment final : public ZELIAdpEnvironment {
 private:
     std::string identifier_;
 };
+
+} // namespace standin::services

@@ -1,6 +1,10 @@
 #include "SessionState.h"
 
-zelbench::SessionBench& TheSessionState() {
-    static zelbench::SessionBench state;
+namespace standin::services {
+
+zelrecords::SessionBench& TheSessionState() {
+    static zelrecords::SessionBench state;
     return state;
 }
+
+} // namespace standin::services

@@ -1,6 +1,10 @@
 #pragma once
 // The one state of the PLM session services: what they answer and what they received. Only the services
 // and the bench (zelbench/Session.h) reach it.
-#include "zelbench/Session.h"
+#include "zelrecords/Session.h"
 
-zelbench::SessionBench& TheSessionState();
+namespace standin::services {
+
+zelrecords::SessionBench& TheSessionState();
+
+} // namespace standin::services

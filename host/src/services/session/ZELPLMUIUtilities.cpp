@@ -4,9 +4,11 @@
 #include "ZELSysSettingRepository.h"
 #include "settings/SettingSession.h"
 
+using standin::services::TheSessionState;
+
 HRESULT ZELPLMUIUtilities::SetIdentificationString(const ZELPLMTypeId& type,
                                                    const ZELUnicodeString& identification) {
-    zelbench::SessionBench& session = TheSessionState();
+    zelrecords::SessionBench& session = TheSessionState();
     session.identificationString = identification.ConvertToUTF8();
     session.identificationType = type.GetTypeName().Str();
     if (ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository("PLMBusinessLogic", 0)) {
@@ -18,18 +20,18 @@ HRESULT ZELPLMUIUtilities::SetIdentificationString(const ZELPLMTypeId& type,
 }
 
 HRESULT ZELPLMUIUtilities::GetAttributesToShowPolicy(ZELUnicodeString& text) {
-    const zelbench::SessionBench& session = TheSessionState();
+    const zelrecords::SessionBench& session = TheSessionState();
     if (session.attributesToShowPolicy) {
         text = ZELUnicodeString(*session.attributesToShowPolicy);
         return S_OK;
     }
     // The policy in effect is the one saved, not the one being edited.
     std::string saved;
-    const HRESULT result = zelsettings::ReportingStoreErrors([&] {
-        zelsettings::ReadText(zelsettings::SettingSession::Instance()
-                                  .Setting("HXNIdentificationSettingDlg")
-                                  .state.Saved("HXNShowAttributesString"),
-                              saved);
+    const HRESULT result = standin::settings::ReportingStoreErrors([&] {
+        standin::settings::ReadText(standin::settings::SettingSession::Instance()
+                                        .Setting("HXNIdentificationSettingDlg")
+                                        .state.Saved("HXNShowAttributesString"),
+                                    saved);
     });
     text = ZELUnicodeString(saved);
     return result;

@@ -1,0 +1,10 @@
+#pragma once
+// The one state of the save services: the active options and the debug hook's calls. Only the services
+// and the bench (zelbench/Save.h) reach it.
+#include "zelrecords/Save.h"
+
+namespace standin::services {
+
+zelrecords::SaveBench& TheSaveState();
+
+} // namespace standin::services

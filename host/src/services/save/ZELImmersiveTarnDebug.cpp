@@ -1,0 +1,7 @@
+#include "ZELImmersiveTarnDebug.h"
+
+#include "services/save/SaveState.h"
+
+void ZELImmersiveTarnDebug() {
+    ++standin::services::TheSaveState().debugHookCalls;
+}

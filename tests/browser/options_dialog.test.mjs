@@ -1,0 +1,166 @@
+// The library's options dialog in headless Chromium, served by `zelhost --settings TMP serve`: a person's
+// action on each page, confirmed with OK, is in the store as a new zelhost process reads it; Cancel
+// leaves the store and the page as they were; the keyboard alone does it all; and a page of another
+// origin changes nothing even when it knows the token.
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { test } from 'node:test';
+
+import { browserForTests } from './support/browser.mjs';
+import { assertDrawnAsTree, openServedDialog } from './support/dialog.mjs';
+import { shownWidget, storedValue } from './support/zelhost.mjs';
+
+// One row per settings page: its editor, one action of a person on it (acknowledging the boxes it
+// shows), and the settings that the action leaves in the store once confirmed with OK.
+const pages = [
+    {
+        editor: 'ZELHXNIdentificationEditor',
+        async act(dialog) {
+            await dialog.click('DuplicationRadBtn');
+        },
+        stored: [['HXNIdentificationSettingDlg', 'HXNNDupplicateMode', '0']],
+    },
+    {
+        editor: 'ZELHXNMainEditor',
+        async act(dialog) {
+            await dialog.click('ControlPrivilegeAtOpenChkBtn');
+            await dialog.acknowledge('Restart needed');
+        },
+        stored: [
+            ['JR4HXNNOpen', 'HXNNOpenEditabilityMode', '1'],
+            ['JR4HXNNOpen', 'HXNNOpenForbidEditionMode', '1'],
+        ],
+    },
+];
+
+const browser = browserForTests();
+
+const openDialog = (t, options) => openServedDialog(t, browser(), options);
+
+const storedValues = (served, row) =>
+    Promise.all(row.stored.map(([repository, key]) => storedValue(served.store, repository, key)));
+
+test('each page that a factory builds has a tab that draws it from its widget tree', async (t) => {
+    const {served, dialog} = await openDialog(t);
+    const editors = (await served.state()).tabs.map((tab) => tab.editor);
+    assert.deepEqual(await dialog.tabEditors(), editors);
+    for (const row of pages) assert.ok(editors.includes(row.editor), `a tab for ${row.editor}`);
+    for (const editor of editors) {
+        await dialog.tab(editor);
+        const page = (await served.state()).tabs.find((tab) => tab.editor === editor).page;
+        assert.ok(page, `${editor} built a page`);
+        assert.equal(await dialog.page.locator(`#panel > [data-widget="${page.name}"]`).count(), 1);
+        await assertDrawnAsTree(dialog, page);
+    }
+});
+
+for (const row of pages) {
+    test(`${row.editor}: the action confirmed with OK is in the store`, async (t) => {
+        const {served, dialog} = await openDialog(t);
+        await dialog.tab(row.editor);
+        await row.act(dialog);
+        await dialog.ok();
+        assert.equal(await dialog.status(), 'Committed every page.');
+        assert.deepEqual(await storedValues(served, row), row.stored.map(([, , value]) => value));
+    });
+
+    test(`${row.editor}: Cancel leaves the store and the page as they were`, async (t) => {
+        const {served, dialog} = await openDialog(t);
+        const storedBefore = await storedValues(served, row);
+        await dialog.tab(row.editor);
+        const shownBefore = await dialog.controls();
+        await row.act(dialog);
+        assert.notDeepEqual(await dialog.controls(), shownBefore, 'the action changed the page');
+        await dialog.cancel();
+        assert.deepEqual(await dialog.controls(), shownBefore);
+        // OK now saves what Cancel left.
+        await dialog.ok();
+        assert.deepEqual(await storedValues(served, row), storedBefore);
+    });
+}
+
+test('the add-attribute window: a type picked in its chooser gives its attributes, OK appends the one chosen',
+     async (t) => {
+    const {served, dialog} = await openDialog(t, {env: {PLMID_ShowAddAttBtn: '1'}});
+    const {page} = dialog;
+    await dialog.tab('ZELHXNIdentificationEditor');
+    const attributes = dialog.control('fldShowAtts');
+    const before = await attributes.inputValue();
+    await dialog.click('addAttBtn');
+    const window = page.locator('[data-window="AddAttribute"]');
+    assert.equal(await window.count(), 1, 'the window is open');
+    // The chooser is named after the page that opened it.
+    const chooser = window.locator('select[data-control="HXNIdentificationSettingDlg"]');
+    const options = (select) => select.locator('option').allTextContents();
+    assert.deepEqual(await options(chooser), ['Product', 'Part', 'Document']);
+    assert.equal(await chooser.inputValue(), 'Product', 'it starts on the first type');
+    await dialog.step(() => chooser.selectOption('Part'));
+    const list = window.locator('[data-control="cmbAtt"]');
+    assert.deepEqual(await options(list), ['Identifier', 'Mass', 'Material', 'Owner', 'Revision', 'Title'],
+                     "the type's attributes, sorted");
+    await dialog.step(() => list.selectOption('Mass'));
+    await dialog.step(() => window.getByRole('button', {name: 'OK', exact: true}).click());
+    assert.equal(await window.count(), 0, 'OK hides the window');
+    assert.equal(await attributes.inputValue(), `${before};Mass`);
+    await dialog.ok();
+    assert.equal(await storedValue(served.store, 'HXNIdentificationSettingDlg', 'HXNShowAttributesString'),
+                 `${before};Mass`);
+});
+
+test('the keyboard alone: Tab and an arrow to the open page, Space ticks the control, Enter closes the box, presses OK',
+     async (t) => {
+    const {served, dialog} = await openDialog(t);
+    const {page} = dialog;
+    // The label is tied to its control: the control is found by the label's text.
+    const control = page.getByRole('checkbox', {name: 'Check at open whether another user is editing the object'});
+    const tabTo = async (target) => {
+        for (let presses = 0; presses < 40 && !(await target.evaluate((e) => e === document.activeElement)); ++presses)
+            await page.keyboard.press('Tab');
+        assert.ok(await target.evaluate((e) => e === document.activeElement), 'reached with Tab');
+    };
+    // The open page's tab, by the arrow keys from the tab that has the focus.
+    const openTab = page.locator('[role="tab"][data-editor="ZELHXNMainEditor"]');
+    await tabTo(page.locator('[role="tab"][aria-selected="true"]'));
+    for (let presses = 0; presses < 10 && (await openTab.getAttribute('aria-selected')) !== 'true'; ++presses)
+        await dialog.step(() => page.keyboard.press('ArrowRight'));
+    assert.equal(await openTab.getAttribute('aria-selected'), 'true', 'the open page is shown');
+    await tabTo(control);
+    await dialog.step(() => page.keyboard.press('Space'));
+    assert.equal(await dialog.box().evaluate((box) => box.open), true, 'the restart warning is shown');
+    assert.ok(await page.locator('#box-ok').evaluate((e) => e === document.activeElement), 'its OK has the focus');
+    await dialog.step(() => page.keyboard.press('Enter'));
+    assert.equal(await dialog.box().evaluate((box) => box.open), false);
+    assert.ok(await control.evaluate((e) => e === document.activeElement), 'the focus is back on the control');
+    assert.equal(await control.isChecked(), true);
+    await tabTo(page.getByRole('button', {name: 'OK', exact: true}));
+    await dialog.step(() => page.keyboard.press('Enter'));
+    assert.equal(await storedValue(served.store, 'JR4HXNNOpen', 'HXNNOpenEditabilityMode'), '1');
+});
+
+test('a page of another origin changes nothing, even when it knows the token', async (t) => {
+    const {served, dialog} = await openDialog(t);
+    await dialog.tab('ZELHXNMainEditor');
+    const widget = shownWidget(await served.state(), 'ControlPrivilegeAtOpenChkBtn');
+    // The other site's page sends what the dialog's page would send, by script and by a form.
+    const attack = `<!DOCTYPE html><body><form method="post" action="${served.api('ok')}"></form><script>
+        fetch(${JSON.stringify(served.api('act'))}, {method: 'POST', mode: 'no-cors',
+              headers: {'Content-Type': 'text/plain'},
+              body: JSON.stringify({widget: ${widget.id}, action: 'click'})})
+            .finally(() => { document.title = 'sent'; document.forms[0].submit(); });
+        </script></body>`;
+    const other = createServer((request, response) => response.end(attack));
+    await new Promise((resolve) => other.listen(0, '127.0.0.1', resolve));
+    t.after(() => other.close());
+    const page = await dialog.page.context().newPage();
+    await page.goto(`http://127.0.0.1:${other.address().port}/`);
+    await page.waitForURL(/\/api\/ok/);
+    assert.match(await page.content(), /refused/);
+    await page.close();
+
+    const state = await served.state();
+    assert.equal(shownWidget(state, 'ControlPrivilegeAtOpenChkBtn').checked, false);
+    assert.equal(state.dirty, false);
+    assert.equal(await storedValue(served.store, 'JR4HXNNOpen', 'HXNNOpenEditabilityMode'), undefined);
+    assert.match(served.err, /refused POST \/api\/act: a request from another site/);
+    assert.match(served.err, /refused POST \/api\/ok: a request from another site/);
+});

@@ -1,0 +1,229 @@
+// zelhost serve's HTTP side, requests sent by hand: who is refused (no token, a wrong token, a change by
+// GET, another origin or site, another host name, a form's body) and that a refused request changes
+// nothing; a modal box that holds every other change until it is acknowledged; the signals that end
+// zelhost, cancelling what OK did not confirm; the port and the address it listens on.
+import assert from 'node:assert/strict';
+import { request } from 'node:http';
+import { createServer } from 'node:net';
+import { test } from 'node:test';
+
+import { Served, shownWidget, stopCleanly, storedValue, zelhost } from './support/zelhost.mjs';
+
+const control = 'ControlPrivilegeAtOpenChkBtn';
+
+// One request as it is sent, Host header and all: {status, type, body}.
+function send(served, {method = 'GET', path, headers = {}, body}) {
+    return new Promise((resolve, reject) => {
+        const sent = request({host: '127.0.0.1', port: served.port, method, path,
+                              headers: {Host: `127.0.0.1:${served.port}`, ...headers}}, (response) => {
+            let text = '';
+            response.setEncoding('utf8');
+            response.on('data', (chunk) => (text += chunk));
+            response.on('end', () => resolve({status: response.statusCode, type: response.headers['content-type'],
+                                              body: text}));
+        });
+        sent.on('error', reject);
+        sent.end(body);
+    });
+}
+
+// A change as the dialog's page sends it.
+function change(served, operation, body, {token = served.token, headers = {}} = {}) {
+    return send(served, {method: 'POST', path: `/api/${operation}?token=${token}`, body: JSON.stringify(body),
+                         headers: {'Content-Type': 'application/json', ...headers}});
+}
+
+// zelhost serve for one test, showing the open page; unless the test stopped it, SIGTERM ends it, cleanly.
+async function serving(t, options) {
+    const served = await Served.start(options);
+    t.after(() => stopCleanly(served));
+    await served.showTab('ZELHXNMainEditor');
+    return served;
+}
+
+// What a refused request must have left: the page as it was, nothing to cancel, no box.
+async function assertUnchanged(served) {
+    const state = await served.state();
+    assert.equal(shownWidget(state, control).checked, false, 'the control is still unticked');
+    assert.equal(state.dirty, false);
+    assert.equal(state.box, null);
+}
+
+test('requests without the token, with a wrong one, by GET or from elsewhere are refused and change nothing',
+     async (t) => {
+    const served = await serving(t);
+    const {port, token} = served;
+    const widget = shownWidget(await served.state(), control).id;
+    const click = JSON.stringify({widget, action: 'click'});
+    const wrong = token.replace(/^./, (c) => (c === '0' ? '1' : '0'));
+    // Each row changes one thing of the request that the dialog's page sends to tick the control.
+    const base = {method: 'POST', path: `/api/act?token=${token}`, body: click,
+                  headers: {'Content-Type': 'application/json', Origin: served.origin, 'Sec-Fetch-Site': 'same-origin'}};
+    const rows = [
+        ['no token', {path: '/api/act'}, 403],
+        ['an empty token', {path: '/api/act?token='}, 403],
+        ['a wrong token of the same length', {path: `/api/act?token=${wrong}`}, 403],
+        ['the token without its last digit', {path: `/api/act?token=${token.slice(0, -1)}`}, 403],
+        ['a wrong token beside the right one', {path: `/api/act?token=${wrong}&token=${token}`}, 403],
+        ['a change by GET', {method: 'GET', path: `/api/act?token=${token}&widget=${widget}&action=click`,
+                             body: undefined}, 405],
+        ['OK by GET', {method: 'GET', path: `/api/ok?token=${token}`, body: undefined}, 405],
+        ['a change by PUT', {method: 'PUT'}, 403],
+        ['another origin', {headers: {...base.headers, Origin: 'http://elsewhere.example'}}, 403],
+        ['another port of 127.0.0.1', {headers: {...base.headers, Origin: `http://127.0.0.1:${port + 1}`}}, 403],
+        ['an opaque origin', {headers: {...base.headers, Origin: 'null'}}, 403],
+        ['another site', {headers: {...base.headers, 'Sec-Fetch-Site': 'cross-site'}}, 403],
+        ['a site of the same host', {headers: {...base.headers, 'Sec-Fetch-Site': 'same-site'}}, 403],
+        ['a change that a person started by typing an address', {headers: {...base.headers, 'Sec-Fetch-Site': 'none'}},
+         403],
+        ['a host name pointed at 127.0.0.1', {headers: {...base.headers, Host: `rebound.example:${port}`}}, 403],
+        ['another port in the Host header', {headers: {...base.headers, Host: `127.0.0.1:${port + 1}`}}, 403],
+        ['a form', {headers: {...base.headers, 'Content-Type': 'application/x-www-form-urlencoded'}}, 403],
+        ['plain text', {headers: {...base.headers, 'Content-Type': 'text/plain'}}, 403],
+    ];
+    for (const [what, changes, status] of rows) {
+        const answer = await send(served, {...base, ...changes});
+        assert.equal(answer.status, status, what);
+        await assertUnchanged(served);
+    }
+    // Reading needs the token too, the page and its assets included.
+    for (const path of ['/', '/serve.js', '/serve.css', '/api/state', '/favicon.ico', `/?token=${wrong}`,
+                        `/serve.js?token=${wrong}`, `/api/state?token=${wrong}`])
+        assert.equal((await send(served, {path})).status, 403, path);
+    assert.equal(await storedValue(served.store, 'JR4HXNNOpen', 'HXNNOpenEditabilityMode'), undefined);
+
+    // The same request unchanged goes through: the rows were refused for what they changed.
+    const accepted = await send(served, base);
+    assert.equal(accepted.status, 200);
+    assert.equal(JSON.parse(accepted.body).box.title, 'Restart needed');
+});
+
+test('the page and its assets come with the token to whoever has it, with a policy that keeps them local',
+     async (t) => {
+    const served = await serving(t);
+    const page = await send(served, {path: `/?token=${served.token}`});
+    assert.equal(page.status, 200);
+    assert.match(page.type, /^text\/html/);
+    assert.ok(page.body.includes(`serve.js?token=${served.token}`));
+    for (const [asset, type] of [['serve.js', /^text\/javascript/], ['serve.css', /^text\/css/]]) {
+        const answer = await send(served, {path: `/${asset}?token=${served.token}`});
+        assert.equal(answer.status, 200, asset);
+        assert.match(answer.type, type, asset);
+    }
+    const response = await fetch(served.url);
+    assert.match(response.headers.get('content-security-policy'), /default-src 'none'/);
+    assert.equal(response.headers.get('referrer-policy'), 'no-referrer');
+    assert.equal(response.headers.get('x-frame-options'), 'DENY');
+    assert.equal(response.headers.get('cache-control'), 'no-store');
+});
+
+test('a modal box holds every other change until it is acknowledged', async (t) => {
+    const served = await serving(t);
+    const state = await served.state();
+    const widget = shownWidget(state, control).id;
+    const shown = await change(served, 'act', {widget, action: 'click'});
+    assert.equal(shown.status, 200);
+    const box = JSON.parse(shown.body).box;
+    assert.equal(box.title, 'Restart needed');
+    assert.equal(box.name, 'RestartORVELL');
+
+    for (const [operation, body] of [['act', {widget, action: 'click'}], ['ok', {}], ['cancel', {}], ['tab', {tab: 0}],
+                                     ['acknowledge', {box: box.id + 1}]]) {
+        const held = await change(served, operation, body);
+        assert.equal(held.status, 409, operation);
+        assert.match(JSON.parse(held.body).error, /acknowledge it first/, operation);
+    }
+    const meanwhile = await served.state();
+    assert.equal(meanwhile.box.id, box.id, 'the box is still shown');
+    assert.equal(shownWidget(meanwhile, control).checked, true, 'the page as the waiting callback left it');
+
+    const acknowledged = await change(served, 'acknowledge', {box: box.id});
+    assert.equal(acknowledged.status, 200);
+    assert.equal(JSON.parse(acknowledged.body).box, null);
+    assert.equal((await change(served, 'acknowledge', {box: box.id})).status, 409, 'no box is open any more');
+});
+
+test('wrong requests from the page are answered with what is wrong, and change nothing', async (t) => {
+    const served = await serving(t);
+    const widget = shownWidget(await served.state(), control);
+    const rows = [
+        ['act', {action: 'click'}, 400, /needs "widget"/],
+        ['act', {widget: widget.id, action: 'explode'}, 400, /no action explode/],
+        ['act', {widget: 'nine', action: 'click'}, 400, /"widget" is not of the right type/],
+        ['act', {widget: 999999, action: 'click'}, 409, /no widget 999999/],
+        ['act', {widget: widget.id, action: 'type', value: 'text'}, 409, /only an editor can do this/],
+        ['act', {widget: shownWidget(await served.state(), 'ForbidEditionRadBtn').id, action: 'click'}, 409,
+         /is insensitive/],
+        ['tab', {tab: 7}, 400, /no tab 7/],
+    ];
+    for (const [operation, body, status, error] of rows) {
+        const answer = await change(served, operation, body);
+        assert.equal(answer.status, status, JSON.stringify(body));
+        assert.match(JSON.parse(answer.body).error, error);
+        await assertUnchanged(served);
+    }
+    const notJson = await send(served, {method: 'POST', path: `/api/act?token=${served.token}`, body: '{"widget":',
+                                        headers: {'Content-Type': 'application/json'}});
+    assert.equal(notJson.status, 400);
+    await assertUnchanged(served);
+});
+
+// Ticks the control and acknowledges the restart warning, through the page's requests.
+async function tick(served) {
+    const widget = shownWidget(await served.state(), control).id;
+    const shown = JSON.parse((await change(served, 'act', {widget, action: 'click'})).body);
+    assert.equal((await change(served, 'acknowledge', {box: shown.box.id})).status, 200);
+}
+
+for (const signal of ['SIGINT', 'SIGTERM']) {
+    test(`${signal} ends zelhost cleanly: what OK confirmed stays, what came after is cancelled`, async (t) => {
+        const served = await serving(t);
+        await tick(served);
+        assert.equal((await change(served, 'ok', {})).status, 200);
+        await tick(served); // unticks it again, after OK
+        const ended = await served.stop(signal);
+        assert.deepEqual([ended.code, ended.signal], [0, null], ended.err);
+        assert.match(ended.err, new RegExp(`${signal} received`));
+        assert.match(ended.err, /changes not confirmed with OK were cancelled/);
+        assert.equal(await storedValue(served.store, 'JR4HXNNOpen', 'HXNNOpenEditabilityMode'), '1');
+    });
+}
+
+test('SIGTERM while a box waits for the person ends zelhost as cleanly', async (t) => {
+    const served = await serving(t);
+    const widget = shownWidget(await served.state(), control).id;
+    assert.ok(JSON.parse((await change(served, 'act', {widget, action: 'click'})).body).box);
+    const ended = await served.stop('SIGTERM');
+    assert.deepEqual([ended.code, ended.signal], [0, null], ended.err);
+    assert.equal(await storedValue(served.store, 'JR4HXNNOpen', 'HXNNOpenEditabilityMode'), undefined);
+});
+
+// A port that was free a moment ago.
+function freePort() {
+    return new Promise((resolve) => {
+        const probe = createServer().listen(0, '127.0.0.1', () => {
+            const {port} = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+test('zelhost serves on 127.0.0.1 only, on the port asked for, with a fresh token of 256 bits', async (t) => {
+    const port = await freePort();
+    const served = await serving(t, {serveArgs: ['--port', String(port)]});
+    assert.match(served.url, new RegExp(`^http://127\\.0\\.0\\.1:${port}/\\?token=[0-9a-f]{64}$`));
+    const other = await serving(t);
+    assert.notEqual(other.port, port, 'without --port, a free port');
+    assert.notEqual(other.token, served.token);
+    // Another address of the loopback network reaches no server.
+    await assert.rejects(fetch(`http://127.0.0.2:${port}/?token=${served.token}`));
+
+    const taken = await zelhost(['--settings', `${served.folder}/second.db`, 'serve', '--port', String(port)]);
+    assert.equal(taken.code, 2);
+    assert.match(taken.err, new RegExp(`cannot listen on 127\\.0\\.0\\.1:${port}`));
+    for (const args of [['--port', 'http'], ['--port', '0'], ['--port', '70000'], ['--port'], ['now']]) {
+        const wrong = await zelhost(['--settings', `${served.folder}/third.db`, 'serve', ...args]);
+        assert.equal(wrong.code, 2, args.join(' '));
+        assert.match(wrong.err, /^zelhost: (--port needs|serve takes only)/, args.join(' '));
+    }
+});

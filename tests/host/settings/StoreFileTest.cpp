@@ -1,0 +1,319 @@
+// The store files: where they are, what they hold, how saves reach them, and what a bad file gets.
+#include "SettingsTestSupport.h"
+
+#include "ZELSysSettingRepository.h"
+#include "zelbench/Diagnostics.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using settingstest::ReadFile;
+using settingstest::RunZelhost;
+using settingstest::StoreTest;
+using settingstest::TempFolder;
+using settingstest::WriteFile;
+using zelbench::SettingValue;
+using zeltest::ScopedEnv;
+
+// Runs SQL on a file directly, as another program would; answers the first column of the first row.
+std::string Sql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    std::string answer;
+    char* error = nullptr;
+    const int rc = sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+            auto& text = *static_cast<std::string*>(out);
+            if (text.empty() && values[0]) text = values[0];
+            return 0;
+        },
+        &answer, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return answer;
+}
+
+class StoreFileTest : public StoreTest {};
+
+TEST_F(StoreFileTest, NewStoreCarriesItsMarkersAndARollbackJournal) {
+    ASSERT_TRUE(fs::exists(UserPath()));
+    EXPECT_EQ(Sql(UserPath(), "PRAGMA application_id"), std::to_string(0x5A454C53));
+    EXPECT_EQ(Sql(UserPath(), "PRAGMA user_version"), "1");
+    EXPECT_EQ(Sql(UserPath(), "PRAGMA journal_mode"), "delete");
+}
+
+TEST_F(StoreFileTest, SaveWithoutChangesLeavesTheFileAsItWas) {
+    zelbench::Repository repo("HXNPropagate");
+    ASSERT_TRUE(repo.Set("Mode", 1));
+    ASSERT_TRUE(repo.Save());
+    const std::string bytes = ReadFile(UserPath());
+    ASSERT_TRUE(repo.Set("Mode", 2));
+    ASSERT_TRUE(repo.Set("Mode", 1)); // back to what the file holds
+    ASSERT_TRUE(repo.Save());
+    EXPECT_EQ(ReadFile(UserPath()), bytes);
+}
+
+TEST_F(StoreFileTest, SaveDeletesUnsetKeysOnly) {
+    zelbench::Repository repo("HXNPropagate");
+    for (const char* key : {"A", "B", "C"})
+        ASSERT_TRUE(repo.Set(key, 1));
+    ASSERT_TRUE(repo.Save());
+    ASSERT_TRUE(repo.Unset("B"));
+    ASSERT_TRUE(repo.Save());
+    EXPECT_EQ(Sql(UserPath(), "SELECT group_concat(key, ',') FROM (SELECT key FROM setting ORDER BY key)"),
+              "A,C");
+}
+
+// Another process changes a key that this session holds loaded; this session's later save of other keys
+// leaves that change alone, and deletes only the key it unset.
+TEST_F(StoreFileTest, TwoProcessesSavingDifferentKeysKeepEachOthersChanges) {
+    zelbench::Repository repo("Shared");
+    ASSERT_TRUE(repo.Set("Theirs", 1));
+    ASSERT_TRUE(repo.Set("Gone", 1));
+    ASSERT_TRUE(repo.Save());
+
+    const auto other =
+        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Theirs", "7"});
+    ASSERT_EQ(other.exitCode, 0) << other.err;
+
+    ASSERT_TRUE(repo.Set("Mine", 5));
+    ASSERT_TRUE(repo.Unset("Gone"));
+    ASSERT_TRUE(repo.Save());
+    EXPECT_EQ(repo.Saved("Theirs"), SettingValue{7});
+    EXPECT_EQ(repo.Saved("Mine"), SettingValue{5});
+    EXPECT_EQ(repo.Saved("Gone"), SettingValue{});
+
+    // The other way round: the other process saves a new key while this one holds "Mine" loaded.
+    const auto again =
+        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Mine", "6"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    ASSERT_TRUE(repo.Set("Later", 1));
+    ASSERT_TRUE(repo.Save());
+    EXPECT_EQ(repo.Saved("Mine"), SettingValue{6});
+    EXPECT_EQ(repo.Saved("Later"), SettingValue{1});
+}
+
+TEST_F(StoreFileTest, NamesAndValuesReachTheFileOnlyAsData) {
+    const std::string hostile[] = {
+        "'; DROP TABLE setting; --",
+        "\"quoted\" name",
+        "it's",
+        "?1 :name @x $y",
+        "%_ wild*",
+        "robert'); --",
+        "ünï ✓ 𝄞",
+        "semi;colon",
+    };
+    for (const std::string& name : hostile) {
+        zelbench::Repository repo(name);
+        for (const std::string& key : hostile)
+            ASSERT_TRUE(repo.Set(key, name + "=" + key));
+        ASSERT_TRUE(repo.Save());
+        zelbench::PreferenceRepository prefs(name);
+        prefs.Set(name, name);
+        ASSERT_TRUE(prefs.Save());
+    }
+    Reopen();
+    for (const std::string& name : hostile) {
+        SCOPED_TRACE(name);
+        const zelbench::Repository repo(name);
+        std::vector<std::string> keys(std::begin(hostile), std::end(hostile));
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(repo.Keys(), keys);
+        for (const std::string& key : hostile)
+            EXPECT_EQ(repo.Get(key), SettingValue{name + "=" + key});
+        EXPECT_EQ(zelbench::PreferenceRepository(name).Get(name), SettingValue{name});
+    }
+    std::vector<std::string> names(std::begin(hostile), std::end(hostile));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(zelbench::StoredRepositoryNames(), names);
+    const size_t count = std::size(hostile);
+    EXPECT_EQ(Sql(UserPath(), "SELECT count(*) FROM setting"), std::to_string(count * count));
+    EXPECT_EQ(Sql(UserPath(), "SELECT count(*) FROM sqlite_schema"), "3");
+}
+
+struct BadStore {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* reason; // part of the message
+};
+
+// A store with enough rows to span many pages.
+void MakeLargeStore(const std::string& path) {
+    zelbench::OpenStores(path, path + ".admin", false);
+    zelbench::Repository repo("Large");
+    for (int i = 0; i < 400; ++i)
+        repo.Set("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+    repo.Save();
+    zelbench::ResetSettings();
+}
+
+void MakeStoreThen(const std::string& path, const std::string& sql) {
+    MakeLargeStore(path);
+    Sql(path, sql);
+}
+
+// clang-format off
+const BadStore kBadStores[] = {
+    {"garbage",                     [](const std::string& p) { WriteFile(p, std::string(5000, '\x5a') + "not a database"); },                                "file is not a database"},
+    {"text",                        [](const std::string& p) { WriteFile(p, "Mode = 1\n"); },                                                                "file is not a database"},
+    {"truncated",                   [](const std::string& p) { MakeLargeStore(p); const std::string bytes = ReadFile(p); WriteFile(p, bytes.substr(0, bytes.size() / 2)); }, "damaged"},
+    {"header only",                 [](const std::string& p) { MakeLargeStore(p); WriteFile(p, ReadFile(p).substr(0, 60)); },                                  "not a settings store"},
+    {"another program's database",  [](const std::string& p) { Sql(p, "CREATE TABLE notes (title TEXT); INSERT INTO notes VALUES ('x')"); },                 "not a settings store"},
+    {"newer schema version",        [](const std::string& p) { MakeStoreThen(p, "PRAGMA user_version = 2"); },                                               "schema version is 2"},
+    {"extra table",                 [](const std::string& p) { MakeStoreThen(p, "CREATE TABLE extra (x)"); },                                                "unexpected table 'extra'"},
+    {"trigger",                     [](const std::string& p) { MakeStoreThen(p, "CREATE TRIGGER spy AFTER INSERT ON setting BEGIN DELETE FROM setting; END"); }, "unexpected trigger 'spy'"},
+    {"missing table",               [](const std::string& p) { MakeStoreThen(p, "DROP TABLE preference"); },                                                "lacks the table 'preference'"},
+};
+// clang-format on
+
+void PrintTo(const BadStore& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class BadStoreTest : public zeltest::HostTest,
+                     public ::testing::WithParamInterface<std::tuple<BadStore, bool>> {
+protected:
+    TempFolder folder_;
+};
+
+TEST_P(BadStoreTest, IsRefusedByNameAndLeftByteForByte) {
+    const auto& [bad, adminIsBad] = GetParam();
+    const std::string user = folder_.File("settings.db"), admin = folder_.File("admin.db");
+    const std::string badPath = adminIsBad ? admin : user;
+    bad.make(badPath);
+    const std::string bytes = ReadFile(badPath);
+    const auto before = fs::last_write_time(badPath);
+
+    for (bool adminMode : {false, true}) {
+        try {
+            zelbench::OpenStores(user, admin, adminMode);
+            ADD_FAILURE() << "opened a bad store";
+        } catch (const zelbench::StoreError& error) {
+            EXPECT_EQ(error.Path(), badPath);
+            const std::string message = error.what();
+            EXPECT_NE(message.find("settings store " + badPath + " is not a valid store: "),
+                      std::string::npos)
+                << message;
+            EXPECT_NE(message.find(bad.reason), std::string::npos) << message;
+            EXPECT_NE(message.find("; the file was left as it was"), std::string::npos) << message;
+        }
+        // A failed open never falls back to other stores.
+        EXPECT_EQ(ZELSysSettingRepository::GetRepository("JR4HXNNOpen"), nullptr);
+    }
+    EXPECT_EQ(ReadFile(badPath), bytes);
+    EXPECT_EQ(fs::last_write_time(badPath), before);
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(badPath + suffix)) << suffix;
+
+    const auto shell =
+        RunZelhost(folder_, {"--settings", user, "--admin", admin, "settings", "set", "R", "K", "1"});
+    EXPECT_EQ(shell.exitCode, 2);
+    EXPECT_NE(shell.err.find(badPath), std::string::npos) << shell.err;
+    EXPECT_EQ(ReadFile(badPath), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadStoreTest,
+                         ::testing::Combine(::testing::ValuesIn(kBadStores), ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string name = std::string(std::get<0>(info.param).name) +
+                                                (std::get<1>(info.param) ? "_admin" : "_user");
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+using StoreOpenTest = zeltest::HostTest;
+
+TEST_F(StoreOpenTest, FolderInPlaceOfTheStoreIsNamed) {
+    TempFolder folder;
+    fs::create_directory(folder.File("settings.db"));
+    try {
+        zelbench::OpenStores(folder.File("settings.db"), folder.File("admin.db"), false);
+        ADD_FAILURE() << "opened a folder";
+    } catch (const zelbench::StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find(folder.File("settings.db")), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(StoreOpenTest, EmptyFileBecomesANewStore) {
+    TempFolder folder;
+    WriteFile(folder.File("settings.db"), "");
+    zelbench::OpenStores(folder.File("settings.db"), folder.File("admin.db"), false);
+    zelbench::Repository repo("R");
+    ASSERT_TRUE(repo.Set("K", 1));
+    EXPECT_TRUE(repo.Save());
+    EXPECT_EQ(repo.Saved("K"), SettingValue{1});
+}
+
+// A store that fails under an open session: the repository answers a failure, and the host reports it, naming
+// the store, without printing anything itself.
+TEST_F(StoreTest, FailedOperationAnswersAFailureAndIsReportedNamingTheStore) {
+    ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository("R");
+    ASSERT_NE(repository, nullptr);
+    WriteFile(UserPath(), std::string(ReadFile(UserPath()).size(), 'x')); // another program spoils it
+    zelbench::ClearDiagnostics();
+    testing::internal::CaptureStderr();
+    int value = 0;
+    EXPECT_EQ(repository->ReadAttr("K", &value), E_FAIL);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(zelbench::Diagnostics().size(), 1u);
+    const zelbench::Diagnostic& reported = zelbench::Diagnostics()[0];
+    EXPECT_EQ(reported.file, UserPath());
+    EXPECT_EQ(reported.line, 0);
+    EXPECT_EQ(reported.message.rfind("settings store " + UserPath() + ": reading failed: ", 0), 0u)
+        << reported.message;
+    EXPECT_EQ(reported.Text(), reported.message);
+}
+
+using StorePathTest = zeltest::HostTest;
+
+TEST_F(StorePathTest, DefaultsFollowTheConfigurationFolder) {
+    TempFolder folder;
+    const std::string home = folder.File("home"), config = folder.File("config");
+    const ScopedEnv homeEnv("HOME", home.c_str());
+    struct Case {
+        std::optional<std::string> xdg;
+        std::string folder;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {config,                         config + "/zelhost"},
+        {std::nullopt,                   home + "/.config/zelhost"},
+        {std::string(""),                home + "/.config/zelhost"},
+        {std::string("relative/config"), home + "/.config/zelhost"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg.value_or("(unset)"));
+        const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg ? c.xdg->c_str() : nullptr);
+        EXPECT_EQ(zelbench::DefaultUserStorePath(), c.folder + "/settings.db");
+        EXPECT_EQ(zelbench::DefaultAdminStorePath(), c.folder + "/admin.db");
+    }
+}
+
+TEST_F(StorePathTest, DefaultUserStoreIsCreatedWithItsFoldersAndTheAdministratorStoreIsNot) {
+    TempFolder folder;
+    const ScopedEnv xdg("XDG_CONFIG_HOME", folder.File("deep/config").c_str());
+    zelbench::OpenStores("", "", false);
+    EXPECT_EQ(zelbench::UserStorePath(), folder.File("deep/config/zelhost/settings.db"));
+    EXPECT_EQ(zelbench::AdminStorePath(), folder.File("deep/config/zelhost/admin.db"));
+    EXPECT_TRUE(fs::is_regular_file(zelbench::UserStorePath()));
+    EXPECT_FALSE(fs::exists(zelbench::AdminStorePath()));
+    // The administrator's session creates its store on first use.
+    zelbench::SetAdminMode(true);
+    EXPECT_TRUE(fs::is_regular_file(zelbench::AdminStorePath()));
+    zelbench::SetAdminMode(false);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// zelhost run: a script file run in the host's kernel with the library's functions, print and host.args.
+#include "HostTest.h"
+#include "TestFiles.h"
+#include "TestProcess.h"
+
+#include "zelbench/Settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using ::testing::HasSubstr;
+using zeltest::ProcessResult;
+using zeltest::TempFolder;
+
+class RunCommandTest : public zeltest::HostTest {
+protected:
+    std::string Script(const std::string& name, const std::string& source) {
+        const std::string path = folder_.File(name);
+        zeltest::WriteFile(path, source);
+        return path;
+    }
+    ProcessResult Zelhost(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
+        std::filesystem::create_directories(folder_.File("tmp"));
+        env.push_back("TMPDIR=" + folder_.File("tmp"));
+        return zeltest::RunZelhost(folder_, args, env);
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(RunCommandTest, PrintsLinesAndSeesItsArguments) {
+    const std::string script = Script("args.js", "print('args', host.args.length, host.args.join('|'));\n"
+                                                 "print('\xC3\xA9\xF0\x9F\x98\x80');\n");
+    const ProcessResult run = Zelhost({"run", script, "one", "two words", ""});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "args 3 one|two words|\n\xC3\xA9\xF0\x9F\x98\x80\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(RunCommandTest, CallsTheLibraryFunctions) {
+    const std::string script = Script(
+        "functions.js", "print(ZELImmHXNBaseUI_ZELHXNNavWintop_Editability(['Off,On,']));\n"
+                        "print(ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight(['On,Off,more']));\n"
+                        "print(typeof ZELImmHXNBaseUI_ZELHXNNavWintop_ProductExplorerActivationUpdate);\n");
+    const ProcessResult run = Zelhost({"run", script});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "FirstActivation\nOff,more\nfunction\n");
+}
+
+// The host object's table is checked whole at start-up, where a member listed twice would stop every run.
+TEST_F(RunCommandTest, InstallsTheHostObject) {
+    const std::string script = Script(
+        "members.js", "print(typeof host.open, typeof host.editability.applied, host.session.current,\n"
+                      "      typeof host.repository('JR4HXNNOpen').get);\n");
+    const ProcessResult run = Zelhost({"run", script});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "function object HXN function\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(RunCommandTest, UncaughtErrorExitsOneWithFileAndLine) {
+    const std::string thrown = Script("thrown.js", "print('before');\n\nthrow new Error('boom');\n");
+    ProcessResult run = Zelhost({"run", thrown});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "before\n");
+    EXPECT_EQ(run.err, thrown + ":3: Error: boom\n");
+
+    const std::string syntax = Script("syntax.js", "var ok = 1;\nvar = ;\n");
+    run = Zelhost({"run", syntax});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr(syntax + ":2: SyntaxError"));
+}
+
+TEST_F(RunCommandTest, UsageAndStartUpErrorsExitTwo) {
+    ProcessResult run = Zelhost({"run"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr("zelhost: run needs a script file"));
+
+    const std::string missing = folder_.File("missing.js");
+    run = Zelhost({"run", missing});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr(missing));
+
+    // A folder opens like a file but reads as nothing: no script, not an empty one.
+    const std::string folder = folder_.File("scripts.js");
+    std::filesystem::create_directories(folder);
+    run = Zelhost({"run", folder});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr(folder));
+
+    const std::string script = Script("fine.js", "print('never');\n");
+    run = Zelhost({"--library", folder_.File("nolib.so"), "run", script});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr("nolib.so"));
+
+    const std::string corrupt = folder_.File("corrupt.db");
+    zeltest::WriteFile(corrupt, "this is no store");
+    run = Zelhost({"--settings", corrupt, "run", script});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr(corrupt));
+    EXPECT_EQ(zeltest::ReadFile(corrupt), "this is no store");
+}
+
+// The host only records what went wrong; zelhost prints it on standard error as it happens.
+TEST_F(RunCommandTest, PrintsWhatWentWrongInsideTheHost) {
+    const std::string resources = folder_.File("resources");
+    std::filesystem::copy(ZEL_SOURCE_DIR "/resources", resources, std::filesystem::copy_options::recursive);
+    const std::string file = resources + "/resources/ZELHXNMainOpenOptionsDlg.resource";
+    std::string text = zeltest::ReadFile(file);
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    const auto line = std::count(text.begin(), text.end(), '\n') + 1;
+    zeltest::WriteFile(file, text + "a line without its equals sign\n");
+
+    const std::string script =
+        Script("open.js", "var page = host.open('ZELHXNMainEditor').page;\n"
+                          "var title = page.find('ControlPrivilegeAtOpenChkBtn').title;\n"
+                          "print('opened');\n");
+    const ProcessResult run = Zelhost({"run", script}, {"ZEL_RESOURCE_DIR=" + resources});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "opened\n");
+    EXPECT_EQ(run.err, file + ":" + std::to_string(line) + ": expected \"Key = Text\"; line skipped\n");
+}
+
+TEST_F(RunCommandTest, WorksOnATemporaryStoreUnlessOneIsGiven) {
+    const std::string script =
+        Script("light.js", "print(ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight(['On,Off']));\n");
+    ProcessResult run = Zelhost({"run", script});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Off\n");
+    // Neither the default store nor a leftover of the temporary one.
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("config/zelhost/settings.db")));
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.File("tmp")));
+
+    const std::string store = folder_.File("mine.db");
+    run = Zelhost({"--settings", store, "run", script});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    zelbench::OpenStores(store);
+    EXPECT_EQ(zelbench::Repository("JR4HXNNOpen").Saved("HXNNGeometryQuality"),
+              zelbench::SettingValue(std::string("Optimized")));
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// zelhost settings from the shell: each command is a process of its own on the same store files.
+#include "HostTest.h"
+#include "TestFiles.h"
+#include "TestProcess.h"
+#include "zelbench/Settings.h"
+
+#include <filesystem>
+
+namespace {
+
+using zelbench::SettingValue;
+using zeltest::ProcessResult;
+using zeltest::ReadFile;
+using zeltest::RunZelhost;
+using zeltest::TempFolder;
+
+class ZelhostSettingsTest : public zeltest::HostTest {
+protected:
+    std::string User() const { return folder_.File("settings.db"); }
+    std::string Admin() const { return folder_.File("admin.db"); }
+    ProcessResult Settings(const std::vector<std::string>& args, bool adminMode = false) {
+        std::vector<std::string> all{"--settings", User(), "--admin", Admin()};
+        if (adminMode) all.push_back("--admin-mode");
+        all.push_back("settings");
+        all.insert(all.end(), args.begin(), args.end());
+        return RunZelhost(folder_, all);
+    }
+    // What this process reads from the files now.
+    zelbench::Repository Stored(const std::string& name) {
+        zelbench::ResetSettings();
+        zelbench::OpenStores(User(), Admin(), false);
+        return zelbench::Repository(name);
+    }
+    TempFolder folder_;
+};
+
+TEST_F(ZelhostSettingsTest, SetThenGetRoundTripsIntegersAndStrings) {
+    const std::pair<std::string, SettingValue> cases[] = {
+        {"42", 42},
+        {"-7", -7},
+        {"2147483647", 2147483647},
+        {"007", 7},
+        {"12abc", std::string("12abc")},
+        {"1.5", std::string("1.5")},
+        {"Ωmega ünïcode 𝄞 日本", std::string("Ωmega ünïcode 𝄞 日本")},
+        {"a = b (locked)", std::string("a = b (locked)")},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        const ProcessResult set = Settings({"set", "Round'Trip", "key \"x\"", text});
+        ASSERT_EQ(set.exitCode, 0) << set.err;
+        const ProcessResult get = Settings({"get", "Round'Trip", "key \"x\""});
+        EXPECT_EQ(get.exitCode, 0) << get.err;
+        const std::string printed =
+            std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : text;
+        EXPECT_EQ(get.out, printed + "\n");
+        EXPECT_EQ(Stored("Round'Trip").Saved("key \"x\""), value);
+    }
+}
+
+TEST_F(ZelhostSettingsTest, GetOfAnUnsetKeyPrintsNothingAndFails) {
+    ASSERT_EQ(Settings({"set", "R", "Other", "1"}).exitCode, 0);
+    const ProcessResult get = Settings({"get", "R", "Missing"});
+    EXPECT_EQ(get.exitCode, 1);
+    EXPECT_EQ(get.out, "");
+}
+
+TEST_F(ZelhostSettingsTest, ListShowsRepositoriesAndSortedKeysWithTheirLocks) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"set", "JR4HXNNOpen", "b", "2"},
+                                                                  {"set", "JR4HXNNOpen", "a", "text"},
+                                                                  {"set", "HXNPropagate", "x", "1"}})
+        ASSERT_EQ(Settings(args).exitCode, 0);
+    ASSERT_EQ(Settings({"set", "JR4HXNNOpen", "c", "5"}, true).exitCode, 0);
+    ASSERT_EQ(Settings({"lock", "JR4HXNNOpen", "c"}, true).exitCode, 0);
+
+    const ProcessResult repositories = Settings({"list"});
+    EXPECT_EQ(repositories.exitCode, 0) << repositories.err;
+    EXPECT_EQ(repositories.out, "HXNPropagate\nJR4HXNNOpen\n");
+    const ProcessResult keys = Settings({"list", "JR4HXNNOpen"});
+    EXPECT_EQ(keys.exitCode, 0) << keys.err;
+    EXPECT_EQ(keys.out, "a = text\nb = 2\nc = 5 (locked)\n");
+}
+
+TEST_F(ZelhostSettingsTest, LockedKeyRefusesSetAndUnlockGivesItBack) {
+    ASSERT_EQ(Settings({"set", "R", "k", "1"}).exitCode, 0);
+    ASSERT_EQ(Settings({"set", "R", "k", "9"}, true).exitCode, 0);
+    ASSERT_EQ(Settings({"lock", "R", "k"}, true).exitCode, 0);
+    const ProcessResult refused = Settings({"set", "R", "k", "2"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("locked"), std::string::npos) << refused.err;
+    EXPECT_EQ(Settings({"get", "R", "k"}).out, "9\n");
+    EXPECT_EQ(Stored("R").Saved("k"), SettingValue{1});
+    ASSERT_EQ(Settings({"unlock", "R", "k"}, true).exitCode, 0);
+    EXPECT_EQ(Settings({"get", "R", "k"}).out, "1\n");
+}
+
+TEST_F(ZelhostSettingsTest, LockAndUnlockNeedAdminMode) {
+    ASSERT_EQ(Settings({"set", "R", "k", "1"}).exitCode, 0);
+    for (const char* command : {"lock", "unlock"}) {
+        SCOPED_TRACE(command);
+        const ProcessResult refused = Settings({command, "R", "k"});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_NE(refused.err.find("--admin-mode"), std::string::npos) << refused.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Admin()));
+}
+
+TEST_F(ZelhostSettingsTest, UnsetAndResetReachTheFile) {
+    ASSERT_EQ(Settings({"set", "R", "admin", "10"}, true).exitCode, 0);
+    for (const char* key : {"admin", "own", "gone"})
+        ASSERT_EQ(Settings({"set", "R", key, "1"}).exitCode, 0);
+    ASSERT_EQ(Settings({"unset", "R", "gone"}).exitCode, 0);
+    EXPECT_EQ(Stored("R").Saved("gone"), SettingValue{});
+    EXPECT_EQ(Stored("R").Saved("own"), SettingValue{1});
+    ASSERT_EQ(Settings({"reset", "R"}).exitCode, 0);
+    EXPECT_EQ(Settings({"list", "R"}).out, "admin = 10\n");
+    EXPECT_EQ(Stored("R").Saved("admin"), SettingValue{});
+}
+
+TEST_F(ZelhostSettingsTest, MisuseIsAUsageError) {
+    const std::vector<std::vector<std::string>> misuses = {
+        {},
+        {"frobnicate"},
+        {"get", "R"},
+        {"set", "R", "k"},
+        {"list", "R", "extra"},
+        {"set", "R", "k", "99999999999"},
+    };
+    for (const auto& args : misuses) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const ProcessResult result = Settings(args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_FALSE(result.err.empty());
+    }
+    EXPECT_EQ(Settings({"get", "R", "k"}).exitCode, 1);
+}
+
+} // namespace
