@@ -19,6 +19,9 @@ struct Options {
     std::string libraryPath; // the plug-in to load
 };
 
+// The script-driven preference page that the options dialog shows, read in place from examples/.
+inline constexpr const char* kScriptPagePath = ZEL_SCRIPT_PAGE_FILE;
+
 using CommandFn = int (*)(const Options& options, const std::vector<std::string>& args);
 
 struct Command {

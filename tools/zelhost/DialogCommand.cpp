@@ -24,7 +24,7 @@ constexpr const char* kHelp =
 name inside the open window of that name):
   click W                  click a check button, radio button, push button or lock
   check W on|off           set a check or radio button to that state
-  type W TEXT              replace the text of an editor
+  type W TEXT              replace the text of an editor (a line editor's edit then ends, as with Enter)
   spin W VALUE             set the value of a spinner
   select W I[,J...]        select lines of a combo or list (counted from 0)
   activate W I             double-click a line of a list
@@ -138,13 +138,15 @@ private:
         if (command.widget.empty()) throw std::invalid_argument(command.verb + " needs a widget; see help");
         action(dialog_.Widget(command.widget));
         dirty_ = true;
+        for (const std::string& error : dialog_.TakePageErrors())
+            std::cout << "the page's handler failed: " << error << "\n";
         Show();
     }
 
     void SelectTab(const std::string& which) {
         const auto& tabs = dialog_.Tabs();
         for (std::size_t i = 0; i < tabs.size(); ++i)
-            if (which == std::to_string(i + 1) || which == tabs[i].editorName) {
+            if (which == std::to_string(i + 1) || which == tabs[i].name) {
                 dialog_.Select(i);
                 Show();
                 return;
@@ -169,7 +171,7 @@ private:
             if (rest != "on" && rest != "off") throw std::invalid_argument("check W on or check W off");
             Act(c, [on = rest == "on"](ZELDialog* w) { zelbench::SetChecked(w, on); });
         } else if (c.verb == "type") {
-            Act(c, [&rest](ZELDialog* w) { zelbench::Type(w, rest); });
+            Act(c, [&rest](ZELDialog* w) { zelbench::Enter(w, rest); });
         } else if (c.verb == "spin") {
             const double value = ParseNumber(rest);
             Act(c, [value](ZELDialog* w) { zelbench::Spin(w, value); });
@@ -204,7 +206,10 @@ private:
             std::cout << "cancelled the changes since the last ok\n";
             Show();
         } else if (c.verb == "reset") {
-            dialog_.ResetCurrent();
+            if (!dialog_.ResetCurrent()) {
+                std::cout << "this page stores each change at once and has no administrator values\n";
+                return;
+            }
             dirty_ = true;
             std::cout << "this page shows the administrator values\n";
             Show();
@@ -232,7 +237,9 @@ int RunDialog(const Options& options, const std::vector<std::string>& args) {
     zelbench::SetBoxHandler([&reader](const zelbench::Box& box) { ShowBox(reader, box); });
     int status = kExitOk;
     {
-        OptionsDialog dialog;
+        OptionsDialog dialog(options.libraryPath, kScriptPagePath);
+        if (!dialog.ScriptPageProblem().empty())
+            std::cerr << "zelhost: no tab for the script-driven page: " << dialog.ScriptPageProblem() << "\n";
         if (dialog.Tabs().empty()) {
             status = UsageError("the library " + options.libraryPath + " offers no settings page");
         } else {

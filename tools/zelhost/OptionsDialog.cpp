@@ -1,6 +1,7 @@
 #include "OptionsDialog.h"
 
 #include "ZELDlgDialog.h"
+#include "ZELDlgFrame.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
@@ -13,8 +14,10 @@ namespace zelhost {
 
 using zelbench::Alive;
 
-OptionsDialog::OptionsDialog() {
+OptionsDialog::OptionsDialog(const std::string& libraryPath, const std::string& scriptPagePath)
+    : scriptPage_(libraryPath, scriptPagePath) {
     OpenEditors();
+    AddScriptPageTab();
 }
 
 OptionsDialog::~OptionsDialog() {
@@ -38,11 +41,20 @@ void OptionsDialog::OpenEditors() {
 
 void OptionsDialog::CloseEditors() {
     for (const Tab& tab : tabs_) {
+        if (!tab.editor) continue;
         tab.editor->Release();
         if (Alive(tab.built.frame, tab.built.frameSerial)) delete tab.built.frame;
     }
     tabs_.clear();
     numbered_.clear();
+}
+
+void OptionsDialog::AddScriptPageTab() {
+    auto* page = dynamic_cast<ZELDlgFrame*>(scriptPage_.Page());
+    if (!page) return;
+    // The page is a window of its own, the frame that holds itself.
+    const unsigned long serial = zelbench::WidgetSerial(page);
+    tabs_.push_back({page->GetName().Str(), nullptr, {page, serial, page, serial}});
 }
 
 ZELDialog* OptionsDialog::Page(std::size_t tab) const {
@@ -52,8 +64,8 @@ ZELDialog* OptionsDialog::Page(std::size_t tab) const {
 
 std::string OptionsDialog::TabTitle(std::size_t tab) const {
     const ZELDialog* page = Page(tab);
-    if (!page) return tabs_[tab].editorName;
-    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].editorName + ")";
+    if (!page) return tabs_[tab].name;
+    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].name + ")";
 }
 
 std::vector<ZELDialog*> OptionsDialog::Windows() const {
@@ -113,23 +125,25 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
 
 void OptionsDialog::Ok() {
     for (const Tab& tab : tabs_)
-        tab.editor->CommitEditor();
+        if (tab.editor) tab.editor->CommitEditor();
     CloseEditors();
     OpenEditors();
+    AddScriptPageTab();
     if (current_ >= tabs_.size()) current_ = 0;
 }
 
 void OptionsDialog::Cancel() {
     for (const Tab& tab : tabs_)
-        tab.editor->CancelEditor();
+        if (tab.editor) tab.editor->CancelEditor();
     for (const Tab& tab : tabs_)
-        tab.editor->RefreshEditor();
+        if (tab.editor) tab.editor->RefreshEditor();
 }
 
-void OptionsDialog::ResetCurrent() {
-    if (current_ >= tabs_.size()) return;
+bool OptionsDialog::ResetCurrent() {
+    if (current_ >= tabs_.size() || !tabs_[current_].editor) return false;
     tabs_[current_].editor->ResetEditorToAdminValues();
     tabs_[current_].editor->RefreshEditor();
+    return true;
 }
 
 } // namespace zelhost

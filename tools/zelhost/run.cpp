@@ -2,19 +2,16 @@
 // functions, print and host.args, on a fresh temporary settings store unless --settings names one.
 #include "Command.h"
 #include "HostObject.h"
+#include "ScriptFile.h"
 
 #include "ESWorld.h"
 #include "zelbench/Script.h"
 #include "zelbench/Settings.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 namespace zelhost {
 
@@ -41,24 +38,6 @@ public:
 private:
     std::string path_;
 };
-
-bool ReadScript(const std::string& path, std::string& source, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    // A folder opens as a file does and then reads as nothing.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = "cannot read the script " + path + ": it is a folder";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    source = text.str();
-    return true;
-}
 
 int Run(const Options& options, const std::vector<std::string>& args) {
     if (args.empty()) return UsageError("run needs a script file");

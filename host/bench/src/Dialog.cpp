@@ -115,6 +115,14 @@ void Type(ZELDialog* widget, std::string_view text) {
     Require<ZELDlgEditor>("type", widget, "editor")->SetText(ZELUnicodeString(text), 1);
 }
 
+void Enter(ZELDialog* widget, std::string_view text) {
+    const unsigned long serial = Toolkit().SerialOf(widget);
+    Type(widget, text);
+    // The typing's notification may have destroyed the editor.
+    if (dynamic_cast<ZELVidCtlLineEditor*>(widget) && Toolkit().IsAlive(widget, serial))
+        FinishEditing(widget);
+}
+
 void FinishEditing(ZELDialog* lineEditor) {
     auto* editor = Require<ZELVidCtlLineEditor>("finishEditing", lineEditor, "line editor");
     editor->SendNotification(editor->GetEditingFinishedNotification());

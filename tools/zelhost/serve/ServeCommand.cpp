@@ -123,7 +123,10 @@ int Serve(const Options& options, const std::vector<std::string>& args) {
     }
     int status = kExitOk;
     {
-        OptionsDialog dialog;
+        OptionsDialog dialog(options.libraryPath, kScriptPagePath);
+        if (!dialog.ScriptPageProblem().empty())
+            std::cerr << "zelhost serve: no tab for the script-driven page: " << dialog.ScriptPageProblem()
+                      << "\n";
         if (dialog.Tabs().empty()) {
             status = UsageError("the library " + options.libraryPath + " offers no settings page");
         } else {
