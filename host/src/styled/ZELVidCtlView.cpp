@@ -66,33 +66,33 @@ public:
 private:
     void Report(int line, const std::string& message) const { standin::base::Report(file_, line, message); }
 
-    void Add(const StyleChild& spec, ZELVidCtl& control, const ZELSYPMetaClassBuilder* description) {
+    void Add(const StyleChild& item, ZELVidCtl& control, const ZELSYPMetaClassBuilder* description) {
         ZELDialog* child = nullptr;
         ZELNotification* event = nullptr;
-        switch (spec.kind) {
+        switch (item.kind) {
         case StyleChild::Kind::Label:
-            child = new ZELDlgLabel(&view_, spec.name, 0);
+            child = new ZELDlgLabel(&view_, item.name, 0);
             break;
         case StyleChild::Kind::LineEditor: {
-            auto* editor = new ZELVidCtlLineEditor(&view_, spec.name, 0);
-            if (spec.characters > 0) editor->SetVisibleTextWidth(spec.characters);
+            auto* editor = new ZELVidCtlLineEditor(&view_, item.name, 0);
+            if (item.characters > 0) editor->SetVisibleTextWidth(item.characters);
             event = editor->GetEditingFinishedNotification();
             child = editor;
             break;
         }
         case StyleChild::Kind::PushButton: {
-            auto* button = new ZELDlgPushButton(&view_, spec.name, 0);
+            auto* button = new ZELDlgPushButton(&view_, item.name, 0);
             event = button->GetPushBActivateNotification();
             child = button;
             break;
         }
         }
-        const ZELDlgGridConstraints& grid = spec.grid;
+        const ZELDlgGridConstraints& grid = item.grid;
         child->SetGridConstraints(grid.row, grid.column, grid.width, grid.height, grid.justification);
-        named[spec.name] = child;
-        if (spec.title) Show(child, Where::Title, *spec.title, spec.line, control, description);
-        if (spec.help) Show(child, Where::Help, *spec.help, spec.line, control, description);
-        if (!spec.handler.empty()) Bind(child, event, spec, control, description);
+        named[item.name] = child;
+        if (item.title) Show(child, Where::Title, *item.title, item.line, control, description);
+        if (item.help) Show(child, Where::Help, *item.help, item.line, control, description);
+        if (!item.handler.empty()) Bind(child, event, item, control, description);
     }
 
     void Show(ZELDialog* child, Where where, const StyleText& text, int line, ZELVidCtl& control,
@@ -112,15 +112,15 @@ private:
         Read(*property, control, *this, shown.back());
     }
 
-    void Bind(ZELDialog* child, ZELNotification* event, const StyleChild& spec, ZELVidCtl& control,
+    void Bind(ZELDialog* child, ZELNotification* event, const StyleChild& item, ZELVidCtl& control,
               const ZELSYPMetaClassBuilder* description) {
         const ZELSYPMetaClassBuilder::EventHandler* record =
-            description ? description->FindEventHandler(spec.handler) : nullptr;
+            description ? description->FindEventHandler(item.handler) : nullptr;
         ZELSYPEventHandler* handler = record ? record->create(&control) : nullptr;
         if (!handler) {
-            Report(spec.line, std::string("the class ") + control.IsA() +
+            Report(item.line, std::string("the class ") + control.IsA() +
                                   (record ? " made no event handler \"" : " has no event handler \"") +
-                                  spec.handler + "\" for the control; the event goes nowhere");
+                                  item.handler + "\" for the control; the event goes nowhere");
             return;
         }
         const auto index =
