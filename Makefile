@@ -4,14 +4,26 @@ BUILD_SAN  ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+PREFIX     ?= /usr/local
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check bench screenshots format clean
+.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check bench screenshots install format clean
 
-run: deps build
+# Builds only zelhost and what it loads, not the tests and benchmarks.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zelhost
 	$(BUILD)/bin/zelhost
 
+# Ends with one line of what ran, once everything passed.
 check: deps build build-asan test test-asan fuzz-check
+	@echo "make check passed: $$(tools/ctest-count.sh $(BUILD)/ctest.log) tests (gcc)," \
+	  "$$(tools/ctest-count.sh $(BUILD_SAN)/ctest.log) tests (clang, ASan+UBSan), fuzz $(FUZZ_SECONDS) s" \
+	  "for each of $$(ls $(BUILD_FUZZ)/bin/fuzz_* | wc -l) target(s)"
+
+# zelhost, its libraries, its resources and its manual page under PREFIX (DESTDIR=... stages them).
+install: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zelhost zelhost_man
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 deps:
 	@tools/install-deps.sh
@@ -29,20 +41,26 @@ build-asan: $(BUILD_SAN)/build.ninja
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --output-log $(BUILD)/ctest.log
 
 test-asan: build-asan
-	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS) \
+	  --output-log $(BUILD_SAN)/ctest.log
 
 $(BUILD_FUZZ)/build.ninja:
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_FLAGS) -DZEL_FUZZ=ON -DZEL_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
-# `make fuzz FUZZ_SECONDS=600` fuzzes longer; make check runs the short pass.
-fuzz fuzz-check: $(BUILD_FUZZ)/build.ninja
-	@if [ -d tests/fuzz ]; then \
-	  cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets && \
-	  tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS); \
-	fi
+# `make fuzz FUZZ_SECONDS=600` fuzzes longer, its output shown as it goes; make check runs the short pass
+# with its output in a log, of which a failure shows the end.
+fuzz: $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+	tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+fuzz-check: $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+	@echo "fuzzing $(FUZZ_SECONDS) s, output in $(BUILD_FUZZ)/fuzz.log"
+	@tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) > $(BUILD_FUZZ)/fuzz.log 2>&1 || \
+	  { tail -n 60 $(BUILD_FUZZ)/fuzz.log; echo "the fuzz pass failed; its whole output: $(BUILD_FUZZ)/fuzz.log"; exit 1; }
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

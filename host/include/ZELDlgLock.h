@@ -21,6 +21,8 @@ public:
     // 1 while the setting is locked.
     int IsLocked() const;
     const ZELSettingInfo& GetSettingInfo() const { return info_; }
+    // Whether the widget is one of its associated widgets, still alive.
+    bool IsAssociatedDialog(const ZELDialog* widget) const;
     // Locks an unlocked setting and unlocks a locked one; on success the associated widgets follow and the
     // modify notification is sent. The repository's status is answered (negative: nothing changed).
     HRESULT ToggleLock();

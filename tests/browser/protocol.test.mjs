@@ -224,6 +224,6 @@ test('zelhost serves on 127.0.0.1 only, on the port asked for, with a fresh toke
     for (const args of [['--port', 'http'], ['--port', '0'], ['--port', '70000'], ['--port'], ['now']]) {
         const wrong = await zelhost(['--settings', `${served.folder}/third.db`, 'serve', ...args]);
         assert.equal(wrong.code, 2, args.join(' '));
-        assert.match(wrong.err, /^zelhost: (--port needs|serve takes only)/, args.join(' '));
+        assert.match(wrong.err, /^zelhost: serve: (--port needs|--port: missing N|unexpected argument)/, args.join(' '));
     }
 });

@@ -39,7 +39,8 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
 
 } // namespace
 
-Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
+Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                 const std::string& inputFile) {
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     if (pipe2(err, O_CLOEXEC) != 0) {
@@ -48,7 +49,7 @@ Process::Process(const std::vector<std::string>& argv, const std::vector<std::st
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
 
@@ -116,17 +117,19 @@ ProcessResult Process::Finish() {
     return result_;
 }
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
-    return Process(argv, extraEnv).Finish();
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                         const std::string& inputFile) {
+    return Process(argv, extraEnv, inputFile).Finish();
 }
 
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv) {
+                         const std::vector<std::string>& extraEnv, const std::string& inputFile) {
     std::vector<std::string> argv{ZEL_ZELHOST_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env{"XDG_CONFIG_HOME=" + folder.File("config"), "HOME=" + folder.File("home")};
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + folder.File("config"),
+                                 "XDG_STATE_HOME=" + folder.File("state"), "HOME=" + folder.File("home")};
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    return RunProcess(argv, env);
+    return RunProcess(argv, env, inputFile);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -18,12 +18,14 @@ struct ProcessResult {
     std::string err;
 };
 
-// A program found on PATH unless argv[0] names a file, started with its standard input empty, its two
-// outputs read through pipes and "NAME=value" entries of extraEnv added to (or replacing) the environment.
+// A program found on PATH unless argv[0] names a file, started with its standard input read from a file
+// (empty unless named), its two outputs read through pipes and "NAME=value" entries of extraEnv added to
+// (or replacing) the environment.
 class Process {
 public:
     // Throws std::runtime_error when the program cannot be started.
-    explicit Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {});
+    explicit Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                     const std::string& inputFile = "/dev/null");
     // A program still running is killed and waited for.
     ~Process();
     Process(const Process&) = delete;
@@ -46,10 +48,12 @@ private:
 };
 
 // Runs a program to its end, as Process starts it.
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {});
-// zelhost with these arguments; its configuration folder and home are redirected into folder.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                         const std::string& inputFile = "/dev/null");
+// zelhost with these arguments; its configuration and state folders and home are redirected into folder.
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv = {});
+                         const std::vector<std::string>& extraEnv = {},
+                         const std::string& inputFile = "/dev/null");
 
 // The lines of an output, without their line ends; a last line without one counts too.
 std::vector<std::string> Lines(const std::string& text);

@@ -1,15 +1,23 @@
 // zelhost (no command) or zelhost dialog: the interactive options dialog for a person, on the default
 // settings store unless --settings names another. It reads commands line by line, from a terminal with
-// line editing and history, or from a pipe.
+// line editing, history and completion, or from a pipe. While a modal box is shown, only acknowledging it
+// is done; from a pipe, a command refused or failed makes the exit status 1.
 #include "Command.h"
+#include "InstallLayout.h"
 #include "LineReader.h"
 #include "OptionsDialog.h"
+#include "TextWrap.h"
 
 #include "ZELDialog.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Settings.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <sstream>
@@ -19,27 +27,52 @@ namespace zelhost {
 
 namespace {
 
-constexpr const char* kHelp =
-    R"(commands (W is a widget's number, shown in brackets, its name, or WINDOW/NAME for a
-name inside the open window of that name):
-  click W                  click a check button, radio button, push button or lock
-  check W on|off           set a check or radio button to that state
-  type W TEXT              replace the text of an editor (a line editor's edit then ends, as with Enter)
-  spin W VALUE             set the value of a spinner
-  select W I[,J...]        select lines of a combo or list (counted from 0)
-  activate W I             double-click a line of a list
-  choose W TYPE            choose an object type in a type chooser
-  press W ok|apply|close   press a button of a dialog window
-  closewindow W            close a window with its close box
-  show                     draw the current page again
-  tabs                     list the pages
-  tab N|EDITOR             go to another page
-  ok                       commit every page (the settings are saved)
-  cancel                   cancel the changes of every page since the last ok
-  reset                    take the current page back to the administrator values
-  help                     this list
-  quit                     leave; changes not confirmed with ok are cancelled
-)";
+// The dialog's commands, as help lists them and completion offers them. In the operands, WIDGET
+// completes to the widgets' names, N to the tabs' numbers, EDITOR to their editors, TYPE to the object
+// types, lower-case words to themselves.
+struct Verb {
+    const char* name;
+    const char* operands;
+    const char* summary;
+};
+
+constexpr Verb kVerbs[] = {
+    {"click", "WIDGET", "click a check button, radio button, push button or lock"},
+    {"check", "WIDGET on|off", "set a check or radio button to that state"},
+    {"type", "WIDGET [TEXT]",
+     "replace the text of an editor (a line editor's edit then ends, as with Enter)"},
+    {"spin", "WIDGET VALUE", "set the value of a spinner"},
+    {"select", "WIDGET I[,J...]", "select lines of a combo or list (counted from 0)"},
+    {"activate", "WIDGET I", "double-click a line of a list"},
+    {"choose", "WIDGET TYPE", "choose an object type in a type chooser"},
+    {"press", "WIDGET ok|apply|close", "press a button of a dialog window"},
+    {"closewindow", "WIDGET", "close a window with its close box"},
+    {"show", "[--grid]", "draw the current page again; --grid adds each widget's place in its grid"},
+    {"tabs", "", "list the pages, and the editors that have no page yet"},
+    {"tab", "N|EDITOR", "go to another page"},
+    {"ok", "", "commit every page (the settings are saved)"},
+    {"cancel", "", "cancel the changes of every page since the last ok"},
+    {"reset", "", "take the current page back to the administrator values"},
+    {"ack", "", "close the box that is shown (so does an empty line)"},
+    {"help", "", "this list"},
+    {"quit", "", "leave (also exit, Ctrl-D); with changes not confirmed with ok, asks first on a terminal"},
+};
+
+constexpr const char* kWidgetNote = "WIDGET is a widget's number, shown in brackets, its name, or "
+                                    "WINDOW/NAME for a name inside the open window of that name.";
+
+std::vector<std::pair<std::string, std::string>> VerbRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Verb& verb : kVerbs)
+        rows.emplace_back(std::string(verb.name) + (*verb.operands ? " " : "") + verb.operands, verb.summary);
+    return rows;
+}
+
+const Verb* FindVerb(const std::string& name) {
+    for (const Verb& verb : kVerbs)
+        if (name == verb.name) return &verb;
+    return nullptr;
+}
 
 // One command line: its first two words and the text after the second word.
 struct CommandLine {
@@ -78,69 +111,132 @@ std::vector<int> ParseIndices(const std::string& text) {
     std::istringstream items(text);
     for (std::string item; std::getline(items, item, ',');)
         indices.push_back(ParseIndex(item));
-    if (indices.empty())
-        throw std::invalid_argument("select needs line indices, e.g. select W 0 or select W 0,2");
     return indices;
 }
 
-void ShowBox(LineReader& reader, const zelbench::Box& box) {
-    std::cout << "\n+-- " << box.title << " --\n";
-    std::istringstream lines(box.text);
-    for (std::string line; std::getline(lines, line);)
-        std::cout << "| " << line << "\n";
-    std::string ignored;
-    reader.Read("+-- press Enter to close ", ignored, false);
+// The terminal's width, 80 off a terminal.
+std::size_t Columns() {
+    winsize size{};
+    if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+bool IsLowerWord(const std::string& word) {
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)) && c != '-') return false;
+    return !word.empty();
 }
 
 class Session {
 public:
-    Session(OptionsDialog& dialog, LineReader& reader) : dialog_(dialog), reader_(reader) {}
+    Session(OptionsDialog& dialog, LineReader& reader) : dialog_(dialog), reader_(reader) {
+        reader_.SetCompleter([this](const std::vector<std::string>& before) { return Completions(before); });
+    }
+    ~Session() { reader_.SetCompleter({}); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-    void Run() {
-        std::cout << "zelhost options dialog on " << zelbench::UserStorePath()
-                  << "; type help for the commands\n";
+    // The dialog until the person leaves or the input ends; answers the exit status.
+    int Run() {
+        if (zelbench::AdminMode())
+            std::cout << "zelhost options dialog of the administrator: ok writes the administrator store "
+                      << zelbench::AdminStorePath() << "; type help for the commands\n";
+        else
+            std::cout << "zelhost options dialog on " << zelbench::UserStorePath()
+                      << "; type help for the commands\n";
         ShowTabs();
-        Show();
-        for (std::string line; reader_.Read("zelhost> ", line);) {
-            const CommandLine command = Parse(line);
-            if (command.verb == "quit" || command.verb == "exit") break;
-            try {
-                Execute(command);
-            } catch (const zelbench::ActionError& refused) {
-                std::cout << "refused: " << refused.what() << "\n";
-            } catch (const std::invalid_argument& wrong) {
-                std::cout << wrong.what() << "\n";
-            } catch (const std::out_of_range&) {
-                std::cout << "that number is out of range\n";
-            } catch (const std::exception& failure) {
-                // Whatever else went wrong ends this command, not the person's session.
-                std::cout << "failed: " << failure.what() << "\n";
+        Show(false);
+        for (std::string line;;) {
+            if (!reader_.Read("zelhost> ", line)) {
+                if (Leave()) break;
+                continue;
             }
+            const CommandLine command = Parse(line);
+            if (command.verb == "quit" || command.verb == "exit") {
+                if (Leave()) break;
+                continue;
+            }
+            Attempt(command);
         }
-        if (dirty_) {
-            dialog_.Cancel();
-            std::cout << "changes not confirmed with ok were cancelled\n";
+        return !reader_.FromTerminal() && failed_ ? kExitFailed : kExitOk;
+    }
+
+    // While the box is shown, only an empty line or ack closes it; anything else is refused and not run.
+    // The end of the input closes it too.
+    void ShowBox(const zelbench::Box& box) {
+        std::cout << "\n+-- " << box.title << " --\n";
+        std::istringstream lines(box.text);
+        for (std::string line; std::getline(lines, line);)
+            std::cout << "| " << line << "\n";
+        for (std::string line; reader_.Read("+-- press Enter or type ack to close ", line, false);) {
+            const std::string typed = Trimmed(line);
+            if (typed.empty() || typed == "ack") return;
+            Fail("the box \"" + box.title + "\" is shown; \"" + typed +
+                 "\" was not run (press Enter or type ack to close the box first)");
         }
     }
 
 private:
+    void Fail(const std::string& message) {
+        std::cerr << message << "\n";
+        failed_ = true;
+    }
+
+    void Attempt(const CommandLine& command) {
+        try {
+            Execute(command);
+        } catch (const zelbench::ActionError& refused) {
+            Fail(std::string("refused: ") + refused.what());
+        } catch (const std::invalid_argument& wrong) {
+            Fail(wrong.what());
+        } catch (const std::out_of_range&) {
+            Fail("that number is out of range");
+        } catch (const std::exception& failure) {
+            // Whatever else went wrong ends this command, not the person's session.
+            Fail(std::string("failed: ") + failure.what());
+        }
+    }
+
+    // Whether to leave now. Changes not confirmed with ok are cancelled; on a terminal the person is asked
+    // first, and stays unless the answer is yes (or the input ends).
+    bool Leave() {
+        if (!dirty_) return true;
+        std::string answer;
+        if (reader_.FromTerminal() &&
+            reader_.Read("changes are not confirmed with ok; leave and cancel them? [y/N] ", answer, false)) {
+            const std::string said = Trimmed(answer);
+            if (said != "y" && said != "Y" && said != "yes") {
+                std::cout << "staying; ok confirms the changes\n";
+                return false;
+            }
+        }
+        dialog_.Cancel();
+        dirty_ = false;
+        std::cerr << "changes not confirmed with ok were cancelled\n";
+        return true;
+    }
+
     void ShowTabs() const {
         const auto& tabs = dialog_.Tabs();
         for (std::size_t i = 0; i < tabs.size(); ++i)
             std::cout << (i == dialog_.Current() ? " * " : "   ") << "tab " << i + 1 << ": "
                       << dialog_.TabTitle(i) << "\n";
+        std::string without;
+        for (const std::string& editor : dialog_.WithoutPage())
+            without += (without.empty() ? "" : ", ") + editor;
+        if (!without.empty()) std::cout << "   no page yet: " << without << "\n";
     }
 
-    void Show() { std::cout << dialog_.Draw(); }
+    void Show(bool grid) { std::cout << dialog_.Draw(grid, Columns()); }
 
     // A person's action on a widget, through the dialog bench; the page is drawn again after it.
     template <class Action> void Act(const CommandLine& command, Action action) {
-        if (command.widget.empty()) throw std::invalid_argument(command.verb + " needs a widget; see help");
         action(dialog_.Widget(command.widget));
         dirty_ = true;
         for (const std::string& error : dialog_.TakePageErrors())
-            std::cout << "the page's handler failed: " << error << "\n";
-        Show();
+            Fail("the page's handler failed: " + error);
+        Show(false);
     }
 
     void SelectTab(const std::string& which) {
@@ -148,7 +244,7 @@ private:
         for (std::size_t i = 0; i < tabs.size(); ++i)
             if (which == std::to_string(i + 1) || which == tabs[i].name) {
                 dialog_.Select(i);
-                Show();
+                Show(false);
                 return;
             }
         throw std::invalid_argument("no tab " + which + "; tabs lists them");
@@ -157,10 +253,18 @@ private:
     void Execute(const CommandLine& c) {
         const std::string& rest = c.rest;
         if (c.verb.empty()) return;
+        const Verb* verb = FindVerb(c.verb);
+        if (!verb) throw std::invalid_argument("unknown command " + c.verb + "; help lists the commands");
+        std::vector<std::string> operands;
+        for (const std::string* operand : {&c.widget, &c.rest})
+            if (!operand->empty()) operands.push_back(*operand);
+        if (const std::string misuse = CheckOperands(c.verb, verb->operands, operands); !misuse.empty())
+            throw std::invalid_argument(misuse + "; help lists the commands");
         if (c.verb == "help") {
-            std::cout << kHelp;
+            std::cout << kWidgetNote << "\n" << TermColumns(VerbRows(), Columns());
         } else if (c.verb == "show") {
-            Show();
+            if (!c.widget.empty() && c.widget != "--grid") throw std::invalid_argument("show or show --grid");
+            Show(!c.widget.empty());
         } else if (c.verb == "tabs") {
             ShowTabs();
         } else if (c.verb == "tab") {
@@ -168,7 +272,8 @@ private:
         } else if (c.verb == "click") {
             Act(c, zelbench::Click);
         } else if (c.verb == "check") {
-            if (rest != "on" && rest != "off") throw std::invalid_argument("check W on or check W off");
+            if (rest != "on" && rest != "off")
+                throw std::invalid_argument("check WIDGET on or check WIDGET off");
             Act(c, [on = rest == "on"](ZELDialog* w) { zelbench::SetChecked(w, on); });
         } else if (c.verb == "type") {
             Act(c, [&rest](ZELDialog* w) { zelbench::Enter(w, rest); });
@@ -182,7 +287,6 @@ private:
             const int index = ParseIndex(rest);
             Act(c, [index](ZELDialog* w) { zelbench::Activate(w, index); });
         } else if (c.verb == "choose") {
-            if (rest.empty()) throw std::invalid_argument("choose W TYPE, e.g. choose 3 Part");
             Act(c, [&rest](ZELDialog* w) { zelbench::ChooseType(w, rest); });
         } else if (c.verb == "press") {
             if (rest == "ok")
@@ -192,67 +296,119 @@ private:
             else if (rest == "close")
                 Act(c, zelbench::PressClose);
             else
-                throw std::invalid_argument("press W ok, press W apply or press W close");
+                throw std::invalid_argument("press WIDGET ok, press WIDGET apply or press WIDGET close");
         } else if (c.verb == "closewindow") {
             Act(c, zelbench::CloseWindow);
         } else if (c.verb == "ok") {
             dialog_.Ok();
             dirty_ = false;
             std::cout << "committed every page\n";
-            Show();
+            Show(false);
         } else if (c.verb == "cancel") {
             dialog_.Cancel();
             dirty_ = false;
             std::cout << "cancelled the changes since the last ok\n";
-            Show();
+            Show(false);
         } else if (c.verb == "reset") {
-            if (!dialog_.ResetCurrent()) {
-                std::cout << "this page stores each change at once and has no administrator values\n";
-                return;
-            }
+            if (!dialog_.ResetCurrent())
+                throw std::invalid_argument("reset: this page stores each change at once and has no "
+                                            "administrator values");
             dirty_ = true;
             std::cout << "this page shows the administrator values\n";
-            Show();
-        } else {
-            throw std::invalid_argument("unknown command " + c.verb + "; help lists the commands");
+            Show(false);
+        } else if (c.verb == "ack") {
+            throw std::invalid_argument("ack: no box is shown");
         }
+    }
+
+    // What may follow the words before the cursor, as the operands of the verbs name it.
+    std::vector<std::string> Completions(const std::vector<std::string>& before) const {
+        std::vector<std::string> candidates;
+        if (before.empty()) {
+            for (const Verb& verb : kVerbs)
+                candidates.push_back(verb.name);
+            return candidates;
+        }
+        const Verb* verb = FindVerb(before[0]);
+        if (!verb) return candidates;
+        // The operand being typed follows the verb and the operands before it.
+        std::istringstream operands(verb->operands);
+        std::string operand;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (!(operands >> operand)) return candidates;
+        if (operand.front() == '[') operand = operand.substr(1, operand.size() - 2);
+        std::istringstream alternatives(operand);
+        for (std::string alternative; std::getline(alternatives, alternative, '|');) {
+            if (alternative == "WIDGET") {
+                const std::vector<std::string> names = dialog_.WidgetNames();
+                candidates.insert(candidates.end(), names.begin(), names.end());
+            } else if (alternative == "N") {
+                for (std::size_t i = 0; i < dialog_.Tabs().size(); ++i)
+                    candidates.push_back(std::to_string(i + 1));
+            } else if (alternative == "EDITOR") {
+                for (const OptionsDialog::Tab& tab : dialog_.Tabs())
+                    candidates.push_back(tab.name);
+            } else if (alternative == "TYPE") {
+                for (const zelbench::ObjectType& type : zelbench::Metadata().types)
+                    candidates.push_back(type.name);
+            } else if (IsLowerWord(alternative)) {
+                candidates.push_back(alternative);
+            }
+        }
+        return candidates;
     }
 
     OptionsDialog& dialog_;
     LineReader& reader_;
     bool dirty_ = false;
+    bool failed_ = false;
 };
 
-int RunDialog(const Options& options, const std::vector<std::string>& args) {
-    if (!args.empty()) return UsageError("the dialog takes no arguments");
+int RunDialog(const Options& options, const Arguments&) {
     try {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         zelbench::LoadPlugin(options.libraryPath);
     } catch (const zelbench::StoreError& e) {
         return StoreFailure(e.what());
     } catch (const std::exception& e) {
-        return UsageError(e.what());
+        return Failure(e.what());
     }
-    LineReader reader;
-    zelbench::SetBoxHandler([&reader](const zelbench::Box& box) { ShowBox(reader, box); });
+    LineReader reader(LineReader::DefaultHistoryPath());
     int status = kExitOk;
     {
-        OptionsDialog dialog(options.libraryPath, kScriptPagePath);
+        OptionsDialog dialog(options.libraryPath, ScriptPagePath());
         if (!dialog.ScriptPageProblem().empty())
             std::cerr << "zelhost: no tab for the script-driven page: " << dialog.ScriptPageProblem() << "\n";
         if (dialog.Tabs().empty()) {
-            status = UsageError("the library " + options.libraryPath + " offers no settings page");
+            status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {
-            Session(dialog, reader).Run();
+            Session session(dialog, reader);
+            zelbench::SetBoxHandler([&session](const zelbench::Box& box) { session.ShowBox(box); });
+            status = session.Run();
+            zelbench::SetBoxHandler({});
         }
     }
-    zelbench::SetBoxHandler({});
     zelbench::ResetObjectModeler();
     return status;
 }
 
 } // namespace
 
-ZELHOST_COMMAND("dialog", "dialog (the default): the interactive options dialog", RunDialog);
+ZELHOST_COMMAND(
+    RunDialog, .name = "dialog", .summary = "the interactive options dialog (the default)",
+    .sections = {{"",
+                  "Shows one page per settings page of the library, then the script-driven "
+                  "page that zelhost ships (examples/navigation_preferences.js, which stores each "
+                  "change at once), each widget with its state, its text, its name and a number "
+                  "to reach it by. Reads one command a line: "
+                  "on a terminal with line editing, Tab completion and a history kept in "
+                  "$XDG_STATE_HOME/zelhost/history (else ~/.local/state/zelhost/history), "
+                  "Ctrl-C clearing the line; from a pipe as they come. While a box is shown, "
+                  "only an empty line or ack closes it and any other command is refused. From a "
+                  "pipe, a command refused or failed makes the exit status 1, and changes not "
+                  "confirmed with ok are cancelled at the end.",
+                  {}},
+                 {"Commands", kWidgetNote, VerbRows()}},
+    .run = RunDialog);
 
 } // namespace zelhost

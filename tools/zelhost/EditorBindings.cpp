@@ -1,6 +1,7 @@
 #include "EditorBindings.h"
 
 #include "BindingState.h"
+#include "OptionsDialog.h"
 #include "WidgetBindings.h"
 
 #include "ZELDlgFrame.h"
@@ -119,6 +120,19 @@ Value Open(Call& call) {
         entry.editor->RefreshEditor();
     }
     return editor;
+}
+
+// Each editor that the options dialog creates is built under a fresh options frame, as the dialog opens
+// it, and given back at once with its page.
+Value EditorsWithoutPage(Call&) {
+    std::vector<std::string> without;
+    for (const std::string& name : zelbench::EditorClasses()) {
+        OptionsDialog::Tab tab;
+        const OptionsDialog::Opened opened = OptionsDialog::OpenTab(name, tab);
+        if (opened == OptionsDialog::Opened::NoPage) without.push_back(name);
+        if (opened == OptionsDialog::Opened::Page) OptionsDialog::CloseTab(tab);
+    }
+    return Value::Strings(without);
 }
 
 Value LiveEditors(Call&) {

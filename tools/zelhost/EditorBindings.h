@@ -22,6 +22,7 @@ Value FactoriesOf(Call& call);
 Value Factory(Call& call);
 Value Editor(Call& call);
 Value Open(Call& call);
+Value EditorsWithoutPage(Call& call);
 Value LiveEditors(Call& call);
 Value CloseOptionsDialog(Call& call);
 

@@ -107,6 +107,7 @@ constexpr Member kHost[] = {
     Function("factory", editors::Factory),
     Function("editor", editors::Editor),
     Function("open", editors::Open),
+    Function("editorsWithoutPage", editors::EditorsWithoutPage),
     Function("liveEditors", editors::LiveEditors),
     Function("closeOptionsDialog", editors::CloseOptionsDialog),
     // Widgets

@@ -1,5 +1,7 @@
 #include "OptionsDialog.h"
 
+#include "PageDrawing.h"
+
 #include "ZELDlgDialog.h"
 #include "ZELDlgFrame.h"
 #include "ZELIUserSettings.h"
@@ -25,26 +27,40 @@ OptionsDialog::~OptionsDialog() {
     zelbench::ResetDialog();
 }
 
+OptionsDialog::Opened OptionsDialog::OpenTab(const std::string& editorName, Tab& tab) {
+    ZELIUserSettings* editor = zelbench::CreateEditor(editorName);
+    if (!editor) return Opened::NoEditor;
+    const zelbench::OptionsPage built = zelbench::BuildOptionsPage(*editor);
+    if (!built.page) {
+        editor->Release();
+        return Opened::NoPage;
+    }
+    tab = {editorName, editor, built};
+    return Opened::Page;
+}
+
+void OptionsDialog::CloseTab(const Tab& tab) {
+    // The script-driven page has no editor and stays.
+    if (!tab.editor) return;
+    tab.editor->Release();
+    if (Alive(tab.built.frame, tab.built.frameSerial)) delete tab.built.frame;
+}
+
 void OptionsDialog::OpenEditors() {
+    withoutPage_.clear();
     for (const std::string& name : zelbench::EditorClasses()) {
-        ZELIUserSettings* editor = zelbench::CreateEditor(name);
-        if (!editor) continue;
-        const zelbench::OptionsPage built = zelbench::BuildOptionsPage(*editor);
-        if (!built.page) {
-            editor->Release();
-            continue;
-        }
-        editor->RefreshEditor();
-        tabs_.push_back({name, editor, built});
+        Tab tab;
+        const Opened opened = OpenTab(name, tab);
+        if (opened == Opened::NoPage) withoutPage_.push_back(name);
+        if (opened != Opened::Page) continue;
+        tab.editor->RefreshEditor();
+        tabs_.push_back(tab);
     }
 }
 
 void OptionsDialog::CloseEditors() {
-    for (const Tab& tab : tabs_) {
-        if (!tab.editor) continue;
-        tab.editor->Release();
-        if (Alive(tab.built.frame, tab.built.frameSerial)) delete tab.built.frame;
-    }
+    for (const Tab& tab : tabs_)
+        CloseTab(tab);
     tabs_.clear();
     numbered_.clear();
 }
@@ -78,18 +94,27 @@ std::vector<ZELDialog*> OptionsDialog::Windows() const {
     return windows;
 }
 
-std::string OptionsDialog::Draw() {
+std::vector<std::string> OptionsDialog::WidgetNames() const {
+    std::vector<std::string> names;
+    for (ZELDialog* window : Windows())
+        for (const DrawnLine& line : DrawWindow(window, false))
+            if (line.drawn && line.widget && !line.widget->GetName().Str().empty())
+                names.push_back(line.widget->GetName().Str());
+    return names;
+}
+
+std::string OptionsDialog::Draw(bool grid, std::size_t width) {
     numbered_.clear();
     std::string out;
     for (ZELDialog* window : Windows()) {
-        for (const zelbench::RenderedLine& line : zelbench::RenderLines(window)) {
+        if (!out.empty()) out += "\n";
+        for (const DrawnLine& line : DrawWindow(window, grid)) {
             std::string label;
             if (line.widget) {
                 numbered_.push_back({line.widget, zelbench::WidgetSerial(line.widget)});
                 label = "[" + std::to_string(numbered_.size()) + "]";
             }
-            label.resize(6, ' ');
-            out += label + line.text + "\n";
+            if (line.drawn) out += LayOut(label, line, width);
         }
     }
     return out;

@@ -23,6 +23,14 @@ public:
         ZELIUserSettings* editor;    // null for the script-driven page
         zelbench::OptionsPage built; // the page and the options frame that holds it
     };
+    enum class Opened { NoEditor, NoPage, Page };
+
+    // The editor class's editor, built under a fresh options frame as the host's options dialog opens it;
+    // only with a page is tab filled in and the editor kept (CloseTab gives it back), else it is released.
+    // NoEditor: no factory of the options dialog creates one.
+    static Opened OpenTab(const std::string& editorName, Tab& tab);
+    // Releases the editor and destroys the frame of its page; the script-driven page's tab keeps its page.
+    static void CloseTab(const Tab& tab);
 
     // Opens the editors (see Ok) and runs the script-driven page (scriptPagePath, a zelhost run script that
     // builds the page with host.createPage) with the script functions of the library at libraryPath.
@@ -33,6 +41,8 @@ public:
     OptionsDialog& operator=(const OptionsDialog&) = delete;
 
     const std::vector<Tab>& Tabs() const { return tabs_; }
+    // The editors that the options dialog creates but that build no page, by class name.
+    const std::vector<std::string>& WithoutPage() const { return withoutPage_; }
     // The tab's page, or null once it is gone.
     ZELDialog* Page(std::size_t tab) const;
     // The tab's page title, or its name once the page is gone.
@@ -44,15 +54,17 @@ public:
     std::size_t Current() const { return current_; }
     void Select(std::size_t tab) { current_ = tab; }
 
-    // The current page and every open dialog window, a number beside each widget; the numbers hold until
-    // the next Draw.
-    std::string Draw();
+    // The current page and every open dialog window (PageDrawing.h) in lines of about width columns, a
+    // number beside each widget, with grid places when asked for; the numbers hold until the next Draw.
+    std::string Draw(bool grid, std::size_t width);
     // A widget by its number in the last Draw, by its name (the current page first, then the open dialog
     // windows), or by WINDOW/NAME, a name inside the page or open dialog window of that name. Throws
     // std::invalid_argument saying why there is none.
     ZELDialog* Widget(const std::string& reference) const;
     // What a person can reach: the current page, then every open dialog window.
     std::vector<ZELDialog*> Windows() const;
+    // The names of the widgets that Draw shows there.
+    std::vector<std::string> WidgetNames() const;
 
     // The dialog's buttons, as the host's. OK commits every editor and closes the dialog; the pages shown
     // afterwards belong to fresh editors, as when the person opens the dialog again, so that a later
@@ -72,7 +84,7 @@ private:
 
     // Every editor class that the library registers for "ZELIUserSettings" and that a factory of the
     // options dialog creates: built under a fresh options frame and refreshed. One that builds no page
-    // gets no tab.
+    // gets no tab; WithoutPage names it.
     void OpenEditors();
     // Releases every editor and destroys the frames of their pages; the tabs go with them.
     void CloseEditors();
@@ -81,6 +93,7 @@ private:
 
     ScriptPage scriptPage_;
     std::vector<Tab> tabs_;
+    std::vector<std::string> withoutPage_;
     std::size_t current_ = 0;
     std::vector<Numbered> numbered_;
 };

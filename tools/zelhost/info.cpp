@@ -48,8 +48,7 @@ void PrintScriptFunctions(std::ostream& out, const std::string& libraryPath) {
             << (d.committed ? "" : ", not committed") << "\n";
 }
 
-int Info(const Options& options, const std::vector<std::string>& args) {
-    if (!args.empty()) return UsageError("info takes no argument");
+int Info(const Options& options, const Arguments&) {
     try {
         const zelbench::Plugin& plugin = zelbench::LoadPlugin(options.libraryPath);
         std::cout << "library " << plugin.path << (plugin.internalModule ? ", internal module" : "") << "\n";
@@ -57,13 +56,22 @@ int Info(const Options& options, const std::vector<std::string>& args) {
             if (r.plugin == plugin.path) PrintRegistration(std::cout, r);
         PrintScriptFunctions(std::cout, plugin.path);
     } catch (const std::exception& e) {
-        return UsageError(e.what());
+        return Failure(e.what());
     }
     return kExitOk;
 }
 
 } // namespace
 
-ZELHOST_COMMAND("info", "info", Info);
+ZELHOST_COMMAND(Info, .name = "info",
+                .summary = "what the library registered with the object modeler and the script kernel",
+                .sections = {{"Lines",
+                              "",
+                              {{"library PATH", "the library loaded, and whether it is an internal module"},
+                               {"interface NAME ID", "an interface and its identifier"},
+                               {"class NAME implements ...", "a class, its interface and what it extends"},
+                               {"creation function NAME", "a named creation function"},
+                               {"script function ...", "a script function with its signature"}}}},
+                .run = Info);
 
 } // namespace zelhost

@@ -39,11 +39,11 @@ private:
     std::string path_;
 };
 
-int Run(const Options& options, const std::vector<std::string>& args) {
-    if (args.empty()) return UsageError("run needs a script file");
+int Run(const Options& options, const Arguments& arguments) {
+    const std::vector<std::string>& args = arguments.operands;
     const std::string& file = args[0];
     std::string source, error;
-    if (!ReadScript(file, source, error)) return UsageError(error);
+    if (!ReadScript(file, source, error)) return Failure(error);
 
     std::optional<TemporaryFolder> temporary;
     try {
@@ -53,7 +53,7 @@ int Run(const Options& options, const std::vector<std::string>& args) {
     } catch (const zelbench::StoreError& e) {
         return StoreFailure(e.what());
     } catch (const std::exception& e) {
-        return UsageError(e.what());
+        return Failure(e.what());
     }
 
     ES::World world;
@@ -62,7 +62,7 @@ int Run(const Options& options, const std::vector<std::string>& args) {
         zelbench::LoadScriptModule(world, options.libraryPath);
         zelbench::SetScriptArgs(world, std::vector<std::string>(args.begin() + 1, args.end()));
     } catch (const std::exception& e) {
-        return UsageError(e.what());
+        return Failure(e.what());
     }
     const zelbench::ScriptOutcome outcome = zelbench::RunScript(world, source, file);
     std::cout.flush();
@@ -75,6 +75,15 @@ int Run(const Options& options, const std::vector<std::string>& args) {
 
 } // namespace
 
-ZELHOST_COMMAND("run", "run FILE.js [ARG...]", Run);
+ZELHOST_COMMAND(Run, .name = "run", .operands = "FILE.js [ARG...]",
+                .summary = "run a script (ECMAScript 5.1) in the host's script kernel",
+                .sections = {{"",
+                              "The script sees print, the library's script functions and the host object, "
+                              "host.args holding the ARGs; what follows FILE.js is the script's, options "
+                              "too. Without --settings and --admin it works on fresh temporary stores, "
+                              "removed at its end. An uncaught error ends it with exit status 1 and the "
+                              "script's file and line.",
+                              {}}},
+                .run = Run, .optionsEndAtOperand = true);
 
 } // namespace zelhost

@@ -40,7 +40,7 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
 }
 
 int Refused(const std::string& repository, const std::string& key) {
-    return UsageError(key + " of " + repository + " is locked by the administrator; it was left as it was");
+    return Failure(key + " of " + repository + " is locked by the administrator; it was left as it was");
 }
 
 int List(const Args& args) {
@@ -72,7 +72,8 @@ int Set(const Args& args) {
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error != std::errc() || end != value.data() + value.size())
             return UsageError(value +
-                              " is outside the range of a setting's integer (-2147483648 to 2147483647)");
+                                  " is outside the range of a setting's integer (-2147483648 to 2147483647)",
+                              "settings");
         written = repository.WriteAttr(args[1].c_str(), &number, 1);
     } else {
         const ZELString text(value);
@@ -105,31 +106,45 @@ int Reset(const Args& args) {
 
 struct Subcommand {
     const char* name;
-    size_t minArgs;
-    size_t maxArgs;
+    const char* operands; // as Command::operands
     bool needsAdminMode;
+    const char* summary;
     int (*run)(const Args&);
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"list", 0, 1, false, List},   {"get", 2, 2, false, Get},  {"set", 3, 3, false, Set},
-    {"unset", 2, 2, false, Unset}, {"lock", 2, 2, true, Lock}, {"unlock", 2, 2, true, Unlock},
-    {"reset", 1, 1, false, Reset},
+    {"list", "[REPO]", false,
+     "the repositories that hold a value or a lock; with REPO, one KEY = VALUE line per key, sorted, "
+     "(locked) after a locked one",
+     List},
+    {"get", "REPO KEY", false, "the value alone; nothing, and exit status 1, when the key has none", Get},
+    {"set", "REPO KEY VALUE", false,
+     "store an integer when VALUE is an integer literal, else a string; then commit and save", Set},
+    {"unset", "REPO KEY", false, "remove the key's value", Unset},
+    {"lock", "REPO KEY", true, "lock the key in the administrator store (needs --admin-mode)", Lock},
+    {"unlock", "REPO KEY", true, "unlock the key in the administrator store (needs --admin-mode)", Unlock},
+    {"reset", "REPO", false, "take the repository back to the administrator values", Reset},
 };
 
-constexpr const char* kUsage = "settings list [REPO] | get REPO KEY | set REPO KEY VALUE | unset REPO KEY | "
-                               "lock REPO KEY | unlock REPO KEY | reset REPO";
+std::vector<std::pair<std::string, std::string>> SubcommandRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Subcommand& subcommand : kSubcommands)
+        rows.emplace_back(std::string(subcommand.name) + " " + subcommand.operands, subcommand.summary);
+    return rows;
+}
 
-int RunSettings(const Options& options, const Args& args) {
+int RunSettings(const Options& options, const Arguments& arguments) {
+    const Args& args = arguments.operands;
     const Subcommand* subcommand = nullptr;
     for (const Subcommand& candidate : kSubcommands)
-        if (!args.empty() && args[0] == candidate.name) subcommand = &candidate;
-    const Args rest(args.empty() ? args.end() : args.begin() + 1, args.end());
-    if (!subcommand || rest.size() < subcommand->minArgs || rest.size() > subcommand->maxArgs)
-        return UsageError(std::string("usage: zelhost [OPTION...] ") + kUsage);
+        if (args[0] == candidate.name) subcommand = &candidate;
+    if (!subcommand) return UsageError("settings: unknown subcommand \"" + args[0] + "\"", "settings");
+    const std::string what = std::string("settings ") + subcommand->name;
+    const Args rest(args.begin() + 1, args.end());
+    if (const std::string misuse = CheckOperands(what, subcommand->operands, rest); !misuse.empty())
+        return UsageError(misuse, "settings");
     if (subcommand->needsAdminMode && !options.adminMode)
-        return UsageError(std::string("settings ") + subcommand->name +
-                          " changes the administrator store and needs --admin-mode");
+        return UsageError(what + " changes the administrator store and needs --admin-mode", "settings");
     try {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         return subcommand->run(rest);
@@ -140,6 +155,8 @@ int RunSettings(const Options& options, const Args& args) {
 
 } // namespace
 
-ZELHOST_COMMAND("settings", kUsage, RunSettings);
+ZELHOST_COMMAND(RunSettings, .name = "settings", .operands = "SUBCOMMAND [ARG...]",
+                .summary = "inspect and change the settings store, through the repositories the library uses",
+                .sections = {{"Subcommands", "", SubcommandRows()}}, .run = RunSettings);
 
 } // namespace zelhost

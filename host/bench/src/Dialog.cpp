@@ -30,6 +30,15 @@ standin::dialog::DialogToolkit& Toolkit() {
     throw ActionError(std::string(action) + " on " + Describe(widget) + ": " + why);
 }
 
+// Why the widget is insensitive, when a locked setting is the reason.
+std::string LockedBecause(const ZELDialog* widget) {
+    const ZELDlgLock* lock = LockOf(widget);
+    if (!lock || !lock->IsLocked()) return "";
+    const ZELSettingInfo& info = lock->GetSettingInfo();
+    return ": an administrator locked the key \"" + std::string(info.key.Str()) + "\" of \"" +
+           info.repository.Str() + "\"";
+}
+
 // A person reaches only a live widget that is shown and sensitive, inside shown and sensitive parents up
 // to its window.
 void RequireOperable(const char* action, const ZELDialog* widget) {
@@ -39,8 +48,17 @@ void RequireOperable(const char* action, const ZELDialog* widget) {
          holder = holder->IsWindow() ? nullptr : holder->GetDialogParent()) {
         const std::string who = holder == widget ? "it" : Describe(holder);
         if (holder->GetVisibility() != ZELDlgShow) Refuse(action, widget, who + " is hidden");
-        if (holder->GetSensitivity() != ZELDlgSensitive) Refuse(action, widget, who + " is insensitive");
+        if (holder->GetSensitivity() != ZELDlgSensitive)
+            Refuse(action, widget, who + " is insensitive" + LockedBecause(holder));
     }
+}
+
+const ZELDlgLock* LockIn(const ZELDialog* root, const ZELDialog* widget) {
+    if (auto* lock = dynamic_cast<const ZELDlgLock*>(root); lock && lock->IsAssociatedDialog(widget))
+        return lock;
+    for (int i = 0; i < root->GetChildCount(); ++i)
+        if (const ZELDlgLock* found = LockIn(root->GetChild(i), widget)) return found;
+    return nullptr;
 }
 
 // "a" or "an", as the kind's name is said.
@@ -85,6 +103,14 @@ void SelectExactly(const char* action, ZELDialog* widget, const std::vector<int>
 }
 
 } // namespace
+
+const ZELDlgLock* LockOf(const ZELDialog* widget) {
+    if (!widget || !Toolkit().SerialOf(widget)) return nullptr;
+    const ZELDialog* window = widget;
+    while (!window->IsWindow() && window->GetDialogParent())
+        window = window->GetDialogParent();
+    return LockIn(window, widget);
+}
 
 void Click(ZELDialog* widget) {
     RequireOperable("click", widget);
@@ -255,6 +281,10 @@ void ResetDialog() {
 
 void SetResourceDir(const std::string& directory) {
     standin::dialog::TextResources::Get().SetDirectoryOverride(directory);
+}
+
+void SetShippedResourceDir(const std::string& directory) {
+    standin::dialog::TextResources::Get().SetShippedDirectory(directory);
 }
 
 std::string ResourceDir() {

@@ -31,15 +31,6 @@ std::string Quote(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string Place(const ZELDialog& widget) {
-    ZELDlgGridConstraints grid;
-    if (!widget.GetGridConstraints(grid)) return "";
-    std::string place = " [" + std::to_string(grid.row) + "," + std::to_string(grid.column);
-    if (grid.width != 1 || grid.height != 1)
-        place += " " + std::to_string(grid.width) + "x" + std::to_string(grid.height);
-    return place + "]";
-}
-
 // What a person sees of the widget's own state.
 std::string State(const ZELDialog& widget) {
     std::string state;
@@ -61,27 +52,12 @@ std::string State(const ZELDialog& widget) {
     return state;
 }
 
-// Children in grid order: by row, then column; those without a place last, in creation order.
-std::vector<ZELDialog*> InGridOrder(const ZELDialog& widget) {
-    std::vector<ZELDialog*> children;
-    for (int i = 0; i < widget.GetChildCount(); ++i)
-        children.push_back(widget.GetChild(i));
-    auto key = [](const ZELDialog* child) {
-        ZELDlgGridConstraints grid;
-        const bool placed = child->GetGridConstraints(grid);
-        return std::tuple(!placed, placed ? grid.row : 0, placed ? grid.column : 0);
-    };
-    std::stable_sort(children.begin(), children.end(),
-                     [&](const ZELDialog* a, const ZELDialog* b) { return key(a) < key(b); });
-    return children;
-}
-
 void RenderInto(ZELDialog& widget, int depth, std::vector<RenderedLine>& out) {
     const std::string indent(2 * depth, ' ');
     std::string line = indent + KindOf(&widget) + " " + widget.GetName().Str();
     if (const std::string title = widget.GetTitle().ConvertToUTF8(); !title.empty())
         line += " " + Quote(title);
-    out.push_back({&widget, line + Place(widget) + State(widget)});
+    out.push_back({&widget, line + GridPlace(widget) + State(widget)});
     if (auto* lines = dynamic_cast<const ZELDlgLineList*>(&widget)) {
         for (int i = 0; i < lines->GetLineCount(); ++i) {
             ZELUnicodeString text;
@@ -90,7 +66,7 @@ void RenderInto(ZELDialog& widget, int depth, std::vector<RenderedLine>& out) {
                 {nullptr, indent + (lines->IsSelect(i) ? "  * " : "  - ") + Quote(text.ConvertToUTF8())});
         }
     }
-    for (ZELDialog* child : InGridOrder(widget))
+    for (ZELDialog* child : ChildrenInGridOrder(widget))
         RenderInto(*child, depth + 1, out);
 }
 
@@ -113,6 +89,29 @@ std::string KindOf(const ZELDialog* widget) {
     constexpr std::string_view prefix = "ZELDlg";
     if (name.size() > prefix.size() && name.starts_with(prefix)) name.erase(0, prefix.size());
     return name;
+}
+
+std::vector<ZELDialog*> ChildrenInGridOrder(const ZELDialog& widget) {
+    std::vector<ZELDialog*> children;
+    for (int i = 0; i < widget.GetChildCount(); ++i)
+        children.push_back(widget.GetChild(i));
+    auto key = [](const ZELDialog* child) {
+        ZELDlgGridConstraints grid;
+        const bool placed = child->GetGridConstraints(grid);
+        return std::tuple(!placed, placed ? grid.row : 0, placed ? grid.column : 0);
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](const ZELDialog* a, const ZELDialog* b) { return key(a) < key(b); });
+    return children;
+}
+
+std::string GridPlace(const ZELDialog& widget) {
+    ZELDlgGridConstraints grid;
+    if (!widget.GetGridConstraints(grid)) return "";
+    std::string place = " [" + std::to_string(grid.row) + "," + std::to_string(grid.column);
+    if (grid.width != 1 || grid.height != 1)
+        place += " " + std::to_string(grid.width) + "x" + std::to_string(grid.height);
+    return place + "]";
 }
 
 std::string Describe(const ZELDialog* widget) {

@@ -189,11 +189,16 @@ void TextResources::SetDirectoryOverride(const std::string& directory) {
     styles_.clear();
 }
 
+void TextResources::SetShippedDirectory(const std::string& directory) {
+    shipped_ = directory;
+    files_.clear();
+}
+
 std::string TextResources::Directory() const {
     if (!override_.empty()) return override_;
     if (const char* fromEnvironment = ZELGetEnv("ZEL_RESOURCE_DIR"); fromEnvironment && *fromEnvironment)
         return fromEnvironment;
-    return ZEL_DEFAULT_RESOURCE_DIR;
+    return shipped_.empty() ? ZEL_DEFAULT_RESOURCE_DIR : shipped_;
 }
 
 void TextResources::Reset() {

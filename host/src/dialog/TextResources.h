@@ -46,6 +46,9 @@ public:
     const styled::StyleSheet* Style(const std::string& name);
 
     void SetDirectoryOverride(const std::string& directory);
+    // Where the shipped files are, when not where the build put them (an installed program's); kept by
+    // Reset.
+    void SetShippedDirectory(const std::string& directory);
     std::string Directory() const;
     // Forgets the override and the files read.
     void Reset();
@@ -56,6 +59,7 @@ private:
     const TextTable* Load(const std::string& folder, const std::string& name, const std::string& extension);
 
     std::string override_;
+    std::string shipped_;                                   // empty: where the build put them
     std::map<std::string, std::optional<TextTable>> files_; // by path; nullopt: no such file
     std::map<std::string, std::optional<styled::StyleSheet>> styles_;
 };

@@ -15,6 +15,13 @@ void ZELDlgLock::AddAssociatedDialog(ZELDialog* widget) {
     if (IsLocked()) widget->SetSensitivity(ZELDlgInsensitive);
 }
 
+bool ZELDlgLock::IsAssociatedDialog(const ZELDialog* widget) const {
+    const standin::dialog::DialogToolkit& toolkit = standin::dialog::DialogToolkit::Get();
+    for (const auto& [associated, serial] : associated_)
+        if (associated == widget && toolkit.IsAlive(associated, serial)) return true;
+    return false;
+}
+
 HRESULT ZELDlgLock::GetAssociatedDialogSensitivity(unsigned long& sensitivity) const {
     sensitivity = IsLocked() ? ZELDlgInsensitive : ZELDlgSensitive;
     return S_OK;

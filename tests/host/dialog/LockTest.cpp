@@ -63,6 +63,32 @@ TEST_F(LockTest, LockedSettingMakesItsWidgetInsensitive) {
     EXPECT_NE(zelbench::Render(page).find("Lock EditabilityModeLock locked"), std::string::npos);
 }
 
+// A person's action on the widget of a locked setting is refused naming the key; an unlocked setting's
+// widget made insensitive for another reason is refused without it.
+TEST_F(LockTest, ActionOnTheWidgetOfALockedSettingNamesTheKey) {
+    zelbench::Repository(kRepository).Lock(kKey);
+    const ZELDlgLock* lock = BuildLock();
+    EXPECT_EQ(zelbench::LockOf(check), lock);
+    EXPECT_EQ(zelbench::LockOf(page), nullptr);
+    try {
+        zelbench::Click(check);
+        ADD_FAILURE() << "the click was not refused";
+    } catch (const zelbench::ActionError& error) {
+        EXPECT_STREQ(error.what(),
+                     "click on CheckButton \"ControlPrivilegeAtOpenChkBtn\": it is insensitive: an "
+                     "administrator locked the key \"HXNNOpenEditabilityMode\" of \"DlgLockTest\"");
+    }
+    zelbench::Repository(kRepository).Unlock(kKey);
+    check->SetSensitivity(ZELDlgInsensitive);
+    try {
+        zelbench::Click(check);
+        ADD_FAILURE() << "the click was not refused";
+    } catch (const zelbench::ActionError& error) {
+        EXPECT_STREQ(error.what(),
+                     "click on CheckButton \"ControlPrivilegeAtOpenChkBtn\": it is insensitive");
+    }
+}
+
 TEST_F(LockTest, UserCannotToggleTheLock) {
     ZELDlgLock* lock = BuildLock();
     EXPECT_THROW(zelbench::Click(lock), zelbench::ActionError);

@@ -10,17 +10,23 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(store "${WORK}/settings.db")
 
-# zel_run_dialog(COMMANDS OUT): the dialog on the store with COMMANDS (one a line) on its standard input;
-# OUT is set to its standard output. The dialog must end with exit code 0.
+# zel_run_dialog(COMMANDS OUT [STATUS]): the dialog on the store with COMMANDS (one a line) on its standard
+# input; OUT is set to its standard output and OUT_errors to its standard error. The dialog must end with
+# exit code STATUS, 0 unless given (1 when a command is meant to be refused).
 function(zel_run_dialog commands out)
+    set(expected 0)
+    if(ARGC GREATER 2)
+        set(expected ${ARGV2})
+    endif()
     file(WRITE "${WORK}/commands.txt" "${commands}")
     execute_process(COMMAND "${ZELHOST}" --settings "${store}"
         INPUT_FILE "${WORK}/commands.txt" RESULT_VARIABLE status OUTPUT_VARIABLE transcript ERROR_VARIABLE err)
     message("${transcript}${err}")
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "the dialog exited with ${status}")
+    if(NOT status EQUAL expected)
+        message(FATAL_ERROR "the dialog exited with ${status}, expected ${expected}")
     endif()
     set(${out} "${transcript}" PARENT_SCOPE)
+    set(${out}_errors "${err}" PARENT_SCOPE)
 endfunction()
 
 # zel_split_transcript(TRANSCRIPT FIRST [MARKER NAME]...): sets FIRST to the transcript up to the first

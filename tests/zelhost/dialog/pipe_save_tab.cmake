@@ -11,14 +11,14 @@ string(CONCAT commands "tab ZELHXNSaveEditor\nselect ListCustoCol 1,2\nclick Dow
 zel_run_dialog("${commands}" out)
 zel_split_transcript("${out}" before_ok "committed every page" after_ok
     "cancelled the changes since the last ok" after_cancel)
-# A list's lines follow it, "*" marking the selected ones.
-set(columns "SelectorList ListCustoCol [^\n]*\n")
-set(types "SelectorList ListCustoTyp [^\n]*\n")
+# A list's lines follow it, "[x]" marking the selected ones, each with its index.
+set(columns "  ListCustoCol\n")
+set(types "  ListCustoTyp\n")
 zel_expect_shown(
-    "before_ok|${columns} +- \"Modified\"\n +- \"Revision\"\n +\\* \"Lock\"\n +\\* \"Name\"\n +- \"Minor revision\""
-    "before_ok|\\+-- Type kept --" "before_ok|press Enter to close"
-    "before_ok|${types} +- \"Reference\"\n +- \"Instance\"\n +- \"Representation reference\"\n +\\* \"Representation instance\""
-    "after_ok|${columns} +- \"Revision\"\n +- \"Lock\""
-    "after_cancel|${columns} +- \"Modified\"\n +- \"Revision\"\n +- \"Lock\"")
+    "before_ok|${columns} +\\[ \\] Modified  line 0\n +\\[ \\] Revision  line 1\n +\\[x\\] Lock  line 2\n +\\[x\\] Name  line 3\n +\\[ \\] Minor revision  line 4\n"
+    "before_ok|\\+-- Type kept --" "before_ok|press Enter or type ack to close"
+    "before_ok|${types} +\\[ \\] Reference  line 0\n +\\[ \\] Instance  line 1\n +\\[ \\] Representation reference  line 2\n +\\[x\\] Representation instance  line 3\n"
+    "after_ok|${columns} +\\[ \\] Revision  line 0\n +\\[ \\] Lock  line 1\n"
+    "after_cancel|${columns} +\\[ \\] Modified  line 0\n +\\[ \\] Revision  line 1\n +\\[ \\] Lock  line 2\n")
 zel_expect_stored(HXNPropagate SavePreference15 "Modification&Version&Lock&Name&MinorVersion&Maturity&Type&Comment")
 zel_expect_stored(HXNPropagate SavePreference16 63)

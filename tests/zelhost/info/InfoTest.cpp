@@ -65,7 +65,7 @@ TEST(InfoTest, ALibraryThatCannotBeLoadedIsAStartUpError) {
 TEST(InfoTest, TakesNoArgument) {
     const ProcessResult info = Zelhost({"--library", ZEL_PLUGIN_PATH, "info", "more"});
     EXPECT_EQ(info.exitCode, 2);
-    EXPECT_NE(info.err.find("info takes no argument"), std::string::npos) << info.err;
+    EXPECT_NE(info.err.find("info: unexpected argument \"more\""), std::string::npos) << info.err;
 }
 
 } // namespace

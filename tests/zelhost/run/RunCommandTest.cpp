@@ -79,7 +79,7 @@ TEST_F(RunCommandTest, UncaughtErrorExitsOneWithFileAndLine) {
 TEST_F(RunCommandTest, UsageAndStartUpErrorsExitTwo) {
     ProcessResult run = Zelhost({"run"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.err, HasSubstr("zelhost: run needs a script file"));
+    EXPECT_THAT(run.err, HasSubstr("zelhost: run: missing FILE.js"));
 
     const std::string missing = folder_.File("missing.js");
     run = Zelhost({"run", missing});

@@ -3,6 +3,7 @@
 // serves until SIGINT or SIGTERM; then what was not confirmed with OK is cancelled and the store closed.
 #include "Command.h"
 #include "DialogQueue.h"
+#include "InstallLayout.h"
 #include "OptionsDialog.h"
 #include "WebDialog.h"
 #include "WebServer.h"
@@ -75,18 +76,14 @@ private:
     std::thread thread_;
 };
 
-std::optional<int> ParsePort(const std::vector<std::string>& args, std::string& error) {
-    if (args.empty()) return 0;
+std::optional<int> ParsePort(const Arguments& args, std::string& error) {
+    const auto given = args.options.find("--port");
+    if (given == args.options.end()) return 0;
+    const std::string& text = given->second;
     int port = 0;
-    if (args.size() == 2 && args[0] == "--port") {
-        const std::string& text = args[1];
-        const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), port);
-        if (failed == std::errc() && end == text.data() + text.size() && port >= 1 && port <= 65535)
-            return port;
-        error = "--port needs a port number from 1 to 65535, not \"" + text + "\"";
-        return std::nullopt;
-    }
-    error = "serve takes only --port N";
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (failed == std::errc() && end == text.data() + text.size() && port >= 1 && port <= 65535) return port;
+    error = "serve: --port needs a port number from 1 to 65535, not \"" + text + "\"";
     return std::nullopt;
 }
 
@@ -103,15 +100,15 @@ bool ServeUntilStopped(OptionsDialog& dialog, serve::WebServer& server, serve::D
     return web.Dirty();
 }
 
-int Serve(const Options& options, const std::vector<std::string>& args) {
+int Serve(const Options& options, const Arguments& args) {
     std::string error;
     const std::optional<int> port = ParsePort(args, error);
-    if (!port) return UsageError(error);
+    if (!port) return UsageError(error, "serve");
     try {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         zelbench::LoadPlugin(options.libraryPath);
     } catch (const std::exception& e) {
-        return UsageError(e.what());
+        return Failure(e.what());
     }
     const BlockedStopSignals blocked;
     serve::DialogQueue queue;
@@ -119,16 +116,16 @@ int Serve(const Options& options, const std::vector<std::string>& args) {
     try {
         server.emplace(queue, *port);
     } catch (const std::exception& e) {
-        return UsageError(e.what());
+        return Failure(e.what());
     }
     int status = kExitOk;
     {
-        OptionsDialog dialog(options.libraryPath, kScriptPagePath);
+        OptionsDialog dialog(options.libraryPath, ScriptPagePath());
         if (!dialog.ScriptPageProblem().empty())
             std::cerr << "zelhost serve: no tab for the script-driven page: " << dialog.ScriptPageProblem()
                       << "\n";
         if (dialog.Tabs().empty()) {
-            status = UsageError("the library " + options.libraryPath + " offers no settings page");
+            status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {
             std::cout << server->Url() << std::endl;
             std::cerr << "zelhost serve: the options dialog of " << zelbench::UserStorePath()
@@ -146,6 +143,12 @@ int Serve(const Options& options, const std::vector<std::string>& args) {
 
 } // namespace
 
-ZELHOST_COMMAND("serve", "serve [--port N]: the options dialog in a browser, on 127.0.0.1", Serve);
+ZELHOST_COMMAND(Serve, .name = "serve", .summary = "the options dialog in a browser, on 127.0.0.1",
+                .sections = {{"",
+                              "Prints the dialog's address, with its token, as the first line of standard "
+                              "output and serves until Ctrl-C or SIGTERM; then what was not confirmed with "
+                              "OK is cancelled.",
+                              {}}},
+                .options = {{"--port", "N", "the port to listen on (default a free one)"}}, .run = Serve);
 
 } // namespace zelhost

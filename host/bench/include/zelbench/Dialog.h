@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+class ZELDlgLock;
 class ZELIUserSettings;
 
 namespace zelbench {
@@ -67,6 +68,9 @@ ZEL_EXPORT ZELDialog* FindTopLevel(std::string_view name);
 ZEL_EXPORT std::string KindOf(const ZELDialog* widget);
 // The widget as messages name it: its kind and its name, CheckButton "LockChkBtn".
 ZEL_EXPORT std::string Describe(const ZELDialog* widget);
+// The lock widget of the setting that the widget edits: a lock in the widget's window that has it among
+// its associated widgets; null when there is none.
+ZEL_EXPORT const ZELDlgLock* LockOf(const ZELDialog* widget);
 // The type that a type chooser has chosen; empty while it has none, and for any other widget.
 ZEL_EXPORT std::string ChosenType(const ZELDialog* chooser);
 
@@ -110,6 +114,12 @@ struct RenderedLine {
     std::string text;
 };
 ZEL_EXPORT std::vector<RenderedLine> RenderLines(ZELDialog* widget);
+// The widget's children in the order the renders draw them: by grid row, then column; those without a
+// place last, in creation order.
+ZEL_EXPORT std::vector<ZELDialog*> ChildrenInGridOrder(const ZELDialog& widget);
+// Its place in its parent's grid as the renders show it, " [row,column]" with " WxH" when it spans more
+// than one cell; empty without a place.
+ZEL_EXPORT std::string GridPlace(const ZELDialog& widget);
 
 // Destroys every top-level window and forgets boxes, pending notifications, the box handler, the
 // resource directory override and the loaded files; the application frame is available again. For a fresh
@@ -120,6 +130,8 @@ ZEL_EXPORT void ResetDialog();
 // the directory set here, else the environment variable ZEL_RESOURCE_DIR, else the shipped resources.
 // An empty directory removes the override. Loaded files are read again after a change.
 ZEL_EXPORT void SetResourceDir(const std::string& directory);
+// Where the shipped resources are, for a program installed away from the build (ResetDialog keeps it).
+ZEL_EXPORT void SetShippedResourceDir(const std::string& directory);
 ZEL_EXPORT std::string ResourceDir();
 
 } // namespace zelbench

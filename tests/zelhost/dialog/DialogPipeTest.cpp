@@ -1,0 +1,207 @@
+// The interactive dialog driven through a pipe, as a script drives it: each run is a process of its own
+// on the test's store, its commands one a line on standard input.
+#include "Golden.h"
+#include "TestFiles.h"
+#include "TestProcess.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using zeltest::ProcessResult;
+
+constexpr const char* kControl = "ControlPrivilegeAtOpenChkBtn";
+
+// The text after the first "from" up to the next "to", empty when there is none.
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t start = text.find(from);
+    if (start == std::string::npos) return "";
+    const std::size_t begin = start + from.size();
+    return text.substr(begin, text.find(to, begin) - begin);
+}
+
+class DialogPipeTest : public ::testing::Test {
+protected:
+    std::string Store() const { return folder_.File("settings.db"); }
+    std::string Admin() const { return folder_.File("admin.db"); }
+
+    ProcessResult Dialog(const std::string& input, const std::vector<std::string>& options = {}) {
+        const std::string commands = folder_.File("commands.txt");
+        zeltest::WriteFile(commands, input);
+        std::vector<std::string> args{"--settings", Store(), "--admin", Admin()};
+        args.insert(args.end(), options.begin(), options.end());
+        return zeltest::RunZelhost(folder_, args, {}, commands);
+    }
+    ProcessResult Zelhost(const std::vector<std::string>& args) {
+        std::vector<std::string> all{"--settings", Store(), "--admin", Admin()};
+        all.insert(all.end(), args.begin(), args.end());
+        return zeltest::RunZelhost(folder_, all);
+    }
+    // The editability mode as the store holds it: its value, or "unset".
+    std::string StoredMode() {
+        const ProcessResult get = Zelhost({"settings", "get", "JR4HXNNOpen", "HXNNOpenEditabilityMode"});
+        return get.exitCode == 0 ? get.out : "unset";
+    }
+
+    zeltest::TempFolder folder_;
+};
+
+// While the restart box is shown only an empty line or ack closes it; a command typed meanwhile is not
+// run, the box is named on standard error, and a pipe's exit status tells that something was refused.
+TEST_F(DialogPipeTest, OnlyAnAcknowledgementClosesABox) {
+    struct Case {
+        const char* input;
+        int exitCode;
+        const char* error; // on standard error; empty: nothing
+        const char* stored;
+    };
+    // On the open page, 9 is the editability control, whose change shows the restart box.
+    const Case cases[] = {
+        {"click 9\nok\nquit\n", 1, "the box \"Restart needed\" is shown; \"ok\" was not run", "unset"},
+        {"click 9\n\nok\nquit\n", 0, "", "1\n"},
+        {"click 9\nack\nok\nquit\n", 0, "", "1\n"},
+        {"click 9\n  ack  \nok\n", 0, "", "1\n"},
+        // Leaving with changes not confirmed cancels them, and says so, from a pipe as at the end of input.
+        {"click 9\n\nquit\nok\n", 0, "changes not confirmed with ok were cancelled", "unset"},
+        {"click 9\n", 0, "changes not confirmed with ok were cancelled", "unset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::filesystem::remove(Store());
+        const ProcessResult run = Dialog(std::string("tab ZELHXNMainEditor\n") + c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (*c.error)
+            EXPECT_THAT(run.err, HasSubstr(c.error));
+        else
+            EXPECT_EQ(run.err, "");
+        EXPECT_EQ(StoredMode(), c.stored);
+    }
+}
+
+// Each mistake is said on standard error, not run, and makes the exit status 1; the session goes on.
+TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ack", "ack: no box is shown"},
+        {"ok now", "ok: unexpected argument \"now\""},
+        {"click", "click: missing WIDGET"},
+        {"click 9 10", "click: unexpected argument \"10\""},
+        {"select 12 first", "\"first\" is not a line index"},
+        {"click 99", "no widget numbered 99"},
+        {"tab ZELHXNMainEditor\nclick 12",
+         "refused: click on RadioButton \"ForbidEditionRadBtn\": Frame \"subFramePrivileges\" is "
+         "insensitive"},
+        {"show --frames", "show or show --grid"},
+        {"frobnicate", "unknown command frobnicate"},
+    };
+    for (const auto& [command, error] : cases) {
+        SCOPED_TRACE(command);
+        const ProcessResult run = Dialog(std::string(command) + "\ntabs\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr(error));
+        EXPECT_THAT(Between(run.out, "zelhost> tabs\n", "zelhost> "), HasSubstr("tab 1: "));
+    }
+}
+
+// A transcript: tick the control and acknowledge the warning, ok, untick it again and cancel; the page
+// after cancel shows what ok committed, and the store holds it.
+TEST_F(DialogPipeTest, OkCommitsAndCancelReturnsToIt) {
+    const std::string click = std::string("click ") + kControl + "\n";
+    const ProcessResult run =
+        Dialog("tab ZELHXNMainEditor\n" + click + "\nok\n" + click + "\ncancel\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::size_t ok = run.out.find("committed every page");
+    const std::size_t cancel = run.out.find("cancelled the changes since the last ok");
+    ASSERT_NE(ok, std::string::npos);
+    ASSERT_NE(cancel, std::string::npos);
+    ASSERT_LT(ok, cancel);
+    const std::string checked = "[x] Check at open whether another user is editing the object";
+    EXPECT_THAT(run.out.substr(0, ok), HasSubstr("+-- Restart needed --"));
+    EXPECT_THAT(run.out.substr(0, ok), HasSubstr(checked));
+    EXPECT_THAT(run.out.substr(ok, cancel - ok), HasSubstr("[ ] Check at open"));
+    EXPECT_THAT(run.out.substr(cancel), HasSubstr(checked));
+    EXPECT_EQ(StoredMode(), "1\n");
+}
+
+// The page as a person reads it at 80 columns: state, text, name; no grid places and no spacer labels
+// unless asked for, and the numbers the same either way.
+TEST_F(DialogPipeTest, DrawsThePageStateFirstWithin80Columns) {
+    const ProcessResult run = Dialog("tab ZELHXNMainEditor\nshow --grid\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string page = Between(run.out, "zelhost> tab ZELHXNMainEditor\n", "zelhost> ");
+    ASSERT_THAT(page, HasSubstr("[1]"));
+    zeltest::ExpectMatchesGolden(page, std::string(ZEL_GOLDEN_DIR) + "/open_page.txt");
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_THAT(page, Not(HasSubstr("ForbidEditionLabel")));
+    EXPECT_THAT(page, Not(HasSubstr("[0,1]")));
+
+    const std::string grid = Between(run.out, "zelhost> show --grid\n", "zelhost> ");
+    EXPECT_THAT(grid, HasSubstr("[9]      [ ] Check at open whether another user is editing the object\n"
+                                "             ControlPrivilegeAtOpenChkBtn [0,1]"));
+    EXPECT_THAT(grid, Not(HasSubstr("ForbidEditionLabel")));
+}
+
+// A widget that the administrator locked says so on the page, and a person's action on it names the key.
+TEST_F(DialogPipeTest, ALockedWidgetNamesTheKey) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"settings", "set", "JR4HXNNOpen", "HXNNOpenEditabilityMode", "0"},
+          std::vector<std::string>{"settings", "lock", "JR4HXNNOpen", "HXNNOpenEditabilityMode"}}) {
+        std::vector<std::string> admin{"--admin-mode"};
+        admin.insert(admin.end(), args.begin(), args.end());
+        ASSERT_EQ(Zelhost(admin).exitCode, 0);
+    }
+    const ProcessResult run = Dialog("tab ZELHXNMainEditor\nclick 9\nquit\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("refused: click on CheckButton \"ControlPrivilegeAtOpenChkBtn\": it is "
+                                   "insensitive: an administrator locked the key \"HXNNOpenEditabilityMode\" "
+                                   "of \"JR4HXNNOpen\""));
+    EXPECT_THAT(run.out, HasSubstr("[8]      [locked] Lock the editability setting  EditabilityModeLock"));
+    EXPECT_THAT(run.out, HasSubstr("[ ] Check at open whether another user is editing the object (locked)"));
+    EXPECT_EQ(StoredMode(), "0\n");
+}
+
+TEST_F(DialogPipeTest, AnAdministratorSessionNamesTheStoreThatOkWrites) {
+    const ProcessResult run = Dialog("quit\n", {"--admin-mode"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("options dialog of the administrator: ok writes the administrator store " +
+                                   Admin() + ";"));
+    const ProcessResult user = Dialog("quit\n");
+    EXPECT_THAT(user.out, HasSubstr("options dialog on " + Store() + ";"));
+}
+
+// The editors that build no page are named in tabs and by the host object, alike; each of those builds
+// no page in a script either, and each other one does.
+TEST_F(DialogPipeTest, TabsAndTheHostObjectNameTheEditorsWithoutPage) {
+    const std::string script = folder_.File("pages.js");
+    zeltest::WriteFile(script, "var without = host.editorsWithoutPage();\n"
+                               "print(without.join(','));\n"
+                               "['ZELHXNMainEditor', 'ZELHXNIdentificationEditor', 'ZELHXNSaveEditor']"
+                               ".forEach(function (name) {\n"
+                               "  var built = host.open(name).page !== null;\n"
+                               "  if (built === (without.indexOf(name) >= 0)) throw new Error(name);\n"
+                               "});\n");
+    const ProcessResult run = Zelhost({"run", script});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string without = run.out.substr(0, run.out.find('\n'));
+
+    const ProcessResult tabs = Dialog("tabs\nquit\n");
+    ASSERT_EQ(tabs.exitCode, 0) << tabs.err;
+    std::string listed;
+    for (char c : without)
+        listed += c == ',' ? std::string(", ") : std::string(1, c);
+    const std::string shown = Between(tabs.out, "zelhost> tabs\n", "zelhost> ");
+    if (without.empty())
+        EXPECT_THAT(shown, Not(HasSubstr("no page yet")));
+    else
+        EXPECT_THAT(shown, HasSubstr("   no page yet: " + listed + "\n"));
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+// zelhost help [COMMAND] [--man], and the texts of --help, --version and the manual page.
+#include "Help.h"
+
+#include "CommandLine.h"
+#include "TextWrap.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+#ifndef ZEL_VERSION
+#error "ZEL_VERSION must give the project's version"
+#endif
+
+namespace zelhost {
+
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kSynopsis = "[OPTION...] [COMMAND [ARG...]]";
+constexpr const char* kDescription =
+    "Runs the settings pages of the ZELHXNNavWintop library as its host does: the options dialog for a "
+    "person, in the terminal or in a browser, scripts in the host's script kernel, and the settings store "
+    "from the shell.";
+
+std::string Invocation(const Command& command) {
+    return command.operands.empty() ? command.name : command.name + " " + command.operands;
+}
+
+std::string OptionTerm(const OptionSpec& option) {
+    std::string term = std::string(option.name) == "--help" ? "-h, --help" : option.name;
+    return option.value ? term + " " + option.value : term;
+}
+
+Rows OptionRows(const std::vector<OptionSpec>& options) {
+    Rows rows;
+    for (const OptionSpec& option : options)
+        rows.emplace_back(OptionTerm(option), option.help);
+    return rows;
+}
+
+// The whole program's help below its description.
+std::vector<HelpSection> ProgramSections() {
+    Rows commands;
+    for (const Command& command : Commands())
+        commands.emplace_back(Invocation(command), command.summary);
+    return {
+        {"Commands", "Without a command, zelhost opens the dialog.", commands},
+        {"Options", "Options come before or after the command; -- ends them.", OptionRows(CommonOptions())},
+        {"Exit status",
+         "0 on success; 1 when a script ends with an uncaught error, when settings get finds no value, and "
+         "when the dialog reading from a pipe refused a command or a command failed; 2 on misuse, when "
+         "zelhost cannot start, and when a store cannot be read or written.",
+         {}},
+        {"Files",
+         "",
+         {{"$XDG_CONFIG_HOME/zelhost/settings.db",
+           "the user's settings store, else ~/.config/zelhost/settings.db; created on first use"},
+          {"admin.db", "the administrator store, beside the user's store"},
+          {"$XDG_STATE_HOME/zelhost/history", "the dialog's history, else ~/.local/state/zelhost/history"}}},
+    };
+}
+
+void PrintSections(std::ostream& out, const std::vector<HelpSection>& sections) {
+    for (const HelpSection& section : sections) {
+        out << "\n" << (section.heading.empty() ? "" : section.heading + ":\n");
+        const std::string indent = section.heading.empty() ? "" : "  ";
+        for (const std::string& line : WrapWords(section.text, 80 - indent.size()))
+            out << indent << line << "\n";
+        out << TermColumns(section.rows);
+    }
+}
+
+// Roff of a text: backslashes, hyphens and lines that would read as requests escaped.
+std::string Roff(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+
+// Sections of the page (SH, headings in capitals, as manual pages have them) or paragraphs with a bold
+// heading.
+void PrintRoffSections(std::ostream& out, const std::vector<HelpSection>& sections, bool ofThePage) {
+    for (const HelpSection& section : sections) {
+        std::string heading = section.heading;
+        if (ofThePage)
+            std::transform(heading.begin(), heading.end(), heading.begin(),
+                           [](unsigned char c) { return std::toupper(c); });
+        if (ofThePage)
+            out << ".SH " << Roff(heading) << "\n";
+        else
+            out << ".PP\n" << (heading.empty() ? "" : ".B " + Roff(heading) + "\n.br\n");
+        if (!section.text.empty()) out << Roff(section.text) << "\n";
+        for (const auto& [term, description] : section.rows)
+            out << ".TP\n.B " << Roff(term) << "\n" << Roff(description) << "\n";
+    }
+}
+
+int Help(const Options&, const Arguments& args) {
+    if (args.Has("--man")) {
+        if (!args.operands.empty()) return UsageError("help: --man takes no command", "help");
+        PrintManPage(std::cout);
+        return kExitOk;
+    }
+    if (args.operands.empty()) {
+        PrintHelp(std::cout);
+        return kExitOk;
+    }
+    const Command* command = FindCommand(args.operands[0]);
+    if (!command) return UsageError("help: unknown command \"" + args.operands[0] + "\"");
+    PrintCommandHelp(std::cout, *command);
+    return kExitOk;
+}
+
+} // namespace
+
+void PrintHelp(std::ostream& out) {
+    out << "Usage: zelhost " << kSynopsis << "\n";
+    for (const std::string& line : WrapWords(kDescription, 80))
+        out << line << "\n";
+    PrintSections(out, ProgramSections());
+    out << "\n'zelhost COMMAND --help' shows a command's help, 'zelhost help --man' the manual page.\n";
+}
+
+void PrintCommandHelp(std::ostream& out, const Command& command) {
+    out << "Usage: zelhost [OPTION...] " << Invocation(command) << "\n" << command.summary << "\n";
+    PrintSections(out, command.sections);
+    if (!command.options.empty()) PrintSections(out, {{"Options", "", OptionRows(command.options)}});
+    out << "\nThe options every command takes: 'zelhost --help'.\n";
+}
+
+void PrintVersion(std::ostream& out) {
+    out << "zelhost " << ZEL_VERSION << "\n";
+}
+
+void PrintManPage(std::ostream& out) {
+    out << ".TH ZELHOST 1 \"\" \"zelhost " << ZEL_VERSION << "\" \"User Commands\"\n"
+        << ".SH NAME\nzelhost \\- run the settings pages of the ZELHXNNavWintop library as its host does\n"
+        << ".SH SYNOPSIS\n.B zelhost\n"
+        << Roff(kSynopsis) << "\n"
+        << ".SH DESCRIPTION\n"
+        << Roff(kDescription) << "\n";
+    std::vector<HelpSection> sections = ProgramSections();
+    PrintRoffSections(out, {sections.front()}, true);
+    for (const Command& command : Commands()) {
+        out << ".SS " << Roff("zelhost " + Invocation(command)) << "\n" << Roff(command.summary) << "\n";
+        std::vector<HelpSection> own = command.sections;
+        if (!command.options.empty()) own.push_back({"Options", "", OptionRows(command.options)});
+        PrintRoffSections(out, own, false);
+    }
+    sections.erase(sections.begin());
+    PrintRoffSections(out, sections, true);
+}
+
+ZELHOST_COMMAND(Help, .name = "help", .operands = "[COMMAND]", .summary = "show this help, or a command's",
+                .options = {{"--man", nullptr, "the manual page instead, in roff"}}, .run = Help);
+
+} // namespace zelhost

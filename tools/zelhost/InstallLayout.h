@@ -1,0 +1,17 @@
+#pragma once
+// Where zelhost finds what it ships with: in the build, the plug-in beside it and the resources and the
+// script-driven page where the sources keep them; installed, the plug-in in ../lib/zelhost, the resources in
+// ../share/zelhost and the page in ../share/zelhost/examples, relative to the program itself, so that an
+// installed tree works wherever it lands.
+#include <string>
+
+namespace zelhost {
+
+// The plug-in's default path.
+std::string DefaultLibraryPath();
+// When zelhost runs installed, its shipped resources are the installed ones.
+void UseInstalledResources();
+// The script-driven preference page that the options dialog shows.
+std::string ScriptPagePath();
+
+} // namespace zelhost
