@@ -34,6 +34,9 @@ struct Outcome {
 };
 
 Outcome Settings(bool adminMode, const std::vector<std::string>& args) {
+    // The command line refuses missing operands, with a usage error, before the command runs.
+    if (!zelhost::CheckOperands("settings", settings->operands, args).empty())
+        return {zelhost::kExitUsage, ""};
     zelhost::Options options;
     options.settingsPath = stores->User();
     options.adminPath = stores->Admin();
