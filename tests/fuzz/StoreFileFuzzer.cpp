@@ -33,12 +33,14 @@ void ReadEverythingAndSave() {
             }
         }
         zelbench::PreferenceRepository("Fuzz").Keys();
-    } catch (const zelbench::StoreError&) {
-        // A damaged page that the open did not read.
+        const zelbench::Repository repository("Fuzz");
+        repository.Set("Key", 1);
+        repository.Save();
+    } catch (const zelbench::StoreError& error) {
+        // A damaged page that the open did not read, refused by SQLite when a read or a save reaches it, and
+        // told with the file's name.
+        Check(error.Path() == stores->User() || error.Path() == stores->Admin());
     }
-    const zelbench::Repository repository("Fuzz");
-    repository.Set("Key", 1);
-    repository.Save();
 }
 
 } // namespace
