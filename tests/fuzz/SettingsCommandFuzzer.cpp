@@ -7,7 +7,7 @@
 //
 // Input: byte 0, bits 0-2 the subcommand (list, get, set, unset, lock, unlock, reset; 7: the first argument
 // instead) and bit 3 --admin-mode; the rest the arguments, separated by NUL bytes.
-#include "Command.h"
+#include "CommandLine.h"
 #include "FuzzStores.h"
 #include "HostReset.h"
 #include "zelbench/Settings.h"
@@ -26,22 +26,27 @@ namespace {
 constexpr const char* kSubcommands[] = {"list", "get", "set", "unset", "lock", "unlock", "reset"};
 
 zelfuzz::FuzzStores* stores = nullptr;
-const zelhost::Command* settings = nullptr;
 
 struct Outcome {
     int exitCode;
     std::string out;
 };
 
+// zelhost --settings USER --admin ADMIN [--admin-mode] settings -- ARGS: the arguments are the command's
+// names and values, never options, which could point the command at any file.
 Outcome Settings(bool adminMode, const std::vector<std::string>& args) {
-    zelhost::Options options;
-    options.settingsPath = stores->User();
-    options.adminPath = stores->Admin();
-    options.adminMode = adminMode;
+    std::vector<std::string> words{"zelhost", "--settings", stores->User(), "--admin", stores->Admin()};
+    if (adminMode) words.emplace_back("--admin-mode");
+    words.insert(words.end(), {"settings", "--"});
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<const char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(word.c_str());
     std::ostringstream out, err;
     std::streambuf* const standardOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* const standardErr = std::cerr.rdbuf(err.rdbuf());
-    const int exitCode = settings->run(options, args);
+    const int exitCode =
+        zelhost::RunCommandLine(static_cast<int>(argv.size()), argv.data(), zelhost::Options{});
     std::cout.rdbuf(standardOut);
     std::cerr.rdbuf(standardErr);
     return {exitCode, out.str()};
@@ -66,8 +71,6 @@ void Check(bool holds) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     stores = new zelfuzz::FuzzStores;
-    settings = zelhost::Find("settings");
-    Check(settings != nullptr);
     Check(Settings(false, {"set", "R", "Own", "1"}).exitCode == 0);
     Check(Settings(true, {"set", "R", "Locked", "7"}).exitCode == 0);
     Check(Settings(true, {"lock", "R", "Locked"}).exitCode == 0);
