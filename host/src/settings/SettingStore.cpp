@@ -99,6 +99,8 @@ void RecoverInterruptedSave(const std::string& path) {
 // what an interrupted save left; the others are refused, the file as it was.
 SqliteConnection OpenValidated(const std::string& path, bool mayRecover) {
     for (bool recovered = false;; recovered = true) {
+        if (const std::string problem = HeaderProblem(path); !problem.empty())
+            ThrowInvalid(path, problem, recovered);
         SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READONLY);
         try {
             const std::string problem = SchemaProblem(connection.Get());

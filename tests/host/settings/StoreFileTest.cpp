@@ -173,6 +173,7 @@ const BadStore kBadStores[] = {
     {"extra table",                 [](const std::string& p) { MakeStoreThen(p, "CREATE TABLE extra (x)"); },                                                "unexpected table 'extra'"},
     {"trigger",                     [](const std::string& p) { MakeStoreThen(p, "CREATE TRIGGER spy AFTER INSERT ON setting BEGIN DELETE FROM setting; END"); }, "unexpected trigger 'spy'"},
     {"missing table",               [](const std::string& p) { MakeStoreThen(p, "DROP TABLE preference"); },                                                "lacks the table 'preference'"},
+    {"write-ahead log",             [](const std::string& p) { MakeStoreThen(p, "PRAGMA journal_mode = WAL"); },                                             "write-ahead-log mode"},
 };
 // clang-format on
 
