@@ -33,6 +33,14 @@ std::string DefaultLibraryPath() {
     return folder / ZEL_PLUGIN_FILE;
 }
 
+std::string ScriptPagePath() {
+    const fs::path folder = ProgramFolder();
+    const fs::path page = fs::path(ZEL_SCRIPT_PAGE_FILE).filename();
+    const fs::path installed = (folder / ".." / ZEL_INSTALL_DATA_DIR / "examples" / page).lexically_normal();
+    if (!folder.empty() && !Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed)) return installed;
+    return ZEL_SCRIPT_PAGE_FILE;
+}
+
 void UseInstalledResources() {
     const fs::path folder = ProgramFolder();
     const fs::path installed = (folder / ".." / ZEL_INSTALL_DATA_DIR).lexically_normal();
