@@ -1,4 +1,5 @@
 // The store files: where they are, what they hold, how saves reach them, and what a bad file gets.
+#include "CaseName.h"
 #include "SettingsTestSupport.h"
 
 #include "ZELSysSettingRepository.h"
@@ -226,11 +227,8 @@ TEST_P(BadStoreTest, IsRefusedByNameAndLeftByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Files, BadStoreTest,
                          ::testing::Combine(::testing::ValuesIn(kBadStores), ::testing::Bool()),
                          [](const auto& info) {
-                             std::string name = std::string(std::get<0>(info.param).name) +
-                                                (std::get<1>(info.param) ? "_admin" : "_user");
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return zeltest::Identifier(std::string(std::get<0>(info.param).name) +
+                                                        (std::get<1>(info.param) ? "_admin" : "_user"));
                          });
 
 using StoreOpenTest = zeltest::HostTest;

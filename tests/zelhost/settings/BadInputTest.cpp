@@ -1,6 +1,7 @@
 // What a person may feed zelhost that it must not take as it comes: texts that would forge lines of a
 // listing, empty paths and names, NUL characters, writes that a lock refuses, folders and files this user
 // may not write, a file size limit, a script without end. Each gives its message, and nothing else happens.
+#include "CaseName.h"
 #include "HostTest.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
@@ -209,12 +210,7 @@ TEST_P(BadInputTest, IsRefusedWithItsMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, ::testing::ValuesIn(kBadInputs), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, ::testing::ValuesIn(kBadInputs), zeltest::CaseName{});
 
 // What the refusals left: the dialog said which write the lock refused, and the store kept the old values.
 TEST_F(RefusalTest, RefusedWritesLeaveTheStoreAsItWas) {
