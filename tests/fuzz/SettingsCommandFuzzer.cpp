@@ -41,7 +41,7 @@ Outcome Settings(bool adminMode, const std::vector<std::string>& args) {
     std::ostringstream out, err;
     std::streambuf* const standardOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* const standardErr = std::cerr.rdbuf(err.rdbuf());
-    const int exitCode = settings->run(options, args);
+    const int exitCode = settings->run(options, zelhost::Arguments{args, {}});
     std::cout.rdbuf(standardOut);
     std::cerr.rdbuf(standardErr);
     return {exitCode, out.str()};
@@ -66,7 +66,7 @@ void Check(bool holds) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     stores = new zelfuzz::FuzzStores;
-    settings = zelhost::Find("settings");
+    settings = zelhost::FindCommand("settings");
     Check(settings != nullptr);
     Check(Settings(false, {"set", "R", "Own", "1"}).exitCode == 0);
     Check(Settings(true, {"set", "R", "Locked", "7"}).exitCode == 0);

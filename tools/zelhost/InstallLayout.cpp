@@ -33,6 +33,13 @@ std::string DefaultLibraryPath() {
     return folder / ZEL_PLUGIN_FILE;
 }
 
+std::string SchemaPath() {
+    const fs::path folder = ProgramFolder();
+    const fs::path installed = folder / ".." / ZEL_INSTALL_DATA_DIR / "schema" / fs::path(ZEL_SCHEMA_FILE).filename();
+    if (!folder.empty() && !Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed)) return installed.lexically_normal();
+    return ZEL_SCHEMA_FILE;
+}
+
 void UseInstalledResources() {
     const fs::path folder = ProgramFolder();
     const fs::path installed = (folder / ".." / ZEL_INSTALL_DATA_DIR).lexically_normal();
