@@ -2,11 +2,12 @@
 // real stores where the administrator set values and locked a key. Whatever the command, it answers an exit
 // code of the contract, and:
 // - a user session never changes the administrator store;
-// - a set or an unset that answers success left in the store what it was told;
+// - a set or an unset that answers success left in the store what it was told (for a key that the schema
+//   knows as a string, the text of an integer literal);
 // - a listing prints one line for each key or repository, whatever their names and values hold.
 //
 // Input: byte 0, bits 0-2 the subcommand (list, get, set, unset, lock, unlock, reset; 7: the first argument
-// instead) and bit 3 --admin-mode; the rest the arguments, separated by NUL bytes.
+// instead), bit 3 --admin-mode and bit 4 --force; the rest the arguments, separated by NUL bytes.
 #include "Command.h"
 #include "FuzzStores.h"
 #include "HostReset.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,17 +35,22 @@ struct Outcome {
     std::string out;
 };
 
-Outcome Settings(bool adminMode, const std::vector<std::string>& args) {
+Outcome Settings(bool adminMode, const std::vector<std::string>& args, bool force = false) {
     zelhost::Options options;
     options.settingsPath = stores->User();
     options.adminPath = stores->Admin();
     options.adminMode = adminMode;
     std::ostringstream out, err;
+    std::istringstream in; // settings load - reads nothing
+    std::streambuf* const standardIn = std::cin.rdbuf(in.rdbuf());
     std::streambuf* const standardOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* const standardErr = std::cerr.rdbuf(err.rdbuf());
-    const int exitCode = settings->run(options, zelhost::Arguments{args, {}});
+    const int exitCode = settings->run(
+        options, zelhost::Arguments{args, force ? std::map<std::string, std::string>{{"--force", ""}}
+                                                : std::map<std::string, std::string>{}});
     std::cout.rdbuf(standardOut);
     std::cerr.rdbuf(standardErr);
+    std::cin.rdbuf(standardIn);
     return {exitCode, out.str()};
 }
 
@@ -68,10 +75,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     stores = new zelfuzz::FuzzStores;
     settings = zelhost::FindCommand("settings");
     Check(settings != nullptr);
-    Check(Settings(false, {"set", "R", "Own", "1"}).exitCode == 0);
-    Check(Settings(true, {"set", "R", "Locked", "7"}).exitCode == 0);
-    Check(Settings(true, {"lock", "R", "Locked"}).exitCode == 0);
-    Check(Settings(true, {"set", "Admin", "Text", "a = b"}).exitCode == 0);
+    Check(Settings(false, {"set", "R", "Own", "1"}, true).exitCode == 0);
+    Check(Settings(true, {"set", "R", "Locked", "7"}, true).exitCode == 0);
+    Check(Settings(true, {"lock", "R", "Locked"}, true).exitCode == 0);
+    Check(Settings(true, {"set", "Admin", "Text", "a = b"}, true).exitCode == 0);
     stores->Keep();
     return 0;
 }
@@ -95,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1) args.push_back(current);
 
     const std::string adminBefore = zeltest::ReadFile(stores->Admin());
-    const Outcome outcome = Settings(adminMode, args);
+    const Outcome outcome = Settings(adminMode, args, data[0] & 16);
     Check(outcome.exitCode >= 0 && outcome.exitCode <= 2);
     if (!adminMode) Check(zeltest::ReadFile(stores->Admin()) == adminBefore);
     if (outcome.exitCode != 0 || args.empty()) return 0;
@@ -103,8 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the store holds now, as the session of the command reads it.
     zelbench::ResetSettings();
     zelbench::OpenStores(stores->User(), stores->Admin(), adminMode);
-    if (args[0] == "set" && args.size() == 4)
-        Check(zelbench::Repository(args[1]).Saved(args[2]) == Stored(args[3]));
+    if (args[0] == "set" && args.size() == 4) {
+        // A key that the schema knows as a string keeps an integer literal as its text.
+        const zelbench::SettingValue saved = zelbench::Repository(args[1]).Saved(args[2]);
+        Check(saved == Stored(args[3]) || saved == zelbench::SettingValue{args[3]});
+    }
     if (args[0] == "unset" && args.size() == 3)
         Check(zelbench::Repository(args[1]).Saved(args[2]) == zelbench::SettingValue{});
     if (args[0] == "list") {

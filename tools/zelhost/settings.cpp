@@ -124,7 +124,8 @@ std::vector<std::string> RepositoryNames() {
 // The schema's repository of that name; a Refusal with the nearest known name when there is none.
 const RepositorySpec& KnownRepository(const std::string& name) {
     if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
-    throw Refusal{"no repository \"" + Listed(name) + "\" is known" + Suggestion(name, RepositoryNames()), true};
+    throw Refusal{"no repository \"" + Listed(name) + "\" is known" + Suggestion(name, RepositoryNames()),
+                  true};
 }
 
 const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
@@ -144,7 +145,8 @@ const KeySpec* KeyToWrite(const std::string& repository, const std::string& key,
 }
 
 void CheckValue(const KeySpec& spec, const SettingValue& value) {
-    if (const std::string misfit = zelschema::Misfit(spec, value); !misfit.empty()) throw Refusal{misfit, true};
+    if (const std::string misfit = zelschema::Misfit(spec, value); !misfit.empty())
+        throw Refusal{misfit, true};
 }
 
 // Where the key's value comes from, as this session reads it.
@@ -176,7 +178,8 @@ void ListKeys(const std::string& name, bool everyKnown, bool origins) {
         std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
         if (origins) std::cout << origin << std::string(14 - origin.size(), ' ');
         std::cout << Listed(key)
-                  << (IsSet(value) ? " = " + Listed(Text(value)) : std::string(everyKnown ? " (unset)" : " = "))
+                  << (IsSet(value) ? " = " + Listed(Text(value))
+                                   : std::string(everyKnown ? " (unset)" : " = "))
                   << (repository.Locked(key) ? " (locked)" : "") << "\n";
     }
 }
@@ -275,7 +278,8 @@ int Keys(const Args& args, const Arguments&) {
     }
     bool first = true;
     for (const RepositorySpec& spec : KnownKeys().Repositories()) {
-        std::cout << (first ? "" : "\n") << spec.name << " (" << spec.page << "): " << spec.description << "\n"
+        std::cout << (first ? "" : "\n") << spec.name << " (" << spec.page << "): " << spec.description
+                  << "\n"
                   << TermColumns(KeyRows(spec));
         first = false;
     }
@@ -295,10 +299,12 @@ int Describe(const Args& args, const Arguments&) {
     std::vector<std::pair<std::string, std::string>> rows = {
         {"type", zelschema::TypeText(key)},
         {"default", IsSet(key.fallback) ? Listed(Text(key.fallback)) : "none: the library does not read it"},
-        {"shown by", key.widgets.empty() ? "no widget" : Joined(key.widgets) + " on the page of " + repository.page},
+        {"shown by",
+         key.widgets.empty() ? "no widget" : Joined(key.widgets) + " on the page of " + repository.page},
     };
     if (!key.function.empty()) rows.emplace_back("written by", key.function);
-    if (key.preference) rows.emplace_back("preference", "the preference repository " + repository.name + " holds it too");
+    if (key.preference)
+        rows.emplace_back("preference", "the preference repository " + repository.name + " holds it too");
     std::cout << repository.name << " " << key.key << ": " << key.description << "\n" << TermColumns(rows);
     return kExitOk;
 }
@@ -352,8 +358,8 @@ SettingValue LoadedValue(const Json& value) {
 }
 
 // One entry of a file to load, checked: its value and whether it is locked.
-void Loaded(zelbench::RepositoryContents& contents, const std::string& repository,
-                                     const std::string& key, const Json& entry, bool checked) {
+void Loaded(zelbench::RepositoryContents& contents, const std::string& repository, const std::string& key,
+            const Json& entry, bool checked) {
     SettingValue value;
     if (entry.is_object()) {
         if (!zelbench::AdminMode())
@@ -361,8 +367,7 @@ void Loaded(zelbench::RepositoryContents& contents, const std::string& repositor
         for (const auto& [name, part] : entry.items())
             if (name != "value" && name != "locked") throw Refusal{"\"" + name + "\" is no part of an entry"};
         if (entry.contains("value")) value = LoadedValue(entry["value"]);
-        if (!entry.value("locked", Json(false)).is_boolean())
-            throw Refusal{"\"locked\" is true or false"};
+        if (!entry.value("locked", Json(false)).is_boolean()) throw Refusal{"\"locked\" is true or false"};
         if (entry.value("locked", false)) contents.locks.insert(key);
     } else {
         value = LoadedValue(entry);
@@ -456,13 +461,15 @@ constexpr Subcommand kSubcommands[] = {
      "types and what they mean; with REPO, its keys",
      Keys},
     {"describe", "REPO KEY", "", false,
-     "one known key: its type, default, allowed values, the widgets that show it and what it means", Describe},
+     "one known key: its type, default, allowed values, the widgets that show it and what it means",
+     Describe},
     {"dump", "[REPO]", "", false,
      "the store as JSON, {\"REPO\": {\"KEY\": VALUE}}: the user's values, or with --admin-mode the "
      "administrator's, a locked key as {\"value\": VALUE, \"locked\": true}",
      Dump},
     {"load", "FILE", "[--force]", false,
-     "make each repository of FILE (- for standard input, as dump writes it) hold exactly its keys: the whole "
+     "make each repository of FILE (- for standard input, as dump writes it) hold exactly its keys: the "
+     "whole "
      "file is checked first and applied in one transaction, or nothing is changed and the first bad entry "
      "named; with --admin-mode the administrator store, with its locks. --force accepts unknown names and "
      "values",
@@ -472,8 +479,8 @@ constexpr Subcommand kSubcommands[] = {
 std::vector<std::pair<std::string, std::string>> SubcommandRows() {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Subcommand& subcommand : kSubcommands)
-        rows.emplace_back(std::string(subcommand.name) + (*subcommand.options ? " " : "") + subcommand.options +
-                              " " + subcommand.operands,
+        rows.emplace_back(std::string(subcommand.name) + (*subcommand.options ? " " : "") +
+                              subcommand.options + " " + subcommand.operands,
                           subcommand.summary);
     return rows;
 }
@@ -502,7 +509,9 @@ int RunSettings(const Options& options, const Arguments& arguments) {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         return subcommand->run(rest, arguments);
     } catch (const Refusal& refusal) {
-        return Failure(what + ": " + refusal.message + (refusal.forceable ? " (--force writes it anyway)" : ""));
+        const bool forced =
+            refusal.forceable && std::string(subcommand->options).find("--force") != std::string::npos;
+        return Failure(what + ": " + refusal.message + (forced ? " (--force writes it anyway)" : ""));
     } catch (const zelschema::SchemaError& error) {
         return Failure(error.what());
     } catch (const zelbench::StoreError& error) {
@@ -515,7 +524,8 @@ int RunSettings(const Options& options, const Arguments& arguments) {
 ZELHOST_COMMAND(RunSettings, .name = "settings", .operands = "SUBCOMMAND [ARG...]",
                 .summary = "inspect and change the settings store, through the repositories the library uses",
                 .sections = {{"Subcommands", "", SubcommandRows()}},
-                .options = {{"--force", nullptr, "set, lock, unlock, load: accept names and values the schema does not know"},
+                .options = {{"--force", nullptr,
+                             "set, lock, unlock, load: accept names and values the schema does not know"},
                             {"--all", nullptr, "list: every known key too, with its default when unset"},
                             {"--show-origin", nullptr, "list: where each value comes from"}},
                 .run = RunSettings);
