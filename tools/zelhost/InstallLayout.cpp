@@ -35,8 +35,10 @@ std::string DefaultLibraryPath() {
 
 std::string SchemaPath() {
     const fs::path folder = ProgramFolder();
-    const fs::path installed = folder / ".." / ZEL_INSTALL_DATA_DIR / "schema" / fs::path(ZEL_SCHEMA_FILE).filename();
-    if (!folder.empty() && !Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed)) return installed.lexically_normal();
+    const fs::path installed =
+        folder / ".." / ZEL_INSTALL_DATA_DIR / "schema" / fs::path(ZEL_SCHEMA_FILE).filename();
+    if (!folder.empty() && !Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed))
+        return installed.lexically_normal();
     return ZEL_SCHEMA_FILE;
 }
 

@@ -374,7 +374,8 @@ void SettingStore::Replace(const std::map<std::string, zelrecords::RepositoryCon
             if (!withLocks) continue;
             std::vector<std::string> unlocked;
             for (statements.locks.Start().Bind(repository); statements.locks.Next();)
-                if (!contents.locks.count(statements.locks.Text(0))) unlocked.push_back(statements.locks.Text(0));
+                if (!contents.locks.count(statements.locks.Text(0)))
+                    unlocked.push_back(statements.locks.Text(0));
             for (const std::string& key : unlocked)
                 statements.unlock.Start().Bind(repository).Bind(key).Run();
             for (const std::string& key : contents.locks)

@@ -216,9 +216,11 @@ TEST_F(SchemaTest, NamesWidgetsThatItsPagesHave) {
     for (const zelschema::RepositorySpec& repository : schema.Repositories())
         for (const zelschema::KeySpec& key : repository.keys)
             if (!key.widgets.empty()) {
-                EXPECT_TRUE(std::any_of(key.widgets.begin(), key.widgets.end(),
-                                        [&](const std::string& widget) { return widgets[repository.page].count(widget); }))
-                    << repository.name << " " << key.key << ": " << repository.page << " has none of its widgets";
+                EXPECT_TRUE(std::any_of(
+                    key.widgets.begin(), key.widgets.end(),
+                    [&](const std::string& widget) { return widgets[repository.page].count(widget); }))
+                    << repository.name << " " << key.key << ": " << repository.page
+                    << " has none of its widgets";
             }
 }
 

@@ -23,7 +23,8 @@ KeySpec KeyOf(const json& entry) {
     KeySpec spec;
     spec.key = entry.at("key").get<std::string>();
     const std::string type = entry.at("type").get<std::string>();
-    if (type != "integer" && type != "string") throw SchemaError("key " + spec.key + ": unknown type " + type);
+    if (type != "integer" && type != "string")
+        throw SchemaError("key " + spec.key + ": unknown type " + type);
     spec.integer = type == "integer";
     if (entry.contains("default")) spec.fallback = ValueOf(entry["default"], spec.integer);
     if (entry.contains("values")) spec.values = entry["values"].get<std::vector<int>>();
@@ -103,7 +104,8 @@ std::string TypeText(const KeySpec& spec) {
     std::string text = "integer";
     for (std::size_t i = 0; i < spec.values.size(); ++i)
         text += (i == 0 ? " " : "|") + std::to_string(spec.values[i]);
-    if (spec.range) text += " " + std::to_string(spec.range->first) + ".." + std::to_string(spec.range->second);
+    if (spec.range)
+        text += " " + std::to_string(spec.range->first) + ".." + std::to_string(spec.range->second);
     return text;
 }
 
@@ -115,7 +117,9 @@ std::string Misfit(const KeySpec& spec, const SettingValue& value) {
     const bool allowed =
         (spec.values.empty() || std::count(spec.values.begin(), spec.values.end(), *number)) &&
         (!spec.range || (*number >= spec.range->first && *number <= spec.range->second));
-    return allowed ? "" : std::to_string(*number) + " is outside what " + spec.key + " takes (" + TypeText(spec) + ")";
+    return allowed
+               ? ""
+               : std::to_string(*number) + " is outside what " + spec.key + " takes (" + TypeText(spec) + ")";
 }
 
 std::string Nearest(const std::string& name, const std::vector<std::string>& candidates) {
