@@ -7,6 +7,7 @@
 #include "ZELTypes.h"
 
 class ZELMetaClass;
+class ZELWeakRef;
 
 // Declares a class's object-modeler members; ZEL_IMPLEMENT_* (ZELMetaClass.h, ZELTie.h) defines them.
 #define ZEL_DECLARE_METAOBJECT()                                                                             \
@@ -50,10 +51,17 @@ protected:
     ZELBaseUnknown* QueryItself(const char* interfaceName);
 
 private:
+    friend class ZELWeakRef;
     // The host's own record of the extension objects made for this component.
     class Extensions;
+    // What the weak references to an object share: the object while it lives (ZELWeakRef.h).
+    class WeakBlock;
+    // Tells the weak references that the object is going.
+    void ForgetWeakReferences();
 
     unsigned long refCount_ = 1;
     // Created on first use and released with the component.
     Extensions* extensions_ = nullptr;
+    // Created by the first weak reference taken to the object.
+    WeakBlock* weak_ = nullptr;
 };

@@ -10,8 +10,9 @@ import { browserForTests } from './support/browser.mjs';
 import { assertDrawnAsTree, openServedDialog } from './support/dialog.mjs';
 import { shownWidget, storedValue } from './support/zelhost.mjs';
 
-// One row per settings page: its editor, one action of a person on it (acknowledging the boxes it
-// shows), and the settings that the action leaves in the store once confirmed with OK.
+// One row per settings page: its editor (or, for the script-driven page, its name), one action of a person
+// on it (acknowledging the boxes it shows), and the settings that the action leaves in the store once
+// confirmed with OK. The script-driven page stores each change at once, before OK, and Cancel leaves it.
 const pages = [
     {
         editor: 'ZELHXNIdentificationEditor',
@@ -31,6 +32,16 @@ const pages = [
             ['JR4HXNNOpen', 'HXNNOpenForbidEditionMode', '1'],
         ],
     },
+    {
+        editor: 'NavigationPreferencesPage',
+        async act(dialog) {
+            const attributes = dialog.control('AttributesEditor');
+            await attributes.fill('Title;Owner');
+            await dialog.step(() => attributes.press('Enter'));
+        },
+        stored: [['HXNIdentificationSettingDlg', 'HXNShowAttributesString', 'Title;Owner']],
+        storedAtOnce: true,
+    },
 ];
 
 const browser = browserForTests();
@@ -40,7 +51,7 @@ const openDialog = (t, options) => openServedDialog(t, browser(), options);
 const storedValues = (served, row) =>
     Promise.all(row.stored.map(([repository, key]) => storedValue(served.store, repository, key)));
 
-test('each page that a factory builds has a tab that draws it from its widget tree', async (t) => {
+test('each page that a factory builds, and the script-driven page, has a tab that draws it from its widget tree', async (t) => {
     const {served, dialog} = await openDialog(t);
     const editors = (await served.state()).tabs.map((tab) => tab.editor);
     assert.deepEqual(await dialog.tabEditors(), editors);
@@ -63,6 +74,20 @@ for (const row of pages) {
         assert.equal(await dialog.status(), 'Committed every page.');
         assert.deepEqual(await storedValues(served, row), row.stored.map(([, , value]) => value));
     });
+
+    if (row.storedAtOnce) {
+        test(`${row.editor}: the action is in the store at once, and Cancel leaves it`, async (t) => {
+            const {served, dialog} = await openDialog(t);
+            await dialog.tab(row.editor);
+            await row.act(dialog);
+            const shown = await dialog.controls();
+            assert.deepEqual(await storedValues(served, row), row.stored.map(([, , value]) => value));
+            await dialog.cancel();
+            assert.deepEqual(await dialog.controls(), shown);
+            assert.deepEqual(await storedValues(served, row), row.stored.map(([, , value]) => value));
+        });
+        continue;
+    }
 
     test(`${row.editor}: Cancel leaves the store and the page as they were`, async (t) => {
         const {served, dialog} = await openDialog(t);

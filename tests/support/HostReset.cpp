@@ -10,6 +10,7 @@
 #include "zelbench/Services.h"
 #include "zelbench/Session.h"
 #include "zelbench/Settings.h"
+#include "zelbench/Styled.h"
 #include "zelbench/Trace.h"
 #include "zelbench/WidgetAllocation.h"
 
@@ -25,6 +26,7 @@ void ResetHost() {
     zelbench::ResetSession();
     zelbench::ResetFeatures();
     zelbench::ResetMetadata();
+    zelbench::ResetStyled();
     zelbench::ClearChecks();
     zelbench::ResetSettings();
     zelbench::ClearTraces();

@@ -3,6 +3,7 @@
 // line editing, history and completion, or from a pipe. While a modal box is shown, only acknowledging it
 // is done; from a pipe, a command refused or failed makes the exit status 1.
 #include "Command.h"
+#include "InstallLayout.h"
 #include "LineReader.h"
 #include "OptionsDialog.h"
 #include "TextWrap.h"
@@ -38,7 +39,8 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"click", "WIDGET", "click a check button, radio button, push button or lock"},
     {"check", "WIDGET on|off", "set a check or radio button to that state"},
-    {"type", "WIDGET [TEXT]", "replace the text of an editor"},
+    {"type", "WIDGET [TEXT]",
+     "replace the text of an editor (a line editor's edit then ends, as with Enter)"},
     {"spin", "WIDGET VALUE", "set the value of a spinner"},
     {"select", "WIDGET I[,J...]", "select lines of a combo or list (counted from 0)"},
     {"activate", "WIDGET I", "double-click a line of a list"},
@@ -232,13 +234,15 @@ private:
     template <class Action> void Act(const CommandLine& command, Action action) {
         action(dialog_.Widget(command.widget));
         dirty_ = true;
+        for (const std::string& error : dialog_.TakePageErrors())
+            Fail("the page's handler failed: " + error);
         Show(false);
     }
 
     void SelectTab(const std::string& which) {
         const auto& tabs = dialog_.Tabs();
         for (std::size_t i = 0; i < tabs.size(); ++i)
-            if (which == std::to_string(i + 1) || which == tabs[i].editorName) {
+            if (which == std::to_string(i + 1) || which == tabs[i].name) {
                 dialog_.Select(i);
                 Show(false);
                 return;
@@ -272,7 +276,7 @@ private:
                 throw std::invalid_argument("check WIDGET on or check WIDGET off");
             Act(c, [on = rest == "on"](ZELDialog* w) { zelbench::SetChecked(w, on); });
         } else if (c.verb == "type") {
-            Act(c, [&rest](ZELDialog* w) { zelbench::Type(w, rest); });
+            Act(c, [&rest](ZELDialog* w) { zelbench::Enter(w, rest); });
         } else if (c.verb == "spin") {
             const double value = ParseNumber(rest);
             Act(c, [value](ZELDialog* w) { zelbench::Spin(w, value); });
@@ -305,7 +309,9 @@ private:
             std::cout << "cancelled the changes since the last ok\n";
             Show(false);
         } else if (c.verb == "reset") {
-            dialog_.ResetCurrent();
+            if (!dialog_.ResetCurrent())
+                throw std::invalid_argument("reset: this page stores each change at once and has no "
+                                            "administrator values");
             dirty_ = true;
             std::cout << "this page shows the administrator values\n";
             Show(false);
@@ -340,7 +346,7 @@ private:
                     candidates.push_back(std::to_string(i + 1));
             } else if (alternative == "EDITOR") {
                 for (const OptionsDialog::Tab& tab : dialog_.Tabs())
-                    candidates.push_back(tab.editorName);
+                    candidates.push_back(tab.name);
             } else if (alternative == "TYPE") {
                 for (const zelbench::ObjectType& type : zelbench::Metadata().types)
                     candidates.push_back(type.name);
@@ -369,7 +375,9 @@ int RunDialog(const Options& options, const Arguments&) {
     LineReader reader(LineReader::DefaultHistoryPath());
     int status = kExitOk;
     {
-        OptionsDialog dialog;
+        OptionsDialog dialog(options.libraryPath, ScriptPagePath());
+        if (!dialog.ScriptPageProblem().empty())
+            std::cerr << "zelhost: no tab for the script-driven page: " << dialog.ScriptPageProblem() << "\n";
         if (dialog.Tabs().empty()) {
             status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {
@@ -385,18 +393,21 @@ int RunDialog(const Options& options, const Arguments&) {
 
 } // namespace
 
-ZELHOST_COMMAND(RunDialog, .name = "dialog", .summary = "the interactive options dialog (the default)",
-                .sections = {{"",
-                              "Shows one page per settings page of the library, each widget with its state, "
-                              "its text, its name and a number to reach it by. Reads one command a line: "
-                              "on a terminal with line editing, Tab completion and a history kept in "
-                              "$XDG_STATE_HOME/zelhost/history (else ~/.local/state/zelhost/history), "
-                              "Ctrl-C clearing the line; from a pipe as they come. While a box is shown, "
-                              "only an empty line or ack closes it and any other command is refused. From a "
-                              "pipe, a command refused or failed makes the exit status 1, and changes not "
-                              "confirmed with ok are cancelled at the end.",
-                              {}},
-                             {"Commands", kWidgetNote, VerbRows()}},
-                .run = RunDialog);
+ZELHOST_COMMAND(
+    RunDialog, .name = "dialog", .summary = "the interactive options dialog (the default)",
+    .sections = {{"",
+                  "Shows one page per settings page of the library, then the script-driven "
+                  "page that zelhost ships (examples/navigation_preferences.js, which stores each "
+                  "change at once), each widget with its state, its text, its name and a number "
+                  "to reach it by. Reads one command a line: "
+                  "on a terminal with line editing, Tab completion and a history kept in "
+                  "$XDG_STATE_HOME/zelhost/history (else ~/.local/state/zelhost/history), "
+                  "Ctrl-C clearing the line; from a pipe as they come. While a box is shown, "
+                  "only an empty line or ack closes it and any other command is refused. From a "
+                  "pipe, a command refused or failed makes the exit status 1, and changes not "
+                  "confirmed with ok are cancelled at the end.",
+                  {}},
+                 {"Commands", kWidgetNote, VerbRows()}},
+    .run = RunDialog);
 
 } // namespace zelhost

@@ -5,9 +5,11 @@
 
 #include "BindingState.h"
 #include "EditorBindings.h"
+#include "PageBindings.h"
 #include "RepositoryBindings.h"
 #include "SaveBindings.h"
 #include "ServiceBindings.h"
+#include "StyledBindings.h"
 #include "WidgetBindings.h"
 
 #include "ZELIUserSettings.h"
@@ -110,6 +112,10 @@ constexpr Member kHost[] = {
     Function("closeOptionsDialog", editors::CloseOptionsDialog),
     // Widgets
     Function("find", widgets::HostFind),
+    // Styled controls and the script-driven page
+    Function("createStyledControl", styled::CreateStyledControl),
+    Function("createPage", pages::CreatePage),
+    ReadOnly("optionsDialog", pages::OptionsDialog),
 };
 
 constexpr Member kRepository[] = {
@@ -207,10 +213,28 @@ constexpr std::array kEveryWidget{
     Function("pressApply", widgets::Action<zelbench::PressApply>),
     Function("pressClose", widgets::Action<zelbench::PressClose>),
     Function("closeWindow", widgets::Action<zelbench::CloseWindow>),
+    // The script-driven page's own
+    Function("add", pages::Add),
+    Function("setTitle", pages::SetTitle),
+    Function("onChange", pages::OnChange),
 };
 constexpr auto kWidget = Joined(kEveryWidget, std::array{Function("type", widgets::Type)});
 constexpr auto kTypeChooser = Joined(kEveryWidget, std::array{ReadOnly("type", widgets::ChosenType),
                                                               Function("chooseType", widgets::ChooseType)});
+constexpr auto kLineEditor = Joined(kWidget, std::array{Function("finishEditing", styled::FinishEditing)});
+
+constexpr Member kStyledControl[] = {
+    ReadOnly("style", styled::Style),
+    ReadOnly("view", styled::View),
+    Function("find", styled::Find),
+    Function("pressAdd", styled::PressAdd),
+    Function("initialize", styled::Initialize),
+    Function("get", styled::Get),
+    Function("set", styled::Set),
+    Function("dispatch", styled::Dispatch),
+    Function("release", styled::Release),
+    Function("toString", styled::ToString),
+};
 
 // The classes of the handles that members give out; the second name prefixes their members in errors.
 constexpr zelscript::Class kClasses[] = {
@@ -220,12 +244,17 @@ constexpr zelscript::Class kClasses[] = {
     {editors::kEditor, "editor", kEditor},
     {widgets::kWidget, "widget", kWidget},
     {widgets::kTypeChooser, "widget", kTypeChooser},
+    {widgets::kLineEditor, "widget", kLineEditor},
+    {styled::kStyledControl, "styledControl", kStyledControl},
 };
 
 } // namespace
 
-void InstallHostObject(ES::World& world) {
-    zelbench::InstallHostObject(world, {kHost, kClasses}, std::make_unique<BindingState>());
+BindingState& InstallHostObject(ES::World& world) {
+    auto state = std::make_unique<BindingState>(world);
+    BindingState& kept = *state;
+    zelbench::InstallHostObject(world, {kHost, kClasses}, std::move(state));
+    return kept;
 }
 
 } // namespace zelhost

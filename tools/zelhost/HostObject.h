@@ -7,8 +7,10 @@ class World;
 
 namespace zelhost {
 
-// Installs the host object in world. Throws std::runtime_error saying what failed (a member listed twice
-// fails here, at start-up).
-void InstallHostObject(ES::World& world);
+class BindingState;
+
+// Installs the host object in world; the state its bindings keep there, which lives as long as the world.
+// Throws std::runtime_error saying what failed (a member listed twice fails here, at start-up).
+BindingState& InstallHostObject(ES::World& world);
 
 } // namespace zelhost

@@ -33,13 +33,25 @@ std::string DefaultLibraryPath() {
     return folder / ZEL_PLUGIN_FILE;
 }
 
-std::string SchemaPath() {
+namespace {
+
+// A file that zelhost ships: installed in that folder of the installed data, else where the sources keep it.
+std::string Shipped(const char* folderOfData, const std::string& sourceFile) {
     const fs::path folder = ProgramFolder();
     const fs::path installed =
-        folder / ".." / ZEL_INSTALL_DATA_DIR / "schema" / fs::path(ZEL_SCHEMA_FILE).filename();
-    if (!folder.empty() && !Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed))
-        return installed.lexically_normal();
-    return ZEL_SCHEMA_FILE;
+        (folder / ".." / ZEL_INSTALL_DATA_DIR / folderOfData / fs::path(sourceFile).filename()).lexically_normal();
+    if (!folder.empty() && !Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed)) return installed;
+    return sourceFile;
+}
+
+} // namespace
+
+std::string ScriptPagePath() {
+    return Shipped("examples", ZEL_SCRIPT_PAGE_FILE);
+}
+
+std::string SchemaPath() {
+    return Shipped("schema", ZEL_SCHEMA_FILE);
 }
 
 void UseInstalledResources() {

@@ -1,7 +1,8 @@
 #pragma once
-// Where zelhost finds what it ships with: in the build, the plug-in beside it and the resources where the
-// sources keep them; installed, the plug-in in ../lib/zelhost and the resources in ../share/zelhost,
-// relative to the program itself, so that an installed tree works wherever it lands.
+// Where zelhost finds what it ships with: in the build, the plug-in beside it and the resources and the
+// script-driven page where the sources keep them; installed, the plug-in in ../lib/zelhost, the resources in
+// ../share/zelhost and the page in ../share/zelhost/examples, relative to the program itself, so that an
+// installed tree works wherever it lands.
 #include <string>
 
 namespace zelhost {
@@ -12,5 +13,7 @@ std::string DefaultLibraryPath();
 std::string SchemaPath();
 // When zelhost runs installed, its shipped resources are the installed ones.
 void UseInstalledResources();
+// The script-driven preference page that the options dialog shows.
+std::string ScriptPagePath();
 
 } // namespace zelhost

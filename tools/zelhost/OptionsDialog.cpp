@@ -3,6 +3,7 @@
 #include "PageDrawing.h"
 
 #include "ZELDlgDialog.h"
+#include "ZELDlgFrame.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
@@ -15,8 +16,10 @@ namespace zelhost {
 
 using zelbench::Alive;
 
-OptionsDialog::OptionsDialog() {
+OptionsDialog::OptionsDialog(const std::string& libraryPath, const std::string& scriptPagePath)
+    : scriptPage_(libraryPath, scriptPagePath) {
     OpenEditors();
+    AddScriptPageTab();
 }
 
 OptionsDialog::~OptionsDialog() {
@@ -37,6 +40,8 @@ OptionsDialog::Opened OptionsDialog::OpenTab(const std::string& editorName, Tab&
 }
 
 void OptionsDialog::CloseTab(const Tab& tab) {
+    // The script-driven page has no editor and stays.
+    if (!tab.editor) return;
     tab.editor->Release();
     if (Alive(tab.built.frame, tab.built.frameSerial)) delete tab.built.frame;
 }
@@ -60,6 +65,14 @@ void OptionsDialog::CloseEditors() {
     numbered_.clear();
 }
 
+void OptionsDialog::AddScriptPageTab() {
+    auto* page = dynamic_cast<ZELDlgFrame*>(scriptPage_.Page());
+    if (!page) return;
+    // The page is a window of its own, the frame that holds itself.
+    const unsigned long serial = zelbench::WidgetSerial(page);
+    tabs_.push_back({page->GetName().Str(), nullptr, {page, serial, page, serial}});
+}
+
 ZELDialog* OptionsDialog::Page(std::size_t tab) const {
     const Tab& shown = tabs_.at(tab);
     return Alive(shown.built.page, shown.built.pageSerial) ? shown.built.page : nullptr;
@@ -67,8 +80,8 @@ ZELDialog* OptionsDialog::Page(std::size_t tab) const {
 
 std::string OptionsDialog::TabTitle(std::size_t tab) const {
     const ZELDialog* page = Page(tab);
-    if (!page) return tabs_[tab].editorName;
-    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].editorName + ")";
+    if (!page) return tabs_[tab].name;
+    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].name + ")";
 }
 
 std::vector<ZELDialog*> OptionsDialog::Windows() const {
@@ -138,9 +151,10 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
 std::vector<zelbench::RefusedWrite> OptionsDialog::Ok() {
     zelbench::TakeRefusedWrites(); // left out by commits before, which were no OK of this dialog
     for (const Tab& tab : tabs_)
-        tab.editor->CommitEditor();
+        if (tab.editor) tab.editor->CommitEditor();
     CloseEditors();
     OpenEditors();
+    AddScriptPageTab();
     if (current_ >= tabs_.size()) current_ = 0;
     return zelbench::TakeRefusedWrites();
 }
@@ -156,15 +170,16 @@ std::string CommitReport(const std::vector<zelbench::RefusedWrite>& refused) {
 
 void OptionsDialog::Cancel() {
     for (const Tab& tab : tabs_)
-        tab.editor->CancelEditor();
+        if (tab.editor) tab.editor->CancelEditor();
     for (const Tab& tab : tabs_)
-        tab.editor->RefreshEditor();
+        if (tab.editor) tab.editor->RefreshEditor();
 }
 
-void OptionsDialog::ResetCurrent() {
-    if (current_ >= tabs_.size()) return;
+bool OptionsDialog::ResetCurrent() {
+    if (current_ >= tabs_.size() || !tabs_[current_].editor) return false;
     tabs_[current_].editor->ResetEditorToAdminValues();
     tabs_[current_].editor->RefreshEditor();
+    return true;
 }
 
 } // namespace zelhost

@@ -1,10 +1,14 @@
 #pragma once
 // The options dialog that zelhost shows a person: one tab per page that the library's factories offer, each
-// driven by its editor as the host's options dialog drives it, and the widgets numbered for reference.
+// driven by its editor as the host's options dialog drives it, then the tab of the script-driven preference
+// page that zelhost ships, and the widgets numbered for reference.
+#include "ScriptPage.h"
+
 #include "zelbench/Dialog.h"
 #include "zelbench/Settings.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +23,8 @@ std::string CommitReport(const std::vector<zelbench::RefusedWrite>& refused);
 class OptionsDialog {
 public:
     struct Tab {
-        std::string editorName;
-        ZELIUserSettings* editor;
+        std::string name;            // the editor's class name, or the script-driven page's widget name
+        ZELIUserSettings* editor;    // null for the script-driven page
         zelbench::OptionsPage built; // the page and the options frame that holds it
     };
     enum class Opened { NoEditor, NoPage, Page };
@@ -29,11 +33,12 @@ public:
     // only with a page is tab filled in and the editor kept (CloseTab gives it back), else it is released.
     // NoEditor: no factory of the options dialog creates one.
     static Opened OpenTab(const std::string& editorName, Tab& tab);
-    // Releases the editor and destroys the frame of its page.
+    // Releases the editor and destroys the frame of its page; the script-driven page's tab keeps its page.
     static void CloseTab(const Tab& tab);
 
-    // Opens the editors (see Ok).
-    OptionsDialog();
+    // Opens the editors (see Ok) and runs the script-driven page (scriptPagePath, a zelhost run script that
+    // builds the page with host.createPage) with the script functions of the library at libraryPath.
+    OptionsDialog(const std::string& libraryPath, const std::string& scriptPagePath);
     // Releases the editors and destroys the windows.
     ~OptionsDialog();
     OptionsDialog(const OptionsDialog&) = delete;
@@ -44,8 +49,12 @@ public:
     const std::vector<std::string>& WithoutPage() const { return withoutPage_; }
     // The tab's page, or null once it is gone.
     ZELDialog* Page(std::size_t tab) const;
-    // The tab's page title, or its editor's name once the page is gone.
+    // The tab's page title, or its name once the page is gone.
     std::string TabTitle(std::size_t tab) const;
+    // Why the script-driven page has no tab; empty when it has one.
+    const std::string& ScriptPageProblem() const { return scriptPage_.Problem(); }
+    // What the script-driven page's handlers raised since the last call, each "FILE:LINE: message".
+    std::vector<std::string> TakePageErrors() { return scriptPage_.TakeErrors(); }
     std::size_t Current() const { return current_; }
     void Select(std::size_t tab) { current_ = tab; }
 
@@ -64,11 +73,12 @@ public:
     // The dialog's buttons, as the host's. OK commits every editor and closes the dialog; the pages shown
     // afterwards belong to fresh editors, as when the person opens the dialog again, so that a later
     // Cancel returns to what OK committed. Cancel cancels every editor and shows the restored values;
-    // Reset takes the current editor to the administrator values and shows them. OK answers the writes that
-    // its commits left out because the administrator locked their keys.
+    // Reset takes the current editor to the administrator values and shows them. The script-driven page
+    // applies and stores each change at once: the buttons leave it as it is, and Reset answers false on
+    // its tab. OK answers the writes that its commits left out because the administrator locked their keys.
     std::vector<zelbench::RefusedWrite> Ok();
     void Cancel();
-    void ResetCurrent();
+    bool ResetCurrent();
 
 private:
     struct Numbered {
@@ -80,9 +90,12 @@ private:
     // options dialog creates: built under a fresh options frame and refreshed. One that builds no page
     // gets no tab; WithoutPage names it.
     void OpenEditors();
-    // Releases every editor and destroys the frames of their pages.
+    // Releases every editor and destroys the frames of their pages; the tabs go with them.
     void CloseEditors();
+    // The script-driven page's tab, after the editors' ones, when the page is there.
+    void AddScriptPageTab();
 
+    ScriptPage scriptPage_;
     std::vector<Tab> tabs_;
     std::vector<std::string> withoutPage_;
     std::size_t current_ = 0;

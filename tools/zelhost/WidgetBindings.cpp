@@ -7,6 +7,7 @@
 #include "ZELDlgSpinner.h"
 #include "ZELDlgToggleButton.h"
 #include "ZELImmTypeChooseFrame.h"
+#include "ZELVidCtlLineEditor.h"
 #include "zelbench/WidgetIdentity.h"
 
 namespace zelhost::widgets {
@@ -200,12 +201,15 @@ Value HostFind(Call& call) {
 
 Value Render(Call& call) {
     if (call.Arg(0).type == Value::Type::Undefined) return Value::Of(zelbench::Render());
-    return Value::Of(
-        zelbench::Render(LiveWidget(call, call.HandleOf(0, {kWidget, kTypeChooser}, "the widget"))));
+    return Value::Of(zelbench::Render(WidgetArgument(call, 0, "the widget")));
 }
 
 const zelscript::Handle& SelfHandle(const Call& call) {
-    return call.Self({kWidget, kTypeChooser});
+    return call.Self({kWidget, kTypeChooser, kLineEditor});
+}
+
+ZELDialog* WidgetArgument(const Call& call, std::size_t index, const char* what) {
+    return LiveWidget(call, call.HandleOf(index, {kWidget, kTypeChooser, kLineEditor}, what));
 }
 
 Value WidgetValue(BindingState& state, ZELDialog* widget) {
@@ -213,8 +217,10 @@ Value WidgetValue(BindingState& state, ZELDialog* widget) {
     const unsigned long serial = zelbench::WidgetSerial(widget);
     if (serial == 0) return Value::Null();
     state.widgets[serial] = WidgetEntry{widget, zelbench::Describe(widget)};
-    const bool chooser = dynamic_cast<const ZELImmTypeChooseFrame*>(widget) != nullptr;
-    return Value::Of(zelscript::Handle{chooser ? kTypeChooser : kWidget, serial, {}});
+    const char* className = kWidget;
+    if (dynamic_cast<const ZELImmTypeChooseFrame*>(widget)) className = kTypeChooser;
+    if (dynamic_cast<const ZELVidCtlLineEditor*>(widget)) className = kLineEditor;
+    return Value::Of(zelscript::Handle{className, serial, {}});
 }
 
 ZELDialog* LiveWidget(const Call& call, const zelscript::Handle& handle) {

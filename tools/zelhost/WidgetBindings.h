@@ -3,6 +3,7 @@
 // through the dialog bench (the one action path that the interactive dialog uses too). HostObject.cpp
 // names them.
 #include "BindingState.h"
+#include "PageBindings.h"
 
 #include "zelbench/Dialog.h"
 
@@ -14,6 +15,8 @@ using zelscript::Value;
 constexpr const char* kWidget = "Widget";
 // The type chooser's objects: a widget's members, with the chosen type as its "type" and chooseType.
 constexpr const char* kTypeChooser = "TypeChooser";
+// The styled-UI toolkit's line editor: a widget's members and finishEditing.
+constexpr const char* kLineEditor = "LineEditor";
 
 // The handle that this is: any widget's.
 const zelscript::Handle& SelfHandle(const Call& call);
@@ -22,8 +25,11 @@ const zelscript::Handle& SelfHandle(const Call& call);
 Value WidgetValue(BindingState& state, ZELDialog* widget);
 // The live widget behind a widget handle; an Error naming it once it has been destroyed.
 ZELDialog* LiveWidget(const Call& call, const zelscript::Handle& handle);
+// The live widget that the argument is; a TypeError for anything but a widget.
+ZELDialog* WidgetArgument(const Call& call, std::size_t index, const char* what);
 
 // A person's action through the dialog bench; what a person could not do becomes an Error.
+// An error that a page handler raised meanwhile is the script's too.
 template <class Action> Value Act(const Call& call, Action action) {
     ZELDialog* widget = LiveWidget(call, SelfHandle(call));
     try {
@@ -31,6 +37,7 @@ template <class Action> Value Act(const Call& call, Action action) {
     } catch (const zelbench::ActionError& refused) {
         call.Error(refused.what());
     }
+    RaisePageErrors(call);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "HostObject.h"
 #include "Interruption.h"
+#include "ScriptFile.h"
 
 #include "ESWorld.h"
 #include "zelbench/Script.h"
@@ -14,12 +15,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 namespace zelhost {
 
@@ -46,24 +44,6 @@ public:
 private:
     std::string path_;
 };
-
-bool ReadScript(const std::string& path, std::string& source, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    // A folder opens as a file does and then reads as nothing.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = "cannot read the script " + path + ": it is a folder";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    source = text.str();
-    return true;
-}
 
 // The time limit of --timeout in seconds, 0 without one; false when the value is no number of seconds.
 bool TimeLimit(const Arguments& arguments, double& seconds, std::string& error) {

@@ -472,17 +472,10 @@ void ZELHXNIdentificationOptionsDlg::OnAddAttribute(ZELCommand*, ZELNotification
     if (!pAddAttributeDialog) {
         pAddAttributeDialog = new ZELPLMDlgAddAttribute(this, name);
         pAddAttributeDialog->Build();
-        const auto hide = (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::HideAttributeDialog;
-        AddAnalyseNotificationCB(pAddAttributeDialog, pAddAttributeDialog->GetDiaOKNotification(),
-                                 (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnAttributeDialogOK,
-                                 nullptr);
-        AddAnalyseNotificationCB(pAddAttributeDialog, pAddAttributeDialog->GetDiaApplyNotification(),
-                                 (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::AppendChosenAttribute,
-                                 nullptr);
-        AddAnalyseNotificationCB(pAddAttributeDialog, pAddAttributeDialog->GetDiaCloseNotification(), hide,
-                                 nullptr);
-        AddAnalyseNotificationCB(pAddAttributeDialog, pAddAttributeDialog->GetWindCloseNotification(), hide,
-                                 nullptr);
+        pAddAttributeDialog->AttachHandlers(
+            this, (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnAttributeDialogOK,
+            (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::AppendChosenAttribute,
+            (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::HideAttributeDialog);
     }
     pAddAttributeDialog->SetVisibility(ZELDlgShow);
 }

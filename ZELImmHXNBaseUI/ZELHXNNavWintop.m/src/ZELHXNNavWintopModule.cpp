@@ -1,5 +1,6 @@
 // The library's module: its registration table, the module object a static initialiser builds over it,
 // and the marker that makes the library one of the host's internal modules.
+#include "BelvastCtlTweakerEditorWithButtonSYPIntro.h"
 #include "TIEZELIHXNIdentificationEditorFactoryZELHXNIdentificationEditorFactory.h"
 #include "TIEZELIHXNMainEditorFactoryZELHXNMainEditorFactory.h"
 #include "TIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory.h"
@@ -29,6 +30,15 @@ ZELOMModule* ImplementationEntry() {
     return ModuleObject();
 }
 
+// A registration entry recording function under name, for the host to call by that name.
+template <const char* name, ZELFillDictionary::CreationFunction function>
+ZELOMModule* CreationFunctionEntry() {
+    ZELFillDictionary::AddCreationFunction(name, function);
+    return ModuleObject();
+}
+
+constexpr char kStyledControlBuilder[] = "BelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder";
+
 // The first slot stays empty.
 const ZELOMRegistrationEntry registrationTable[] = {
     nullptr,
@@ -45,6 +55,8 @@ const ZELOMRegistrationEntry registrationTable[] = {
     ImplementationEntry<ZELHXNSaveEditor, ZELIUserSettings, CreateTIEZELIUserSettingsZELHXNSaveEditor>,
     ImplementationEntry<ZELHXNSaveEditorFactory, ZELIHXNSaveEditorFactory,
                         CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory>,
+    CreationFunctionEntry<kStyledControlBuilder,
+                          fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder>,
 };
 
 ZELOMModule moduleObject(ZELOMModuleInfo{std::begin(registrationTable), std::end(registrationTable)});

@@ -68,6 +68,14 @@ void ZELPLMDlgAddAttribute::Build() {
     TakeSelectedAttribute();
 }
 
+void ZELPLMDlgAddAttribute::AttachHandlers(ZELCommand* receiver, ZELCommandMethod ok, ZELCommandMethod apply,
+                                           ZELCommandMethod hide) {
+    receiver->AddAnalyseNotificationCB(this, GetDiaOKNotification(), ok, nullptr);
+    receiver->AddAnalyseNotificationCB(this, GetDiaApplyNotification(), apply, nullptr);
+    receiver->AddAnalyseNotificationCB(this, GetDiaCloseNotification(), hide, nullptr);
+    receiver->AddAnalyseNotificationCB(this, GetWindCloseNotification(), hide, nullptr);
+}
+
 void ZELPLMDlgAddAttribute::FillAttributes() {
     if (!pAttributeCombo) return;
     pAttributeCombo->ClearLine();

@@ -20,6 +20,11 @@ public:
     // Refills "cmbAtt" with the attributes of the chosen type, sorted.
     void FillAttributes();
 
+    // Attaches a caller's handlers, which receiver runs: ok to the OK notification, apply to the Apply
+    // notification, hide to the Close notification and to the window's close box.
+    void AttachHandlers(ZELCommand* receiver, ZELCommandMethod ok, ZELCommandMethod apply,
+                        ZELCommandMethod hide);
+
     void OnTypeModified(ZELCommand* sender, ZELNotification* notification, ZELCommandClientData data);
     void OnAttributeSelected(ZELCommand* sender, ZELNotification* notification, ZELCommandClientData data);
 

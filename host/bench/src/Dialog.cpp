@@ -11,6 +11,7 @@
 #include "ZELDlgSpinner.h"
 #include "ZELIUserSettings.h"
 #include "ZELImmTypeChooseFrame.h"
+#include "ZELVidCtlLineEditor.h"
 #include "dialog/DialogToolkit.h"
 #include "dialog/TextResources.h"
 #include "zelbench/Metadata.h"
@@ -138,6 +139,19 @@ void SetChecked(ZELDialog* widget, bool checked) {
 
 void Type(ZELDialog* widget, std::string_view text) {
     Require<ZELDlgEditor>("type", widget, "editor")->SetText(ZELUnicodeString(text), 1);
+}
+
+void Enter(ZELDialog* widget, std::string_view text) {
+    const unsigned long serial = Toolkit().SerialOf(widget);
+    Type(widget, text);
+    // The typing's notification may have destroyed the editor.
+    if (dynamic_cast<ZELVidCtlLineEditor*>(widget) && Toolkit().IsAlive(widget, serial))
+        FinishEditing(widget);
+}
+
+void FinishEditing(ZELDialog* lineEditor) {
+    auto* editor = Require<ZELVidCtlLineEditor>("finishEditing", lineEditor, "line editor");
+    editor->SendNotification(editor->GetEditingFinishedNotification());
 }
 
 void Spin(ZELDialog* widget, double value) {

@@ -7,6 +7,7 @@
 #include "ZELDlgSpinner.h"
 #include "ZELDlgToggleButton.h"
 #include "ZELImmTypeChooseFrame.h"
+#include "zelbench/Styled.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +46,7 @@ std::string State(const ZELDialog& widget) {
         state += " text=" + Quote(box->GetText().ConvertToUTF8());
     else if (auto* chooser = dynamic_cast<const ZELImmTypeChooseFrame*>(&widget))
         state += " type=" + Quote(chooser->GetTypeName().Str());
+    if (const std::string help = ShortHelp(&widget); !help.empty()) state += " help=" + Quote(help);
     if (widget.GetSensitivity() == ZELDlgInsensitive) state += " insensitive";
     if (widget.GetVisibility() == ZELDlgHide) state += " hidden";
     return state;

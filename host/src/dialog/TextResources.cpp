@@ -66,14 +66,18 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 } // namespace
 
-TextTable TextTable::Parse(const std::string& text, const std::string& fileName) {
-    TextTable table;
-    std::map<std::string, int> firstLine;
-    auto report = [&](int line, const std::string& problem) {
-        standin::base::Report(fileName, line, problem + "; line skipped");
-    };
+void ForEachTextLine(const std::string& text, const LineHandler& report, const LineHandler& each) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -83,39 +87,51 @@ TextTable TextTable::Parse(const std::string& text, const std::string& fileName)
         if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
-        if (!ZELUnicodeString::IsValidUTF8(trimmed)) {
+        if (ZELUnicodeString::IsValidUTF8(trimmed))
+            each(number, trimmed);
+        else
             report(number, "not valid UTF-8");
-            continue;
-        }
+    }
+}
+
+void ReportSkippedLine(const std::string& file, int line, const std::string& problem) {
+    base::Report(file, line, problem + "; line skipped");
+}
+
+TextTable TextTable::Parse(const std::string& text, const std::string& fileName) {
+    TextTable table;
+    std::map<std::string, int> firstLine;
+    auto report = [&](int line, const std::string& problem) { ReportSkippedLine(fileName, line, problem); };
+    ForEachTextLine(text, report, [&](int number, const std::string& trimmed) {
         const size_t equals = trimmed.find('=');
         if (equals == std::string::npos) {
             report(number, "expected \"Key = Text\"");
-            continue;
+            return;
         }
         const std::string key = Trim(trimmed.substr(0, equals));
         if (key.empty()) {
             report(number, "the key before \"=\" is empty");
-            continue;
+            return;
         }
         bool keyValid = true;
         for (char c : key)
             keyValid = keyValid && IsKeyChar(c);
         if (!keyValid) {
             report(number, "key \"" + key + "\" may hold only letters, digits, \"_\", \".\" and \"-\"");
-            continue;
+            return;
         }
         std::string value, problem;
         if (!Unescape(Trim(trimmed.substr(equals + 1)), value, problem)) {
             report(number, problem);
-            continue;
+            return;
         }
         if (auto seen = firstLine.find(key); seen != firstLine.end()) {
             report(number, "key \"" + key + "\" already defined at line " + std::to_string(seen->second));
-            continue;
+            return;
         }
         firstLine[key] = number;
         table.entries_[key] = ZELUnicodeString(value);
-    }
+    });
     return table;
 }
 
@@ -137,19 +153,31 @@ const TextTable* TextResources::Resource(const std::string& name) {
     return Load("resources", name, ".resource");
 }
 
+const styled::StyleSheet* TextResources::Style(const std::string& name) {
+    const std::string path = PathOf("styles", name);
+    if (path.empty()) return nullptr;
+    auto it = styles_.find(path);
+    if (it == styles_.end()) {
+        std::optional<styled::StyleSheet> sheet;
+        if (const std::optional<std::string> text = ReadText(path))
+            sheet = styled::StyleSheet::Parse(*text, path);
+        it = styles_.emplace(path, std::move(sheet)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+std::string TextResources::PathOf(const std::string& folder, const std::string& fileName) const {
+    return IsPlainName(fileName) ? Directory() + "/" + folder + "/" + fileName : std::string();
+}
+
 const TextTable* TextResources::Load(const std::string& folder, const std::string& name,
                                      const std::string& extension) {
-    if (!IsPlainName(name)) return nullptr;
-    const std::string path = Directory() + "/" + folder + "/" + name + extension;
+    const std::string path = PathOf(folder, name + extension);
+    if (path.empty()) return nullptr;
     auto it = files_.find(path);
     if (it == files_.end()) {
         std::optional<TextTable> table;
-        std::ifstream file(path, std::ios::binary);
-        if (file) {
-            std::ostringstream text;
-            text << file.rdbuf();
-            table = TextTable::Parse(text.str(), path);
-        }
+        if (const std::optional<std::string> text = ReadText(path)) table = TextTable::Parse(*text, path);
         it = files_.emplace(path, std::move(table)).first;
     }
     return it->second ? &*it->second : nullptr;
@@ -158,6 +186,7 @@ const TextTable* TextResources::Load(const std::string& folder, const std::strin
 void TextResources::SetDirectoryOverride(const std::string& directory) {
     override_ = directory;
     files_.clear();
+    styles_.clear();
 }
 
 void TextResources::SetShippedDirectory(const std::string& directory) {
@@ -175,6 +204,7 @@ std::string TextResources::Directory() const {
 void TextResources::Reset() {
     override_.clear();
     files_.clear();
+    styles_.clear();
 }
 
 } // namespace standin::dialog

@@ -56,6 +56,12 @@ bool Dictionary::Implements(const ZELMetaClass* meta, std::string_view interface
     return false;
 }
 
+ZELFillDictionary::CreationFunction Dictionary::FindCreationFunction(std::string_view name) const {
+    for (const Entry& entry : entries_)
+        if (entry.kind == Kind::CreationFunction && entry.name == name) return entry.creation;
+    return nullptr;
+}
+
 std::vector<ZELMetaClass*> Dictionary::ExtensionsOf(std::string_view component) const {
     std::vector<ZELMetaClass*> extensions;
     for (const Entry& entry : entries_) {

@@ -50,6 +50,8 @@ public:
                                                  std::string_view interfaceName) const;
     // Whether the class of meta or one of its bases implements the interface through a tied object.
     bool Implements(const ZELMetaClass* meta, std::string_view interfaceName) const;
+    // The function registered under that name, the first one when several are; null when none is.
+    ZELFillDictionary::CreationFunction FindCreationFunction(std::string_view name) const;
     // The registered extension classes of the component named, in registration order, each once.
     std::vector<ZELMetaClass*> ExtensionsOf(std::string_view component) const;
 

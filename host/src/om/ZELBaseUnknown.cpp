@@ -3,6 +3,7 @@
 #include "Dictionary.h"
 #include "Extensions.h"
 #include "ObjectModelerState.h"
+#include "WeakBlock.h"
 #include "ZELMetaClass.h"
 
 #include <atomic>
@@ -35,6 +36,7 @@ ZELBaseUnknown& ZELBaseUnknown::operator=(const ZELBaseUnknown&) {
 }
 
 ZELBaseUnknown::~ZELBaseUnknown() {
+    ForgetWeakReferences();
     delete extensions_;
     const int live = --liveObjects;
     assert(live >= 0);
@@ -73,8 +75,19 @@ unsigned long ZELBaseUnknown::Release() {
     // One Release too many would wrap the count round and never destroy the object, or destroy it twice.
     assert(refCount_ > 0);
     const unsigned long remaining = --refCount_;
-    if (remaining == 0) delete this;
+    if (remaining == 0) {
+        // Before the destructors run: a weak reference resolved meanwhile must not revive the object.
+        ForgetWeakReferences();
+        delete this;
+    }
     return remaining;
+}
+
+void ZELBaseUnknown::ForgetWeakReferences() {
+    if (!weak_) return;
+    weak_->object = nullptr;
+    if (--weak_->holders == 0) delete weak_;
+    weak_ = nullptr;
 }
 
 ZELBaseUnknown* ZELBaseUnknown::QueryItself(const char* interfaceName) {

@@ -3,6 +3,7 @@
 // show.
 #include "IdentPageHarness.h"
 
+#include "AddAttributeButtons.h"
 #include "TestProcess.h"
 #include "ZELDlgCombo.h"
 #include "ZELImmMetadataEnv.h"
@@ -14,7 +15,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace identpage {
 namespace {
@@ -120,21 +120,11 @@ TEST_F(AddAttributeTest, ATypeWithoutAttributesOrWithoutMetadataLeavesTheListEmp
 
 // The dialog's buttons and close box: OK and Apply append the chosen attribute, which the page then
 // stores as the person's edit of "fldShowAtts"; OK, Close and the close box hide the dialog.
-struct ButtonCase {
-    const char* name;
-    std::function<void(ZELDialog*)> press;
-    bool appends;
-    bool staysShown;
-};
-
-void PrintTo(const ButtonCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class ButtonTest : public AddAttributeTest, public ::testing::WithParamInterface<ButtonCase> {};
+class ButtonTest : public AddAttributeTest,
+                   public ::testing::WithParamInterface<zeltest::AddAttributeButton> {};
 
 TEST_P(ButtonTest, AppendsAndHidesAsItsButtonSays) {
-    const ButtonCase& c = GetParam();
+    const zeltest::AddAttributeButton& c = GetParam();
     zelbench::Type(Widget("fldShowAtts"), "Title");
     ZELDialog* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
@@ -151,11 +141,7 @@ TEST_P(ButtonTest, AppendsAndHidesAsItsButtonSays) {
     EXPECT_NE(zelbench::WidgetSerial(dialog), 0ul) << "hidden, never destroyed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest,
-                         ::testing::Values(ButtonCase{"OK", zelbench::PressOK, true, false},
-                                           ButtonCase{"Apply", zelbench::PressApply, true, true},
-                                           ButtonCase{"Close", zelbench::PressClose, false, false},
-                                           ButtonCase{"CloseBox", zelbench::CloseWindow, false, false}),
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest, ::testing::ValuesIn(zeltest::AddAttributeButtons()),
                          CaseName{});
 
 TEST_F(AddAttributeTest, ShowsTheSameDialogAgainWithItsLastChoice) {

@@ -46,7 +46,8 @@ std::set<std::string> FactoryClassMembers(const std::string& f) {
 }
 
 std::set<std::string> Contract() {
-    std::set<std::string> names{"ZELHXNNavWintop_get", "ZELHXNNavWintop_module", "ZELInternalModuleMarker"};
+    std::set<std::string> names{"ZELHXNNavWintop_get", "ZELHXNNavWintop_module", "ZELInternalModuleMarker",
+                                "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder()"};
     for (const char* f :
          {"ZELHXNIdentificationEditorFactory", "ZELHXNMainEditorFactory", "ZELHXNSaveEditorFactory"})
         names.merge(FactoryClassMembers(f));
@@ -77,8 +78,10 @@ TEST(ExportsTest, ExportsExactlyTheContract) {
 
 TEST(ExportsTest, KeepsTheEditorsAndTheModuleHidden) {
     const std::set<std::string> exported = DefinedSymbols(true);
-    for (const char* hidden : {"ZELHXNMainEditor::MetaObject()", "ZELHXNIdentificationEditor::MetaObject()",
-                               "ZELIHXNMainEditorFactory::MetaObject()", "vtable for ZELHXNMainEditor"})
+    for (const char* hidden :
+         {"ZELHXNMainEditor::MetaObject()", "ZELHXNIdentificationEditor::MetaObject()",
+          "ZELIHXNMainEditorFactory::MetaObject()", "vtable for ZELHXNMainEditor",
+          "BelvastCtlTweakerEditorWithButton::MetaObject()", "vtable for BelvastCtlTweakerEditorWithButton"})
         EXPECT_EQ(exported.count(hidden), 0u) << hidden;
     // The symbols are there, only not exported.
     EXPECT_EQ(DefinedSymbols(false).count("ZELHXNMainEditor::MetaObject()"), 1u);

@@ -23,7 +23,7 @@ struct Expected {
     std::string function;
 };
 
-// Every registration of the library, in order.
+// The ten entries of the registration table, in order: every registration of the library.
 // clang-format off
 const std::vector<Expected> kRegistrations{
     {Kind::Interface,      "ZELIHXNIdentificationEditorFactory", "{93DE9E93-8CB5-4A2B-9EF8-E7A5D19AF057}", {},                                              ""},
@@ -35,6 +35,7 @@ const std::vector<Expected> kRegistrations{
     {Kind::Implementation, "ZELHXNMainEditorFactory",            "ZELIHXNMainEditorFactory",               {"ZELEditorManager2", "ZELUserSettingsManager"}, "CreateTIEZELIHXNMainEditorFactoryZELHXNMainEditorFactory(ZELBaseUnknown*)"},
     {Kind::Implementation, "ZELHXNSaveEditor",                   "ZELIUserSettings",                       {},                                              "CreateTIEZELIUserSettingsZELHXNSaveEditor(ZELBaseUnknown*)"},
     {Kind::Implementation, "ZELHXNSaveEditorFactory",            "ZELIHXNSaveEditorFactory",               kAllManagers,                                    "CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory(ZELBaseUnknown*)"},
+    {Kind::CreationFunction, "BelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder", "",                      {},                                              "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder()"},
 };
 // clang-format on
 

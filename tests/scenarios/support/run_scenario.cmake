@@ -1,9 +1,11 @@
 # Runs one scenario script with zelhost run, as a person would from the shell:
-#   cmake -DZELHOST=... -DSCRIPT=... -DSUPPORT=... -DWORK=... [-DEXPECT_EXIT=N] [-DEXPECT_STDERR=REGEX]
-#         [-DSETTINGS=PATH] -P run_scenario.cmake
+#   cmake -DZELHOST=... -DSCRIPT=... -DSUPPORT=... -DWORK=... [-DPAGE=FILE] [-DEXPECT_EXIT=N]
+#         [-DEXPECT_STDERR=REGEX] [-DSETTINGS=PATH] -P run_scenario.cmake
 # The script gets the support functions appended, where their declarations are hoisted and leave the
-# script's own line numbers as they are. The scenario passes when zelhost exits with EXPECT_EXIT (0 unless
-# given) and, when EXPECT_STDERR is given, its standard error matches it.
+# script's own line numbers as they are. With PAGE, the page script runs first, as zelhost run runs it, and
+# the scenario's checks follow it (their line numbers then count on from the page's last line). The
+# scenario passes when zelhost exits with EXPECT_EXIT (0 unless given) and, when EXPECT_STDERR is given,
+# its standard error matches it.
 foreach(required ZELHOST SCRIPT SUPPORT WORK)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "run_scenario.cmake needs -D${required}=...")
@@ -14,6 +16,10 @@ if(NOT DEFINED EXPECT_EXIT)
 endif()
 
 file(READ "${SCRIPT}" script)
+if(DEFINED PAGE)
+    file(READ "${PAGE}" page)
+    set(script "${page}\n${script}")
+endif()
 file(READ "${SUPPORT}" support)
 get_filename_component(name "${SCRIPT}" NAME)
 file(MAKE_DIRECTORY "${WORK}")

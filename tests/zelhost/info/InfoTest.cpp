@@ -42,6 +42,8 @@ TEST(InfoTest, ListsTheRegistrationsInOrder) {
         "class ZELHXNSaveEditorFactory implements ZELIHXNSaveEditorFactory through "
         "CreateTIEZELIHXNSaveEditorFactoryZELHXNSaveEditorFactory(ZELBaseUnknown*), " +
             all,
+        "creation function BelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder = "
+        "fctCreateBelvastCtlTweakerEditorWithButtonSYPMetaClassBuilder()",
     };
     ASSERT_GE(lines.size(), expected.size()) << info.out;
     for (size_t i = 0; i < expected.size(); ++i)

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the build with DESTDIR and a PREFIX into a work folder, then runs the installed zelhost from PATH:
 # it loads the installed plug-in and reads the installed resources (a title changed there shows on the
-# page), and the manual page is there. Moved to another folder, the tree still works.
+# page) and the installed script-driven page, whose styled control has the installed style's children; the
+# manual page is there. Moved to another folder, the tree still works.
 #   install_test.sh CMAKE BUILD_DIR WORK
 set -u
 cmake=$1
@@ -18,7 +19,9 @@ DESTDIR="$work/stage" "$cmake" --install "$build" --prefix "$prefix" >"$work/ins
     fail "cmake --install failed: $(cat "$work/install.log")"
 installed=$work/stage$prefix
 for file in bin/zelhost lib/zelhost/libZELHost.so lib/zelhost/libZELHXNNavWintop.so share/man/man1/zelhost.1 \
-    share/zelhost/catalogs share/zelhost/resources/ZELHXNMainOpenOptionsDlg.resource; do
+    share/zelhost/catalogs share/zelhost/resources/ZELHXNMainOpenOptionsDlg.resource \
+    share/zelhost/styles/BelvastCtlTweakerEditorWithButton.ZELSYPStyle \
+    share/zelhost/examples/navigation_preferences.js; do
     [ -e "$installed/$file" ] || fail "make install left out $file"
 done
 grep -q '^\.TH ZELHOST 1' "$installed/share/man/man1/zelhost.1" || fail "the manual page is no manual page"
@@ -26,6 +29,7 @@ grep -q '^\.TH ZELHOST 1' "$installed/share/man/man1/zelhost.1" || fail "the man
 # A title of the installed resources changed, so that the page shows which resources were read.
 sed -i 's/^JR4HXNNOpenSettingDlg.Title = .*/JR4HXNNOpenSettingDlg.Title = Installed open page/' \
     "$installed/share/zelhost/resources/ZELHXNMainOpenOptionsDlg.resource"
+sed -i 's/"Navigation preferences"/"Installed preferences"/' "$installed/share/zelhost/examples/navigation_preferences.js"
 mv "$installed" "$work/moved"
 
 # Runs the zelhost found on PATH in the tree at $1 and checks what it loaded and read.
@@ -39,9 +43,12 @@ check_tree() {
     [ "$(head -n 1 <<<"$out")" = "library $tree/lib/zelhost/libZELHXNNavWintop.so, internal module" ] ||
         fail "the installed zelhost did not load the installed plug-in: $(head -n 1 <<<"$out")"
     out=$(env -u ZEL_RESOURCE_DIR PATH="$tree/bin:$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
-        XDG_STATE_HOME="$work/state" zelhost --settings "$work/settings.db" <<<"quit") ||
-        fail "the installed dialog failed in $tree: $out"
+        XDG_STATE_HOME="$work/state" zelhost --settings "$work/settings.db" \
+        <<<$'tab NavigationPreferencesPage\nquit') || fail "the installed dialog failed in $tree: $out"
     grep -qF "Installed open page" <<<"$out" || fail "the installed zelhost did not read the installed resources: $out"
+    grep -qF "Installed preferences (NavigationPreferencesPage)" <<<"$out" ||
+        fail "the installed zelhost did not run the installed script-driven page: $out"
+    grep -qF "AttributesEditor" <<<"$out" || fail "the installed style laid out no line editor: $out"
 }
 check_tree "$work/moved"
 echo "install: ok"

@@ -3,6 +3,7 @@
 // serves until SIGINT or SIGTERM; then what was not confirmed with OK is cancelled and the store closed.
 #include "Command.h"
 #include "DialogQueue.h"
+#include "InstallLayout.h"
 #include "OptionsDialog.h"
 #include "WebDialog.h"
 #include "WebServer.h"
@@ -119,7 +120,10 @@ int Serve(const Options& options, const Arguments& args) {
     }
     int status = kExitOk;
     {
-        OptionsDialog dialog;
+        OptionsDialog dialog(options.libraryPath, ScriptPagePath());
+        if (!dialog.ScriptPageProblem().empty())
+            std::cerr << "zelhost serve: no tab for the script-driven page: " << dialog.ScriptPageProblem()
+                      << "\n";
         if (dialog.Tabs().empty()) {
             status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {

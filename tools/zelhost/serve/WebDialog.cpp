@@ -82,7 +82,9 @@ DialogReply WebDialog::Handle(const DialogRequest& request) {
             dirty_ = false;
         } else if (operation == "reset") {
             if (request.body.contains("tab")) SelectTab(request.body);
-            dialog_.ResetCurrent();
+            if (!dialog_.ResetCurrent())
+                return StateReply(409,
+                                  "this page stores each change at once and has no administrator values");
             dirty_ = true;
         } else if (operation == "tab") {
             SelectTab(request.body);
@@ -114,7 +116,7 @@ void WebDialog::Act(const json& body) {
     } else if (action == "setChecked") {
         zelbench::SetChecked(widget, Argument<bool>(body, "value"));
     } else if (action == "type") {
-        zelbench::Type(widget, Argument<std::string>(body, "value"));
+        zelbench::Enter(widget, Argument<std::string>(body, "value"));
     } else if (action == "spin") {
         zelbench::Spin(widget, Argument<double>(body, "value"));
     } else if (action == "select") {
@@ -135,6 +137,8 @@ void WebDialog::Act(const json& body) {
         throw BadRequest("no action " + action);
     }
     dirty_ = true;
+    const std::vector<std::string> errors = dialog_.TakePageErrors();
+    if (!errors.empty()) throw std::runtime_error("the page's handler failed: " + errors.front());
 }
 
 void WebDialog::SelectTab(const json& body) {
@@ -173,8 +177,8 @@ json WebDialog::State() const {
     json tabs = json::array();
     for (std::size_t i = 0; i < dialog_.Tabs().size(); ++i) {
         const ZELDialog* page = dialog_.Page(i);
-        json tab = {{"editor", dialog_.Tabs()[i].editorName},
-                    {"title", page ? page->GetTitle().ConvertToUTF8() : dialog_.Tabs()[i].editorName},
+        json tab = {{"editor", dialog_.Tabs()[i].name},
+                    {"title", page ? page->GetTitle().ConvertToUTF8() : dialog_.Tabs()[i].name},
                     {"page", nullptr}};
         if (page && i == dialog_.Current()) tab["page"] = WidgetTree(*page);
         tabs.push_back(std::move(tab));

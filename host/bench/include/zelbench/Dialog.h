@@ -34,6 +34,12 @@ ZEL_EXPORT void Click(ZELDialog* widget);
 ZEL_EXPORT void SetChecked(ZELDialog* widget, bool checked);
 // Editor: replaces the text and notifies.
 ZEL_EXPORT void Type(ZELDialog* widget, std::string_view text);
+// Editor: what a person does at a front end, typing the text and confirming it (Enter, or leaving the
+// field): Type, and for a line editor then FinishEditing.
+ZEL_EXPORT void Enter(ZELDialog* widget, std::string_view text);
+// Line editor (ZELVidCtlLineEditor): ends the edit as the person does with Enter or by leaving the field,
+// whether or not the text changed; sends its editing-finished notification.
+ZEL_EXPORT void FinishEditing(ZELDialog* lineEditor);
 // Spinner: a value inside its range (any value before SetRange); notifies.
 ZEL_EXPORT void Spin(ZELDialog* widget, double value);
 // Combo (one index) or selector list: the selection becomes exactly these lines; notifies.
