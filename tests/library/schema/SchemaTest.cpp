@@ -1,7 +1,8 @@
 // The shipped schema of the settings keys against what the library does: every page of the options dialog
 // opened, each of its widgets (and of the windows it opens) changed by a person's actions until none is left
-// that a person can reach, OK, Cancel and Reset pressed, in a user's and in an administrator's session; then
-// every script function called with the values its pages send. Each key that was read, written, asked about
+// that a person can reach, OK, Cancel and Reset pressed, and every styled control laid out and changed the
+// same way, in a user's and in an administrator's session; then every script function called with the
+// values its pages send. Each key that was read, written, asked about
 // or locked must be declared, and each declared key must have been used.
 #include "HostTest.h"
 #include "SettingsSchema.h"
@@ -11,11 +12,13 @@
 #include "ZELDlgLineList.h"
 #include "ZELDlgSpinner.h"
 #include "ZELIUserSettings.h"
+#include "ZELVidCtl.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Script.h"
 #include "zelbench/Settings.h"
+#include "zelbench/Styled.h"
 
 #include <gmock/gmock.h>
 
@@ -53,8 +56,8 @@ bool Act(ZELDialog* widget, Pass& pass) {
         zelbench::Click(widget);
     } else if (kind == "CheckButton" || kind == "RadioButton" || kind == "Lock") {
         zelbench::Click(widget);
-    } else if (kind == "Editor") {
-        zelbench::Type(widget, "Title;Mass");
+    } else if (kind == "Editor" || kind == "ZELVidCtlLineEditor") {
+        zelbench::Enter(widget, "Title;Mass");
     } else if (kind == "Spinner") {
         auto* spinner = static_cast<ZELDlgSpinner*>(widget);
         zelbench::Spin(widget, spinner->GetCurrentValue() == spinner->GetMaximum() ? spinner->GetMinimum()
@@ -106,8 +109,23 @@ protected:
         zelbench::RecordKeyUses(true);
     }
 
-    // Every page, each widget acted on in passes until a round of passes (Pass::Round) reaches nothing new;
-    // then OK, Cancel and Reset.
+    // Every window's widgets acted on in passes until a round of passes (Pass::Round) reaches nothing new.
+    static void ActUntilNothingNew(const std::string& owner, Reached& reached) {
+        std::size_t before = 0;
+        Pass pass{0, 1, 1};
+        for (int number = 0, quiet = 0; quiet <= pass.Round(); ++number) {
+            pass = Pass{number, std::max(pass.listsMet, 1), std::max(pass.buttonsMet, 1)};
+            for (ZELDialog* window : zelbench::TopLevelWindows())
+                ActOnTree(window, owner, pass, reached);
+            std::size_t taken = 0;
+            for (const auto& entry : reached)
+                taken += entry.second;
+            quiet = taken == before ? quiet + 1 : 0;
+            before = taken;
+        }
+    }
+
+    // Every page, every widget changed; then OK, Cancel and Reset.
     void ChangeEveryPage(Reached& reached) {
         for (const std::string& editorClass : zelbench::EditorClasses()) {
             SCOPED_TRACE(editorClass);
@@ -115,24 +133,33 @@ protected:
             ASSERT_NE(editor, nullptr);
             zelbench::BuildOptionsPage(*editor);
             editor->RefreshEditor();
-            std::size_t before = 0;
-            Pass pass{0, 1, 1};
-            for (int number = 0, quiet = 0; quiet <= pass.Round(); ++number) {
-                pass = Pass{number, std::max(pass.listsMet, 1), std::max(pass.buttonsMet, 1)};
-                for (ZELDialog* window : zelbench::TopLevelWindows())
-                    ActOnTree(window, editorClass, pass, reached);
-                std::size_t taken = 0;
-                for (const auto& entry : reached)
-                    taken += entry.second;
-                quiet = taken == before ? quiet + 1 : 0;
-                before = taken;
-            }
+            ActUntilNothingNew(editorClass, reached);
             editor->CommitEditor();
             editor->CancelEditor();
             editor->ResetEditorToAdminValues();
             editor->RefreshEditor();
             editor->CommitEditor();
             editor->Release();
+            zelbench::ResetDialog();
+        }
+    }
+
+    // Every styled control whose meta-class builder the library registers, laid out in a window of its own,
+    // its editor text filled as the toolkit fills it, and every widget of it changed.
+    void ChangeEveryStyledControl(Reached& reached) {
+        constexpr std::string_view kBuilder = "SYPMetaClassBuilder";
+        for (const zelbench::Registration& registration : zelbench::Registrations()) {
+            if (registration.kind != zelbench::Registration::Kind::CreationFunction ||
+                !registration.name.ends_with(kBuilder))
+                continue;
+            const std::string className =
+                registration.name.substr(0, registration.name.size() - kBuilder.size());
+            SCOPED_TRACE(className);
+            ZELVidCtl* control = zelbench::CreateStyledControl(className);
+            ASSERT_NE(control, nullptr);
+            zelbench::InitializeStyledControl(control);
+            ActUntilNothingNew(className, reached);
+            control->Release();
             zelbench::ResetDialog();
         }
     }
@@ -165,6 +192,7 @@ TEST_F(SchemaTest, DeclaresEveryKeyUsedAndUsesEveryKeyDeclared) {
     for (const bool adminMode : {false, true}) {
         Open(adminMode);
         ChangeEveryPage(reached);
+        ChangeEveryStyledControl(reached);
     }
     Open(false);
     CallEveryScriptFunction();
