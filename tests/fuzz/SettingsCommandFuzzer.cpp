@@ -36,6 +36,9 @@ struct Outcome {
 };
 
 Outcome Settings(bool adminMode, const std::vector<std::string>& args, bool force = false) {
+    // zelhost's main checks the operands before it runs a command.
+    if (!zelhost::CheckOperands(settings->name, settings->operands, args).empty())
+        return {zelhost::kExitUsage, ""};
     zelhost::Options options;
     options.settingsPath = stores->User();
     options.adminPath = stores->Admin();
