@@ -39,7 +39,8 @@ namespace {
 std::string Shipped(const char* folderOfData, const std::string& sourceFile) {
     const fs::path folder = ProgramFolder();
     const fs::path installed =
-        (folder / ".." / ZEL_INSTALL_DATA_DIR / folderOfData / fs::path(sourceFile).filename()).lexically_normal();
+        (folder / ".." / ZEL_INSTALL_DATA_DIR / folderOfData / fs::path(sourceFile).filename())
+            .lexically_normal();
     if (!folder.empty() && !Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed)) return installed;
     return sourceFile;
 }
