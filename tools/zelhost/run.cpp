@@ -11,6 +11,7 @@
 #include "zelbench/Script.h"
 #include "zelbench/Settings.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>

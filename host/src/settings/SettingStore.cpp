@@ -361,6 +361,31 @@ std::vector<Change> SettingStore::SaveKeys(Table table, const std::string& repos
     return changes;
 }
 
+void SettingStore::Replace(const std::map<std::string, zelrecords::RepositoryContents>& repositories,
+                           bool withLocks) {
+    Write("loading", [&](Statements& statements) {
+        TableStatements& rows = statements.setting;
+        for (const auto& [repository, contents] : repositories) {
+            std::vector<std::string> gone;
+            for (rows.load.Start().Bind(repository); rows.load.Next();)
+                if (!contents.values.count(rows.load.Text(0))) gone.push_back(rows.load.Text(0));
+            for (const std::string& key : gone)
+                rows.remove.Start().Bind(repository).Bind(key).Run();
+            for (const auto& [key, value] : contents.values)
+                rows.upsert.Start().Bind(repository).Bind(key).BindValue(value).Run();
+            if (!withLocks) continue;
+            std::vector<std::string> unlocked;
+            for (statements.locks.Start().Bind(repository); statements.locks.Next();)
+                if (!contents.locks.count(statements.locks.Text(0)))
+                    unlocked.push_back(statements.locks.Text(0));
+            for (const std::string& key : unlocked)
+                statements.unlock.Start().Bind(repository).Bind(key).Run();
+            for (const std::string& key : contents.locks)
+                statements.lock.Start().Bind(repository).Bind(key).Run();
+        }
+    });
+}
+
 SettingValue SettingStore::Lock(const std::string& repository, const std::string& key,
                                 const SettingValue& valueIfNone) {
     Write("locking", [&](Statements& statements) {

@@ -46,7 +46,7 @@ protected:
     void TheyStore(const std::string& key, const std::string& value) {
         const auto other =
             settingstest::RunZelhost(folder_, {"--settings", UserPath(), "--admin", AdminPath(), "settings",
-                                               "set", kRepo, key, value});
+                                               "set", "--force", kRepo, key, value});
         ASSERT_EQ(other.exitCode, 0) << other.err;
     }
 };

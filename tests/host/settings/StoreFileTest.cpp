@@ -82,8 +82,8 @@ TEST_F(StoreFileTest, TwoProcessesSavingDifferentKeysKeepEachOthersChanges) {
     ASSERT_TRUE(repo.Set("Gone", 1));
     ASSERT_TRUE(repo.Save());
 
-    const auto other =
-        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Theirs", "7"});
+    const auto other = RunZelhost(
+        folder_, {"--settings", UserPath(), "settings", "set", "--force", "Shared", "Theirs", "7"});
     ASSERT_EQ(other.exitCode, 0) << other.err;
 
     ASSERT_TRUE(repo.Set("Mine", 5));
@@ -95,7 +95,7 @@ TEST_F(StoreFileTest, TwoProcessesSavingDifferentKeysKeepEachOthersChanges) {
 
     // The other way round: the other process saves a new key while this one holds "Mine" loaded.
     const auto again =
-        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Mine", "6"});
+        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "--force", "Shared", "Mine", "6"});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     ASSERT_TRUE(repo.Set("Later", 1));
     ASSERT_TRUE(repo.Save());
@@ -217,8 +217,8 @@ TEST_P(BadStoreTest, IsRefusedByNameAndLeftByteForByte) {
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         EXPECT_FALSE(fs::exists(badPath + suffix)) << suffix;
 
-    const auto shell =
-        RunZelhost(folder_, {"--settings", user, "--admin", admin, "settings", "set", "R", "K", "1"});
+    const auto shell = RunZelhost(
+        folder_, {"--settings", user, "--admin", admin, "settings", "set", "--force", "R", "K", "1"});
     EXPECT_EQ(shell.exitCode, 2);
     EXPECT_NE(shell.err.find(badPath), std::string::npos) << shell.err;
     EXPECT_EQ(ReadFile(badPath), bytes);
