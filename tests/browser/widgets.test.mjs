@@ -168,7 +168,7 @@ test('OK keeps the change, Cancel drops it, Reset shows the administrator value'
     const store = join(folder, 'settings.db');
     const admin = join(folder, 'admin.db');
     const set = await zelhost(['--settings', store, '--admin', admin, '--admin-mode', 'settings', 'set',
-                               'ZelhostGallery', 'Checked', '1']);
+                               '--force', 'ZelhostGallery', 'Checked', '1']);
     assert.equal(set.code, 0, set.err);
     const {dialog} = await openGallery(t, {options: ['--admin', admin], store});
     const check = dialog.control('GalleryChkBtn');

@@ -2,12 +2,13 @@
 // real stores where the administrator set values and locked a key. Whatever the command, it answers an exit
 // code of the contract, and:
 // - a user session never changes the administrator store;
-// - a set or an unset that answers success left in the store what it was told;
+// - a set or an unset that answers success left in the store what it was told (for a key that the schema
+//   knows as a string, the text of an integer literal);
 // - a listing prints one line for each key or repository, whatever their names and values hold.
 //
 // Input: byte 0, bits 0-2 the subcommand (list, get, set, unset, lock, unlock, reset; 7: the first argument
-// instead) and bit 3 --admin-mode; the rest the arguments, separated by NUL bytes.
-#include "Command.h"
+// instead), bit 3 --admin-mode and bit 4 --force; the rest the arguments, separated by NUL bytes.
+#include "CommandLine.h"
 #include "FuzzStores.h"
 #include "HostReset.h"
 #include "zelbench/Settings.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,27 +28,34 @@ namespace {
 constexpr const char* kSubcommands[] = {"list", "get", "set", "unset", "lock", "unlock", "reset"};
 
 zelfuzz::FuzzStores* stores = nullptr;
-const zelhost::Command* settings = nullptr;
 
 struct Outcome {
     int exitCode;
     std::string out;
 };
 
-Outcome Settings(bool adminMode, const std::vector<std::string>& args) {
-    // The command line refuses missing operands, with a usage error, before the command runs.
-    if (!zelhost::CheckOperands("settings", settings->operands, args).empty())
-        return {zelhost::kExitUsage, ""};
-    zelhost::Options options;
-    options.settingsPath = stores->User();
-    options.adminPath = stores->Admin();
-    options.adminMode = adminMode;
+// zelhost --settings USER --admin ADMIN [--admin-mode] settings -- ARGS: the arguments are the command's
+// names and values, never options, which could point the command at any file.
+Outcome Settings(bool adminMode, const std::vector<std::string>& args, bool force = false) {
+    std::vector<std::string> words{"zelhost", "--settings", stores->User(), "--admin", stores->Admin()};
+    if (adminMode) words.emplace_back("--admin-mode");
+    words.emplace_back("settings");
+    if (force) words.emplace_back("--force");
+    words.emplace_back("--");
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<const char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(word.c_str());
     std::ostringstream out, err;
+    std::istringstream in; // settings load - reads nothing
+    std::streambuf* const standardIn = std::cin.rdbuf(in.rdbuf());
     std::streambuf* const standardOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* const standardErr = std::cerr.rdbuf(err.rdbuf());
-    const int exitCode = settings->run(options, zelhost::Arguments{args, {}});
+    const int exitCode =
+        zelhost::RunCommandLine(static_cast<int>(argv.size()), argv.data(), zelhost::Options{});
     std::cout.rdbuf(standardOut);
     std::cerr.rdbuf(standardErr);
+    std::cin.rdbuf(standardIn);
     return {exitCode, out.str()};
 }
 
@@ -69,12 +78,10 @@ void Check(bool holds) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     stores = new zelfuzz::FuzzStores;
-    settings = zelhost::FindCommand("settings");
-    Check(settings != nullptr);
-    Check(Settings(false, {"set", "R", "Own", "1"}).exitCode == 0);
-    Check(Settings(true, {"set", "R", "Locked", "7"}).exitCode == 0);
-    Check(Settings(true, {"lock", "R", "Locked"}).exitCode == 0);
-    Check(Settings(true, {"set", "Admin", "Text", "a = b"}).exitCode == 0);
+    Check(Settings(false, {"set", "R", "Own", "1"}, true).exitCode == 0);
+    Check(Settings(true, {"set", "R", "Locked", "7"}, true).exitCode == 0);
+    Check(Settings(true, {"lock", "R", "Locked"}, true).exitCode == 0);
+    Check(Settings(true, {"set", "Admin", "Text", "a = b"}, true).exitCode == 0);
     stores->Keep();
     return 0;
 }
@@ -98,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1) args.push_back(current);
 
     const std::string adminBefore = zeltest::ReadFile(stores->Admin());
-    const Outcome outcome = Settings(adminMode, args);
+    const Outcome outcome = Settings(adminMode, args, data[0] & 16);
     Check(outcome.exitCode >= 0 && outcome.exitCode <= 2);
     if (!adminMode) Check(zeltest::ReadFile(stores->Admin()) == adminBefore);
     if (outcome.exitCode != 0 || args.empty()) return 0;
@@ -106,8 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the store holds now, as the session of the command reads it.
     zelbench::ResetSettings();
     zelbench::OpenStores(stores->User(), stores->Admin(), adminMode);
-    if (args[0] == "set" && args.size() == 4)
-        Check(zelbench::Repository(args[1]).Saved(args[2]) == Stored(args[3]));
+    if (args[0] == "set" && args.size() == 4) {
+        // A key that the schema knows as a string keeps an integer literal as its text.
+        const zelbench::SettingValue saved = zelbench::Repository(args[1]).Saved(args[2]);
+        Check(saved == Stored(args[3]) || saved == zelbench::SettingValue{args[3]});
+    }
     if (args[0] == "unset" && args.size() == 3)
         Check(zelbench::Repository(args[1]).Saved(args[2]) == zelbench::SettingValue{});
     if (args[0] == "list") {

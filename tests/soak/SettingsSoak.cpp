@@ -21,7 +21,6 @@
 #include "zelbench/Settings.h"
 
 #include <signal.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -48,19 +47,6 @@ struct Counts {
     long readerFailures = 0;
     long readerTorn = 0;
 };
-
-std::string IntegrityOf(const std::string& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* check = nullptr;
-    std::string verdict = "unreadable";
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW)
-        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    sqlite3_finalize(check);
-    sqlite3_close(db);
-    return verdict;
-}
 
 // A reader of the administrator store of folder, as a user who may not write it, until Stop.
 class Reader {
@@ -110,9 +96,7 @@ Counts KillSaves(int kills, bool administrator, std::mt19937& random) {
     std::uniform_int_distribution<int> delayUs(0, 30000);
     std::map<std::string, int> last;
     for (int round = 0; round < kills; ++round) {
-        int next = 1;
-        for (const auto& [name, generation] : last)
-            next = std::max(next, generation + 1);
+        const int next = saveloop::NextGeneration(last);
         std::vector<std::string> args{store, std::to_string(next)};
         if (administrator) args.insert(args.begin(), "--admin");
         const zeltest::ProcessResult end =
@@ -132,7 +116,7 @@ Counts KillSaves(int kills, bool administrator, std::mt19937& random) {
             zelbench::ResetSettings();
             zelbench::OpenStores(administrator ? folder->File("other.db") : user,
                                  administrator ? admin : folder->File("other-admin.db"), false);
-            if (IntegrityOf(store) != "ok") ++counts.torn;
+            if (saveloop::IntegrityOf(store) != "ok") ++counts.torn;
             for (const std::string& name : saveloop::RepositoryNames()) {
                 const zelbench::Repository repository(name);
                 const int generation = saveloop::WholeGeneration([&](const std::string& key) {

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Help.h"
+
 #include <algorithm>
 #include <iostream>
 #include <sstream>
@@ -162,6 +164,30 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, st
             parsed.args.options[name] = value;
     }
     return true;
+}
+
+int RunCommandLine(int argc, const char* const* argv, const Options& defaults) {
+    CommandLine line;
+    line.options = defaults;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, line, error))
+        return UsageError(error, line.command ? line.command->name : "");
+    if (line.version) {
+        PrintVersion(std::cout);
+        return kExitOk;
+    }
+    if (line.help) {
+        if (line.command)
+            PrintCommandHelp(std::cout, *line.command);
+        else
+            PrintHelp(std::cout);
+        return kExitOk;
+    }
+    const Command* command = line.command ? line.command : FindCommand("dialog");
+    if (const std::string misuse = CheckOperands(command->name, command->operands, line.args.operands);
+        !misuse.empty())
+        return UsageError(misuse, command->name);
+    return command->run(line.options, line.args);
 }
 
 int UsageError(const std::string& message, const std::string& command) {

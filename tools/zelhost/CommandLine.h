@@ -24,4 +24,8 @@ const std::vector<OptionSpec>& CommonOptions();
 // misuse, with the message in error; parsed.command is then the command named so far, if any.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, std::string& error);
 
+// Parses argv and does what it asks: shows the version or help, or runs the command (the dialog when none
+// is named) on its operands, options taking their defaults from defaults. Answers the exit status.
+int RunCommandLine(int argc, const char* const* argv, const Options& defaults);
+
 } // namespace zelhost

@@ -33,12 +33,26 @@ std::string DefaultLibraryPath() {
     return folder / ZEL_PLUGIN_FILE;
 }
 
-std::string ScriptPagePath() {
+namespace {
+
+// A file that zelhost ships: installed in that folder of the installed data, else where the sources keep it.
+std::string Shipped(const char* folderOfData, const std::string& sourceFile) {
     const fs::path folder = ProgramFolder();
-    const fs::path page = fs::path(ZEL_SCRIPT_PAGE_FILE).filename();
-    const fs::path installed = (folder / ".." / ZEL_INSTALL_DATA_DIR / "examples" / page).lexically_normal();
+    const fs::path installed =
+        (folder / ".." / ZEL_INSTALL_DATA_DIR / folderOfData / fs::path(sourceFile).filename())
+            .lexically_normal();
     if (!folder.empty() && !Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed)) return installed;
-    return ZEL_SCRIPT_PAGE_FILE;
+    return sourceFile;
+}
+
+} // namespace
+
+std::string ScriptPagePath() {
+    return Shipped("examples", ZEL_SCRIPT_PAGE_FILE);
+}
+
+std::string SchemaPath() {
+    return Shipped("schema", ZEL_SCHEMA_FILE);
 }
 
 void UseInstalledResources() {

@@ -9,6 +9,8 @@ namespace zelhost {
 
 // The plug-in's default path.
 std::string DefaultLibraryPath();
+// The schema of the settings keys: installed beside the resources, else where the sources keep it.
+std::string SchemaPath();
 // When zelhost runs installed, its shipped resources are the installed ones.
 void UseInstalledResources();
 // The script-driven preference page that the options dialog shows.

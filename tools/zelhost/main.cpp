@@ -1,6 +1,5 @@
 // zelhost: runs the plug-in as the host does. Without a command, the interactive options dialog.
 #include "CommandLine.h"
-#include "Help.h"
 #include "InstallLayout.h"
 
 #include "zelbench/Diagnostics.h"
@@ -25,25 +24,7 @@ int main(int argc, char** argv) {
     signal(SIGXFSZ, SIG_IGN);
     zelbench::SetDiagnosticHandler(PrintDiagnostic);
     UseInstalledResources();
-    CommandLine line;
-    line.options.libraryPath = DefaultLibraryPath();
-    std::string error;
-    if (!ParseCommandLine(argc, argv, line, error))
-        return UsageError(error, line.command ? line.command->name : "");
-    if (line.version) {
-        PrintVersion(std::cout);
-        return kExitOk;
-    }
-    if (line.help) {
-        if (line.command)
-            PrintCommandHelp(std::cout, *line.command);
-        else
-            PrintHelp(std::cout);
-        return kExitOk;
-    }
-    const Command* command = line.command ? line.command : FindCommand("dialog");
-    if (const std::string misuse = CheckOperands(command->name, command->operands, line.args.operands);
-        !misuse.empty())
-        return UsageError(misuse, command->name);
-    return command->run(line.options, line.args);
+    Options defaults;
+    defaults.libraryPath = DefaultLibraryPath();
+    return RunCommandLine(argc, argv, defaults);
 }

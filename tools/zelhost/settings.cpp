@@ -1,25 +1,53 @@
 // zelhost settings: inspects and changes the settings store from the shell, through the same repositories
-// the library uses.
+// the library uses, checking names and values against the schema of the keys the library knows.
 #include "Command.h"
+#include "InstallLayout.h"
+#include "SettingsSchema.h"
+#include "TextWrap.h"
 
 #include "ZELSysSettingRepository.h"
 #include "zelbench/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
+#include <set>
+#include <sstream>
 
 namespace zelhost {
 
 namespace {
 
 using Args = std::vector<std::string>;
+using zelbench::SettingValue;
+using zelschema::KeySpec;
+using zelschema::RepositorySpec;
+using Json = nlohmann::ordered_json;
 
-std::string Text(const zelbench::SettingValue& value) {
+// A refusal that names what was wrong; the subcommand ends with it, having changed nothing.
+struct Refusal {
+    std::string message;
+    bool forceable = false; // a name or a value that the schema does not know, which --force writes anyway
+};
+
+const zelschema::Schema& KnownKeys() {
+    static const zelschema::Schema schema = zelschema::Schema::Load(SchemaPath());
+    return schema;
+}
+
+std::string Text(const SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
     if (const std::string* text = std::get_if<std::string>(&value)) return *text;
     return {};
+}
+
+bool IsSet(const SettingValue& value) {
+    return !std::holds_alternative<std::monostate>(value);
 }
 
 bool IsIntegerLiteral(const std::string& text) {
@@ -79,69 +107,165 @@ int Refused(const std::string& repository, const std::string& key) {
     return Failure(key + " of " + repository + " is locked by the administrator; it was left as it was");
 }
 
-int List(const Args& args) {
-    if (args.empty()) {
-        for (const std::string& name : zelbench::StoredRepositoryNames())
+// What comes after a name that the schema does not know: the nearest known one, or where they are listed.
+std::string Suggestion(const std::string& name, const std::vector<std::string>& known) {
+    const std::string nearest = zelschema::Nearest(name, known);
+    return nearest.empty() ? "; 'zelhost settings keys' lists the known ones"
+                           : "; did you mean \"" + nearest + "\"?";
+}
+
+std::vector<std::string> RepositoryNames() {
+    std::vector<std::string> names;
+    for (const RepositorySpec& spec : KnownKeys().Repositories())
+        names.push_back(spec.name);
+    return names;
+}
+
+// The schema's repository of that name; a Refusal with the nearest known name when there is none.
+const RepositorySpec& KnownRepository(const std::string& name) {
+    if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
+    throw Refusal{"no repository \"" + Listed(name) + "\" is known" + Suggestion(name, RepositoryNames()),
+                  true};
+}
+
+const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
+    const RepositorySpec& spec = KnownRepository(repository);
+    if (const KeySpec* known = spec.Find(key)) return *known;
+    std::vector<std::string> keys;
+    for (const KeySpec& each : spec.keys)
+        keys.push_back(each.key);
+    throw Refusal{repository + " has no key \"" + Listed(key) + "\"" + Suggestion(key, keys), true};
+}
+
+// The key's schema, or null for a key that is not known (and, unchecked, may be written all the same).
+const KeySpec* KeyToWrite(const std::string& repository, const std::string& key, bool checked) {
+    if (checked) return &KnownKey(repository, key);
+    const RepositorySpec* spec = KnownKeys().Find(repository);
+    return spec ? spec->Find(key) : nullptr;
+}
+
+void CheckValue(const KeySpec& spec, const SettingValue& value) {
+    if (const std::string misfit = zelschema::Misfit(spec, value); !misfit.empty())
+        throw Refusal{misfit, true};
+}
+
+// Where the key's value comes from, as this session reads it.
+std::string Origin(const zelbench::Repository& repository, const std::string& key) {
+    if (repository.Locked(key) && !zelbench::AdminMode()) return "administrator";
+    if (IsSet(repository.Saved(key))) return zelbench::AdminMode() ? "administrator" : "user";
+    if (IsSet(repository.AdminValue(key))) return "administrator";
+    return "default";
+}
+
+// The keys that list shows: those that hold something and, with every known one, the schema's too.
+std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool everyKnown) {
+    std::vector<std::string> keys = repository.Keys();
+    if (const RepositorySpec* spec = everyKnown ? KnownKeys().Find(repository.Name()) : nullptr)
+        for (const KeySpec& key : spec->keys)
+            if (std::find(keys.begin(), keys.end(), key.key) == keys.end()) keys.push_back(key.key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void ListKeys(const std::string& name, bool everyKnown, bool origins) {
+    const zelbench::Repository repository(name);
+    const RepositorySpec* spec = KnownKeys().Find(name);
+    for (const std::string& key : ListedKeys(repository, everyKnown)) {
+        SettingValue value = repository.Get(key);
+        const KeySpec* known = spec ? spec->Find(key) : nullptr;
+        const bool fallback = !IsSet(value) && known && IsSet(known->fallback);
+        if (fallback) value = known->fallback;
+        std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
+        if (origins) std::cout << origin << std::string(14 - origin.size(), ' ');
+        std::cout << Listed(key)
+                  << (IsSet(value) ? " = " + Listed(Text(value))
+                                   : std::string(everyKnown ? " (unset)" : " = "))
+                  << (repository.Locked(key) ? " (locked)" : "") << "\n";
+    }
+}
+
+int List(const Args& args, const Arguments& arguments) {
+    const bool all = arguments.Has("--all"), origins = arguments.Has("--show-origin");
+    if (!args.empty()) {
+        ListKeys(args[0], all, origins);
+        return kExitOk;
+    }
+    std::vector<std::string> names = zelbench::StoredRepositoryNames();
+    if (!all && !origins) {
+        for (const std::string& name : names)
             std::cout << Listed(name) << "\n";
         return kExitOk;
     }
-    const zelbench::Repository repository(args[0]);
-    for (const std::string& key : repository.Keys())
-        std::cout << Listed(key) << " = " << Listed(Text(repository.Get(key)))
-                  << (repository.Locked(key) ? " (locked)" : "") << "\n";
+    if (all)
+        for (const std::string& known : RepositoryNames())
+            if (std::find(names.begin(), names.end(), known) == names.end()) names.push_back(known);
+    std::sort(names.begin(), names.end());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::cout << (i ? "\n" : "") << "[" << Listed(names[i]) << "]\n";
+        ListKeys(names[i], all, origins);
+    }
     return kExitOk;
 }
 
-int Get(const Args& args) {
-    const zelbench::SettingValue value = zelbench::Repository(args[0]).Get(args[1]);
+int Get(const Args& args, const Arguments&) {
+    const SettingValue value = zelbench::Repository(args[0]).Get(args[1]);
     if (std::holds_alternative<std::monostate>(value)) return kExitNotSet;
     std::cout << Text(value) << "\n";
     return kExitOk;
 }
 
-int Set(const Args& args) {
-    const std::string& value = args[2];
+// What set stores: a known key's own type; otherwise an integer for an integer literal, else the text.
+SettingValue ValueToSet(const KeySpec* spec, const std::string& text) {
+    if ((spec && !spec->integer) || !IsIntegerLiteral(text)) return text;
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Refusal{text + " is outside the range of a setting's integer (-2147483648 to 2147483647)"};
+    return number;
+}
+
+int Set(const Args& args, const Arguments& arguments) {
+    const bool checked = !arguments.Has("--force");
+    const KeySpec* spec = KeyToWrite(args[0], args[1], checked);
+    const SettingValue value = ValueToSet(spec, args[2]);
+    if (spec && checked) CheckValue(*spec, value);
     ZELSysSettingRepository& repository = RepositoryNamed(args[0]);
     HRESULT written;
-    if (IsIntegerLiteral(value)) {
-        int number = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (error != std::errc() || end != value.data() + value.size())
-            return UsageError(value +
-                                  " is outside the range of a setting's integer (-2147483648 to 2147483647)",
-                              "settings");
-        written = repository.WriteAttr(args[1].c_str(), &number, 1);
+    if (const int* number = std::get_if<int>(&value)) {
+        written = repository.WriteAttr(args[1].c_str(), number, 1);
     } else {
-        const ZELString text(value);
+        const ZELString text(std::get<std::string>(value));
         written = repository.WriteAttr(args[1].c_str(), &text);
     }
     if (written < 0) return Refused(args[0], args[1]);
     return CommitAndSave(repository);
 }
 
-int Unset(const Args& args) {
+int Unset(const Args& args, const Arguments&) {
     if (!zelbench::Repository(args[0]).Unset(args[1])) return Refused(args[0], args[1]);
     return CommitAndSave(RepositoryNamed(args[0]));
 }
 
 // The session is the administrator's (RunSettings checks it): only the store can refuse, and it has said
 // why on standard error.
-int Lock(const Args& args) {
+int Lock(const Args& args, const Arguments& arguments) {
+    KeyToWrite(args[0], args[1], !arguments.Has("--force"));
     return RepositoryNamed(args[0]).Lock(args[1].c_str()) >= 0 ? kExitOk : kExitStoreError;
 }
 
-int Unlock(const Args& args) {
+int Unlock(const Args& args, const Arguments& arguments) {
+    KeyToWrite(args[0], args[1], !arguments.Has("--force"));
     return RepositoryNamed(args[0]).Unlock(args[1].c_str()) >= 0 ? kExitOk : kExitStoreError;
 }
 
-int Reset(const Args& args) {
+int Reset(const Args& args, const Arguments&) {
     ZELSysSettingRepository& repository = RepositoryNamed(args[0]);
     repository.ResetToAdminValues(nullptr, 0);
     return CommitAndSave(repository);
 }
 
 // Reads every page of both stores; a damaged one is told on standard error with its name, left as it is.
-int Check(const Args&) {
+int Check(const Args&, const Arguments&) {
     int status = kExitOk;
     for (const zelbench::StoreCheck& check : zelbench::CheckStores()) {
         if (check.damage.empty()) {
@@ -154,27 +278,217 @@ int Check(const Args&) {
     return status;
 }
 
+std::vector<std::pair<std::string, std::string>> KeyRows(const RepositorySpec& spec) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const KeySpec& key : spec.keys)
+        rows.emplace_back(key.key, zelschema::TypeText(key) + ": " + key.description);
+    return rows;
+}
+
+int Keys(const Args& args, const Arguments&) {
+    if (!args.empty()) {
+        std::cout << TermColumns(KeyRows(KnownRepository(args[0])));
+        return kExitOk;
+    }
+    bool first = true;
+    for (const RepositorySpec& spec : KnownKeys().Repositories()) {
+        std::cout << (first ? "" : "\n") << spec.name << " (" << spec.page << "): " << spec.description
+                  << "\n"
+                  << TermColumns(KeyRows(spec));
+        first = false;
+    }
+    return kExitOk;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names)
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+int Describe(const Args& args, const Arguments&) {
+    const KeySpec& key = KnownKey(args[0], args[1]);
+    const RepositorySpec& repository = *KnownKeys().Find(args[0]);
+    std::vector<std::pair<std::string, std::string>> rows = {
+        {"type", zelschema::TypeText(key)},
+        {"default", IsSet(key.fallback) ? Listed(Text(key.fallback)) : "none: the library does not read it"},
+        {"shown by",
+         key.widgets.empty() ? "no widget" : Joined(key.widgets) + " on the page of " + repository.page},
+    };
+    if (!key.function.empty()) rows.emplace_back("written by", key.function);
+    if (key.preference)
+        rows.emplace_back("preference", "the preference repository " + repository.name + " holds it too");
+    std::cout << repository.name << " " << key.key << ": " << key.description << "\n" << TermColumns(rows);
+    return kExitOk;
+}
+
+// A value of a dump: the number or the text.
+Json JsonOf(const SettingValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    return std::get<std::string>(value);
+}
+
+// The session's own store: values, and in an administrator session its locks, each locked key as
+// {"value": VALUE, "locked": true}.
+Json DumpOf(const std::string& name) {
+    const zelbench::Repository repository(name);
+    Json keys = Json::object();
+    for (const std::string& key : repository.Keys()) {
+        const SettingValue value = repository.Saved(key);
+        const bool locked = zelbench::AdminMode() && repository.Locked(key);
+        if (!locked && !IsSet(value)) continue;
+        if (!locked) {
+            keys[key] = JsonOf(value);
+            continue;
+        }
+        Json entry = Json::object();
+        if (IsSet(value)) entry["value"] = JsonOf(value);
+        entry["locked"] = true;
+        keys[key] = entry;
+    }
+    return keys;
+}
+
+int Dump(const Args& args, const Arguments&) {
+    Json dump = Json::object();
+    if (!args.empty()) {
+        dump[args[0]] = DumpOf(args[0]);
+    } else {
+        for (const std::string& name : zelbench::StoredRepositoryNames())
+            if (Json keys = DumpOf(name); !keys.empty()) dump[name] = keys;
+    }
+    std::cout << dump.dump(2) << "\n";
+    return kExitOk;
+}
+
+// The value of a loaded entry: an integer of a setting's range or a text.
+SettingValue LoadedValue(const Json& value) {
+    if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+        value <= std::numeric_limits<int>::max())
+        return value.get<int>();
+    if (value.is_string()) return value.get<std::string>();
+    throw Refusal{"the value is neither an integer of a setting's range nor a string"};
+}
+
+// One entry of a file to load, checked: its value and whether it is locked.
+void Loaded(zelbench::RepositoryContents& contents, const std::string& repository, const std::string& key,
+            const Json& entry, bool checked) {
+    SettingValue value;
+    if (entry.is_object()) {
+        if (!zelbench::AdminMode())
+            throw Refusal{"locks belong to the administrator store: load the file with --admin-mode"};
+        for (const auto& [name, part] : entry.items())
+            if (name != "value" && name != "locked") throw Refusal{"\"" + name + "\" is no part of an entry"};
+        if (entry.contains("value")) value = LoadedValue(entry["value"]);
+        if (!entry.value("locked", Json(false)).is_boolean()) throw Refusal{"\"locked\" is true or false"};
+        if (entry.value("locked", false)) contents.locks.insert(key);
+    } else {
+        value = LoadedValue(entry);
+    }
+    if (const KeySpec* spec = KeyToWrite(repository, key, checked); spec && checked) CheckValue(*spec, value);
+    if (IsSet(value)) contents.values[key] = value;
+}
+
+// A user's load may change no key that the administrator locked: the file must leave it as the store has it.
+void CheckLocks(const std::string& name, const zelbench::RepositoryContents& contents) {
+    const zelbench::Repository repository(name);
+    for (const std::string& key : repository.Keys()) {
+        if (!repository.Locked(key)) continue;
+        const auto loaded = contents.values.find(key);
+        const SettingValue value = loaded == contents.values.end() ? SettingValue{} : loaded->second;
+        if (value != repository.Saved(key))
+            throw Refusal{name + " " + key + ": the key is locked by the administrator"};
+    }
+}
+
+int Load(const Args& args, const Arguments& arguments) {
+    const std::string& file = args[0];
+    std::ifstream opened;
+    if (file != "-") {
+        opened.open(file);
+        if (!opened) return Failure("settings load: " + file + " cannot be read");
+    }
+    std::istream& in = file == "-" ? std::cin : opened;
+    Json document;
+    try {
+        document = Json::parse(in);
+    } catch (const Json::exception& error) {
+        return Failure("settings load: " + file + " is not JSON (" + error.what() + "); nothing was loaded");
+    }
+    if (!document.is_object())
+        return Failure("settings load: " + file + " holds no object of repositories; nothing was loaded");
+    const bool checked = !arguments.Has("--force");
+    std::map<std::string, zelbench::RepositoryContents> repositories;
+    std::string where;
+    try {
+        for (const auto& [repository, keys] : document.items()) {
+            where = Listed(repository);
+            if (checked) KnownRepository(repository);
+            if (repository.empty()) throw Refusal{"a repository needs a name, not an empty one"};
+            if (!keys.is_object()) throw Refusal{"a repository holds an object of keys"};
+            zelbench::RepositoryContents& contents = repositories[repository];
+            for (const auto& [key, entry] : keys.items()) {
+                where = Listed(repository) + " " + Listed(key);
+                Loaded(contents, repository, key, entry, checked);
+            }
+            where = Listed(repository);
+            if (!zelbench::AdminMode()) CheckLocks(repository, contents);
+        }
+    } catch (const Refusal& refusal) {
+        return Failure("settings load: " + file + ": " + where + ": " + refusal.message +
+                       (refusal.forceable ? " (--force loads it anyway)" : "") + "; nothing was loaded");
+    }
+    zelbench::ReplaceRepositories(repositories);
+    return kExitOk;
+}
+
 struct Subcommand {
     const char* name;
     const char* operands; // as Command::operands
+    const char* options;  // the command's options that apply to it, as help shows them
     bool needsAdminMode;
     const char* summary;
-    int (*run)(const Args&);
+    int (*run)(const Args&, const Arguments&);
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"list", "[REPO]", false,
+    {"list", "[REPO]", "[--all] [--show-origin]", false,
      "the repositories that hold a value or a lock; with REPO, one KEY = VALUE line per key, sorted, "
-     "(locked) after a locked one",
+     "(locked) after a locked one; --all adds every known key, unset ones with their default, --show-origin "
+     "begins each line with where its value comes from: user, administrator or default",
      List},
-    {"get", "REPO KEY", false, "the value alone; nothing, and exit status 1, when the key has none", Get},
-    {"set", "REPO KEY VALUE", false,
-     "store an integer when VALUE is an integer literal, else a string; then commit and save", Set},
-    {"unset", "REPO KEY", false, "remove the key's value", Unset},
-    {"lock", "REPO KEY", true, "lock the key in the administrator store (needs --admin-mode)", Lock},
-    {"unlock", "REPO KEY", true, "unlock the key in the administrator store (needs --admin-mode)", Unlock},
-    {"reset", "REPO", false, "take the repository back to the administrator values", Reset},
-    {"check", "", false,
+    {"get", "REPO KEY", "", false, "the value alone; nothing, and exit status 1, when the key has none", Get},
+    {"set", "REPO KEY VALUE", "[--force]", false,
+     "store VALUE as the key's type (for a key not known: an integer for an integer literal, else a string); "
+     "then commit and save. An unknown repository or key, or a value the key does not take, is refused "
+     "unless --force",
+     Set},
+    {"unset", "REPO KEY", "", false, "remove the key's value", Unset},
+    {"lock", "REPO KEY", "[--force]", true,
+     "lock the key in the administrator store (needs --admin-mode; an unknown key needs --force)", Lock},
+    {"unlock", "REPO KEY", "[--force]", true,
+     "unlock the key in the administrator store (needs --admin-mode; an unknown key needs --force)", Unlock},
+    {"reset", "REPO", "", false, "take the repository back to the administrator values", Reset},
+    {"keys", "[REPO]", "", false,
+     "the repositories and keys that the library's pages and script functions read and write, with their "
+     "types and what they mean; with REPO, its keys",
+     Keys},
+    {"describe", "REPO KEY", "", false,
+     "one known key: its type, default, allowed values, the widgets that show it and what it means",
+     Describe},
+    {"dump", "[REPO]", "", false,
+     "the store as JSON, {\"REPO\": {\"KEY\": VALUE}}: the user's values, or with --admin-mode the "
+     "administrator's, a locked key as {\"value\": VALUE, \"locked\": true}",
+     Dump},
+    {"load", "FILE", "[--force]", false,
+     "make each repository of FILE (- for standard input, as dump writes it) hold exactly its keys: the "
+     "whole "
+     "file is checked first and applied in one transaction, or nothing is changed and the first bad entry "
+     "named; with --admin-mode the administrator store, with its locks. --force accepts unknown names and "
+     "values",
+     Load},
+    {"check", "", "", false,
      "read every page of the settings store and of the administrator store: \"PATH: ok\" for each sound one; "
      "a damaged one is told on standard error, and the exit status is 2",
      Check},
@@ -183,8 +497,8 @@ constexpr Subcommand kSubcommands[] = {
 std::vector<std::pair<std::string, std::string>> SubcommandRows() {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Subcommand& subcommand : kSubcommands)
-        rows.emplace_back(std::string(subcommand.name) + (*subcommand.operands ? " " : "") +
-                              subcommand.operands,
+        rows.emplace_back(std::string(subcommand.name) + (*subcommand.options ? " " : "") +
+                              subcommand.options + (*subcommand.operands ? " " : "") + subcommand.operands,
                           subcommand.summary);
     return rows;
 }
@@ -199,14 +513,25 @@ int RunSettings(const Options& options, const Arguments& arguments) {
     const Args rest(args.begin() + 1, args.end());
     if (const std::string misuse = CheckOperands(what, subcommand->operands, rest); !misuse.empty())
         return UsageError(misuse, "settings");
+    for (const auto& option : arguments.options)
+        if (std::string(subcommand->options).find("[" + option.first + "]") == std::string::npos)
+            return UsageError(what + " takes no " + option.first, "settings");
     // The library finds no repository without a name.
-    if (!rest.empty() && rest[0].empty())
+    const std::string operands = subcommand->operands;
+    if (!rest.empty() && rest[0].empty() && (operands.starts_with("REPO") || operands.starts_with("[REPO]")))
         return UsageError(what + ": a repository needs a name, not an empty one", "settings");
     if (subcommand->needsAdminMode && !options.adminMode)
         return UsageError(what + " changes the administrator store and needs --admin-mode", "settings");
     try {
+        KnownKeys();
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
-        return subcommand->run(rest);
+        return subcommand->run(rest, arguments);
+    } catch (const Refusal& refusal) {
+        const bool forced =
+            refusal.forceable && std::string(subcommand->options).find("--force") != std::string::npos;
+        return Failure(what + ": " + refusal.message + (forced ? " (--force writes it anyway)" : ""));
+    } catch (const zelschema::SchemaError& error) {
+        return Failure(error.what());
     } catch (const zelbench::StoreError& error) {
         return StoreFailure(error.what());
     }
@@ -216,6 +541,11 @@ int RunSettings(const Options& options, const Arguments& arguments) {
 
 ZELHOST_COMMAND(RunSettings, .name = "settings", .operands = "SUBCOMMAND [ARG...]",
                 .summary = "inspect and change the settings store, through the repositories the library uses",
-                .sections = {{"Subcommands", "", SubcommandRows()}}, .run = RunSettings);
+                .sections = {{"Subcommands", "", SubcommandRows()}},
+                .options = {{"--force", nullptr,
+                             "set, lock, unlock, load: accept names and values the schema does not know"},
+                            {"--all", nullptr, "list: every known key too, with its default when unset"},
+                            {"--show-origin", nullptr, "list: where each value comes from"}},
+                .run = RunSettings);
 
 } // namespace zelhost

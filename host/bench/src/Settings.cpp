@@ -1,5 +1,6 @@
 #include "zelbench/Settings.h"
 
+#include "settings/KeyUses.h"
 #include "settings/SettingSession.h"
 #include "settings/StorePaths.h"
 
@@ -56,6 +57,14 @@ bool AdminMode() {
 
 void ResetSettings() {
     Session().Reset();
+    standin::settings::KeyUses::Instance().Record(false);
+}
+
+void RecordKeyUses(bool on) {
+    standin::settings::KeyUses::Instance().Record(on);
+}
+std::set<KeyUse> TakeKeyUses() {
+    return standin::settings::KeyUses::Instance().Take();
 }
 
 std::vector<RefusedWrite> TakeRefusedWrites() {
@@ -86,6 +95,10 @@ std::vector<StoreCheck> CheckStores() {
     if (standin::settings::SettingStore* admin = Session().AdminStore())
         checks.push_back({admin->Path(), admin->Damage()});
     return checks;
+}
+
+void ReplaceRepositories(const std::map<std::string, RepositoryContents>& repositories) {
+    Session().Replace(repositories);
 }
 
 std::vector<std::string> StoredRepositoryNames() {

@@ -122,6 +122,16 @@ SettingStore& SettingSession::WritableAdminStore() {
     return *admin_;
 }
 
+void SettingSession::Replace(const std::map<std::string, zelrecords::RepositoryContents>& repositories) {
+    if (!adminMode_)
+        for (const auto& entry : repositories)
+            if (!entry.second.locks.empty())
+                throw zelrecords::StoreError(AdminPath(), "only an administrator session changes locks");
+    SettingStore& store = adminMode_ ? WritableAdminStore() : UserStore();
+    store.Replace(repositories, adminMode_);
+    NextGeneration();
+}
+
 void SettingSession::ReportRefusedWrites(const std::string& repository, const std::set<std::string>& keys) {
     std::string listed;
     for (const std::string& key : keys) {

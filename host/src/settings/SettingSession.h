@@ -76,6 +76,11 @@ public:
     // Opens the administrator store for writing, creating it, whatever the session.
     SettingStore& WritableAdminStore();
 
+    // The session's own store made to hold exactly these repositories (SettingStore::Replace; their locks in
+    // an administrator session, which writes the administrator store by one publication); every repository
+    // reloads. A user session gives no locks.
+    void Replace(const std::map<std::string, zelrecords::RepositoryContents>& repositories);
+
     // A commit of that repository left out writes that locks refused: reported, and kept for the bench.
     void ReportRefusedWrites(const std::string& repository, const std::set<std::string>& keys);
     std::vector<zelrecords::RefusedWrite> TakeRefusedWrites() { return std::exchange(refusedWrites_, {}); }

@@ -119,6 +119,8 @@ std::string FileProblem(sqlite3* db, const std::string& path, bool recovered) {
 // which only a session that may write the file can do.
 SqliteConnection OpenInPlace(const std::string& path, SettingStore::Flushing flushing) {
     const bool interrupted = InterruptedSaveLeftovers(path);
+    // Before SQLite reads it: a file in write-ahead-log mode would have it create files beside it.
+    if (const std::string problem = HeaderProblem(path); !problem.empty()) ThrowInvalid(path, problem, false);
     SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
     sqlite3* db = connection.Get();
     try {
@@ -145,6 +147,8 @@ void RecoverInterruptedSave(const std::string& path) {
 // what an interrupted save left; the others are refused, the file as it was.
 SqliteConnection OpenValidated(const std::string& path, bool mayRecover) {
     for (bool recovered = false;; recovered = true) {
+        if (const std::string problem = HeaderProblem(path); !problem.empty())
+            ThrowInvalid(path, problem, recovered);
         SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READONLY);
         try {
             const std::string problem = FileProblem(connection.Get(), path, recovered);
@@ -402,6 +406,31 @@ std::vector<Change> SettingStore::SaveKeys(Table table, const std::string& repos
     for (const auto& [key, value] : changes)
         Assign(saved, key, value);
     return changes;
+}
+
+void SettingStore::Replace(const std::map<std::string, zelrecords::RepositoryContents>& repositories,
+                           bool withLocks) {
+    Write("loading", [&](Statements& statements) {
+        TableStatements& rows = statements.setting;
+        for (const auto& [repository, contents] : repositories) {
+            std::vector<std::string> gone;
+            for (rows.load.Start().Bind(repository); rows.load.Next();)
+                if (!contents.values.count(rows.load.Text(0))) gone.push_back(rows.load.Text(0));
+            for (const std::string& key : gone)
+                rows.remove.Start().Bind(repository).Bind(key).Run();
+            for (const auto& [key, value] : contents.values)
+                rows.upsert.Start().Bind(repository).Bind(key).BindValue(value).Run();
+            if (!withLocks) continue;
+            std::vector<std::string> unlocked;
+            for (statements.locks.Start().Bind(repository); statements.locks.Next();)
+                if (!contents.locks.count(statements.locks.Text(0)))
+                    unlocked.push_back(statements.locks.Text(0));
+            for (const std::string& key : unlocked)
+                statements.unlock.Start().Bind(repository).Bind(key).Run();
+            for (const std::string& key : contents.locks)
+                statements.lock.Start().Bind(repository).Bind(key).Run();
+        }
+    });
 }
 
 SettingValue SettingStore::Lock(const std::string& repository, const std::string& key,

@@ -10,6 +10,9 @@
 #include "SqliteStatement.h"
 #include "StoredValue.h"
 
+#include "zelrecords/Settings.h"
+
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -55,6 +58,9 @@ public:
     // without keys, and makes saved hold them. Answers the changes written.
     std::vector<Change> SaveKeys(Table table, const std::string& repository,
                                  const std::set<std::string>& keys, const Values& working, Values& saved);
+    // Makes each repository named hold exactly its contents: its values and, withLocks, its locks, in one
+    // transaction. Other repositories stay as they are; what is already in place is not written again.
+    void Replace(const std::map<std::string, zelrecords::RepositoryContents>& repositories, bool withLocks);
     // Locks the key; a key without a value here gets valueIfNone (when set). Yields the key's value after.
     SettingValue Lock(const std::string& repository, const std::string& key, const SettingValue& valueIfNone);
     void Unlock(const std::string& repository, const std::string& key);

@@ -1,5 +1,6 @@
 #include "ZELSysPreferenceRepository.h"
 
+#include "KeyUses.h"
 #include "SettingSession.h"
 
 #include <cstring>
@@ -7,6 +8,16 @@
 using standin::settings::ReportingStoreErrors;
 using standin::settings::SettingSession;
 using standin::settings::SettingValue;
+
+namespace {
+
+using Use = zelrecords::KeyUse;
+
+void Note(const ZELString& repository, Use::Kind kind, const char* key) {
+    standin::settings::KeyUses::Instance().Note(Use::Store::Preference, kind, repository.Str().c_str(), key);
+}
+
+} // namespace
 
 ZELSysPreferenceRepository* ZELSysPreferenceRepository::GetPreferenceRepository(const char* name) {
     SettingSession& session = SettingSession::Instance();
@@ -17,6 +28,7 @@ ZELSysPreferenceRepository* ZELSysPreferenceRepository::GetPreferenceRepository(
 
 int ZELSysPreferenceRepository::IsPresent(const char* key, const char* typeName) {
     if (!key || !typeName) return 0;
+    Note(GetName(), Use::Kind::Read, key);
     const HRESULT present = ReportingStoreErrors([&]() -> HRESULT {
         const SettingValue value = implementation_.state.Read(key);
         if (std::strcmp(typeName, "int") == 0) return std::holds_alternative<int>(value);
@@ -28,6 +40,7 @@ int ZELSysPreferenceRepository::IsPresent(const char* key, const char* typeName)
 
 HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, int* values, int count) {
     if (!key || !values || count < 1) return E_INVALIDARG;
+    Note(GetName(), Use::Kind::Read, key);
     return ReportingStoreErrors(
         [&] { return standin::settings::ReadInteger(implementation_.state.Read(key), values[0]); });
 }
@@ -36,6 +49,7 @@ HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, ZELUnicodeSt
     if (!value) return E_INVALIDARG;
     *value = ZELUnicodeString();
     if (!key) return E_INVALIDARG;
+    Note(GetName(), Use::Kind::Read, key);
     std::string text;
     const HRESULT result = ReportingStoreErrors(
         [&] { return standin::settings::ReadText(implementation_.state.Read(key), text); });
@@ -45,6 +59,7 @@ HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, ZELUnicodeSt
 
 HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const int* values, int count) {
     if (!key || !values || count != 1) return E_INVALIDARG;
+    Note(GetName(), Use::Kind::Write, key);
     return ReportingStoreErrors([&] {
         implementation_.state.Write(key, values[0]);
         return HRESULT{1};
@@ -53,6 +68,7 @@ HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const int* 
 
 HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const ZELUnicodeString* value) {
     if (!key || !value) return E_INVALIDARG;
+    Note(GetName(), Use::Kind::Write, key);
     return ReportingStoreErrors([&] {
         implementation_.state.Write(key, value->ConvertToUTF8());
         return HRESULT{1};

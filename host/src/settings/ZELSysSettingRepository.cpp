@@ -1,5 +1,6 @@
 #include "ZELSysSettingRepository.h"
 
+#include "KeyUses.h"
 #include "SettingSession.h"
 
 using standin::settings::ReportingStoreErrors;
@@ -7,9 +8,16 @@ using standin::settings::SettingSession;
 
 namespace {
 
+using Use = zelrecords::KeyUse;
+
+void Note(const ZELString& repository, Use::Kind kind, const char* key) {
+    standin::settings::KeyUses::Instance().Note(Use::Store::Setting, kind, repository.Str().c_str(), key);
+}
+
 // Locks change only in an administrator session; a user session is refused and nothing changes.
-template <class Change> HRESULT ChangeLock(const char* key, Change&& change) {
+template <class Change> HRESULT ChangeLock(const ZELString& repository, const char* key, Change&& change) {
     if (!key) return E_INVALIDARG;
+    Note(repository, Use::Kind::Lock, key);
     if (!SettingSession::Instance().AdminMode()) return E_FAIL;
     return ReportingStoreErrors(change);
 }
@@ -24,6 +32,7 @@ ZELSysSettingRepository* ZELSysSettingRepository::GetRepository(const char* name
 
 HRESULT ZELSysSettingRepository::ReadAttr(const char* key, int* values, int count) {
     if (!key || !values || count < 1) return E_INVALIDARG;
+    Note(GetName(), Use::Kind::Read, key);
     return ReportingStoreErrors(
         [&] { return standin::settings::ReadInteger(implementation_.state.Read(key), values[0]); });
 }
@@ -40,6 +49,7 @@ HRESULT ZELSysSettingRepository::ReadAttr(const char* key, ZELString* value) {
     if (!value) return E_INVALIDARG;
     *value = ZELString();
     if (!key) return E_INVALIDARG;
+    Note(GetName(), Use::Kind::Read, key);
     std::string text;
     const HRESULT result = ReportingStoreErrors(
         [&] { return standin::settings::ReadText(implementation_.state.Read(key), text); });
@@ -50,6 +60,7 @@ HRESULT ZELSysSettingRepository::ReadAttr(const char* key, ZELString* value) {
 HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const int* values, int count) {
     if (!key || !values || count != 1) return E_INVALIDARG;
     implementation_.state.NoteReceivedWrite(key);
+    Note(GetName(), Use::Kind::Write, key);
     return ReportingStoreErrors([&] { return implementation_.state.Write(key, values[0]); });
 }
 
@@ -62,11 +73,13 @@ HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELUnicodeStri
 HRESULT ZELSysSettingRepository::WriteAttr(const char* key, const ZELString* value) {
     if (!key || !value) return E_INVALIDARG;
     implementation_.state.NoteReceivedWrite(key);
+    Note(GetName(), Use::Kind::Write, key);
     return ReportingStoreErrors([&] { return implementation_.state.Write(key, value->Str()); });
 }
 
 HRESULT ZELSysSettingRepository::GetInfo(const char* key, ZELSettingInfo* info, int /*flags*/) {
     if (!key || !info) return E_INVALIDARG;
+    Note(GetName(), Use::Kind::Info, key);
     return ReportingStoreErrors([&] {
         info->flag = standin::settings::IsSet(implementation_.state.Saved(key)) ? 1 : 0;
         info->locked = implementation_.state.Locked(key) ? 1 : 0;
@@ -81,11 +94,11 @@ HRESULT ZELSysSettingRepository::MapLock(const ZELSettingInfo& info, ZELUnicodeS
 }
 
 HRESULT ZELSysSettingRepository::Lock(const char* key) {
-    return ChangeLock(key, [&] { implementation_.state.Lock(key); });
+    return ChangeLock(GetName(), key, [&] { implementation_.state.Lock(key); });
 }
 
 HRESULT ZELSysSettingRepository::Unlock(const char* key) {
-    return ChangeLock(key, [&] { implementation_.state.Unlock(key); });
+    return ChangeLock(GetName(), key, [&] { implementation_.state.Unlock(key); });
 }
 
 HRESULT ZELSysSettingRepository::Commit(int /*flags*/) {

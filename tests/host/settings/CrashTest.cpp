@@ -4,7 +4,6 @@
 #include "SettingsTestSupport.h"
 
 #include <signal.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,19 +12,6 @@
 namespace {
 
 using settingstest::TempFolder;
-
-std::string IntegrityOf(const std::string& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* check = nullptr;
-    std::string verdict = "unreadable";
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW)
-        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    sqlite3_finalize(check);
-    sqlite3_close(db);
-    return verdict;
-}
 
 using CrashTest = zeltest::HostTest;
 
@@ -47,9 +33,7 @@ TEST_F(CrashTest, KilledSavesLeaveEveryRepositoryOfOneWholeGeneration) {
     std::map<std::string, int> last;
     int interrupted = 0;
     for (int round = 0; round < 80; ++round) {
-        int next = 1;
-        for (const auto& [name, generation] : last)
-            next = std::max(next, generation + 1);
+        const int next = saveloop::NextGeneration(last);
         const zeltest::ProcessResult end =
             saveloop::KillSaveLoop({store, std::to_string(next)}, std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(end.signal, SIGKILL) << "the save loop ended by itself, exit code " << end.exitCode << "\n"
@@ -57,7 +41,7 @@ TEST_F(CrashTest, KilledSavesLeaveEveryRepositoryOfOneWholeGeneration) {
         if (std::filesystem::exists(store + "-journal")) ++interrupted;
 
         zelbench::OpenStores(store, store + ".admin", false);
-        ASSERT_EQ(IntegrityOf(store), "ok") << "round " << round;
+        ASSERT_EQ(saveloop::IntegrityOf(store), "ok") << "round " << round;
         for (const std::string& name : saveloop::RepositoryNames()) {
             const zelbench::Repository repository(name);
             const int generation =

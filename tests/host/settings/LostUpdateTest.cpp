@@ -1,6 +1,7 @@
 // Two sessions on one store: this process loaded a repository, another process (zelhost settings) then
 // saved a key of it, and this session then set, unset or reset that key and saved. What this session saved
 // is what the store holds, whatever it had loaded.
+#include "CaseName.h"
 #include "SettingsTestSupport.h"
 
 #include "ZELSysSettingRepository.h"
@@ -45,7 +46,7 @@ protected:
     void TheyStore(const std::string& key, const std::string& value) {
         const auto other =
             settingstest::RunZelhost(folder_, {"--settings", UserPath(), "--admin", AdminPath(), "settings",
-                                               "set", kRepo, key, value});
+                                               "set", "--force", kRepo, key, value});
         ASSERT_EQ(other.exitCode, 0) << other.err;
     }
 };
@@ -76,12 +77,7 @@ TEST_P(LostUpdateTest, TheStoreHoldsWhatTheSessionSaved) {
     EXPECT_EQ(read.out, printed.empty() ? "" : printed + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, LostUpdateTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Actions, LostUpdateTest, ::testing::ValuesIn(kCases), zeltest::CaseName{});
 
 // A save that the next one rolled back to the mark: the mark's value reaches the store at the next save.
 TEST_F(StoreTest, RollbackAfterASaveIsWrittenByTheNextSave) {

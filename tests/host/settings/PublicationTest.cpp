@@ -139,9 +139,7 @@ TEST_F(PublicationTest, KilledAdministratorSavesNeverStopAReaderWhoCannotWriteTh
     std::map<std::string, int> last;
     int caughtPublishing = 0;
     for (int round = 0; round < 60; ++round) {
-        int next = 1;
-        for (const auto& [name, generation] : last)
-            next = std::max(next, generation + 1);
+        const int next = saveloop::NextGeneration(last);
         const zeltest::ProcessResult end = saveloop::KillSaveLoop({"--admin", Admin(), std::to_string(next)},
                                                                   std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(end.signal, SIGKILL) << "the save loop ended by itself: " << end.err;

@@ -1,8 +1,10 @@
 #pragma once
-// Killing the save loop (SaveLoopChild.cpp) in the middle of its work, as the crash tests and the soak do.
+// Killing the save loop (SaveLoopChild.cpp) in the middle of its work, as the crash tests and the soak do,
+// and looking at what the kill left.
 #include "TestProcess.h"
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,5 +16,11 @@ zeltest::ProcessResult KillSaveLoop(const std::vector<std::string>& args, std::c
 
 // The last generation that the save loop said it saved, or -1.
 int LastSaved(const std::string& output);
+
+// The first generation of the next save loop: one past the newest that a repository holds (by name), or 1.
+int NextGeneration(const std::map<std::string, int>& generations);
+
+// SQLite's own verdict on the file at path, read as another program would: "ok" for a sound file.
+std::string IntegrityOf(const std::string& path);
 
 } // namespace saveloop

@@ -1,4 +1,5 @@
 // The store files: where they are, what they hold, how saves reach them, and what a bad file gets.
+#include "CaseName.h"
 #include "SettingsTestSupport.h"
 
 #include "ZELSysSettingRepository.h"
@@ -81,8 +82,8 @@ TEST_F(StoreFileTest, TwoProcessesSavingDifferentKeysKeepEachOthersChanges) {
     ASSERT_TRUE(repo.Set("Gone", 1));
     ASSERT_TRUE(repo.Save());
 
-    const auto other =
-        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Theirs", "7"});
+    const auto other = RunZelhost(
+        folder_, {"--settings", UserPath(), "settings", "set", "--force", "Shared", "Theirs", "7"});
     ASSERT_EQ(other.exitCode, 0) << other.err;
 
     ASSERT_TRUE(repo.Set("Mine", 5));
@@ -94,7 +95,7 @@ TEST_F(StoreFileTest, TwoProcessesSavingDifferentKeysKeepEachOthersChanges) {
 
     // The other way round: the other process saves a new key while this one holds "Mine" loaded.
     const auto again =
-        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "Shared", "Mine", "6"});
+        RunZelhost(folder_, {"--settings", UserPath(), "settings", "set", "--force", "Shared", "Mine", "6"});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     ASSERT_TRUE(repo.Set("Later", 1));
     ASSERT_TRUE(repo.Save());
@@ -173,6 +174,7 @@ const BadStore kBadStores[] = {
     {"extra table",                 [](const std::string& p) { MakeStoreThen(p, "CREATE TABLE extra (x)"); },                                                "unexpected table 'extra'"},
     {"trigger",                     [](const std::string& p) { MakeStoreThen(p, "CREATE TRIGGER spy AFTER INSERT ON setting BEGIN DELETE FROM setting; END"); }, "unexpected trigger 'spy'"},
     {"missing table",               [](const std::string& p) { MakeStoreThen(p, "DROP TABLE preference"); },                                                "lacks the table 'preference'"},
+    {"write-ahead log",             [](const std::string& p) { MakeStoreThen(p, "PRAGMA journal_mode = WAL"); },                                             "write-ahead-log mode"},
 };
 // clang-format on
 
@@ -215,8 +217,8 @@ TEST_P(BadStoreTest, IsRefusedByNameAndLeftByteForByte) {
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         EXPECT_FALSE(fs::exists(badPath + suffix)) << suffix;
 
-    const auto shell =
-        RunZelhost(folder_, {"--settings", user, "--admin", admin, "settings", "set", "R", "K", "1"});
+    const auto shell = RunZelhost(
+        folder_, {"--settings", user, "--admin", admin, "settings", "set", "--force", "R", "K", "1"});
     EXPECT_EQ(shell.exitCode, 2);
     EXPECT_NE(shell.err.find(badPath), std::string::npos) << shell.err;
     EXPECT_EQ(ReadFile(badPath), bytes);
@@ -225,11 +227,8 @@ TEST_P(BadStoreTest, IsRefusedByNameAndLeftByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Files, BadStoreTest,
                          ::testing::Combine(::testing::ValuesIn(kBadStores), ::testing::Bool()),
                          [](const auto& info) {
-                             std::string name = std::string(std::get<0>(info.param).name) +
-                                                (std::get<1>(info.param) ? "_admin" : "_user");
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return zeltest::Identifier(std::string(std::get<0>(info.param).name) +
+                                                        (std::get<1>(info.param) ? "_admin" : "_user"));
                          });
 
 // An open reads only what it needs, so a damaged page that no read reaches shows only when asked for.

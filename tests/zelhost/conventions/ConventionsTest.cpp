@@ -99,6 +99,7 @@ TEST_F(ConventionsTest, MisuseIsNamedThenWhereHelpIs) {
         {{"settings", "get"}, "settings get: missing REPO and KEY", "settings"},
         {{"settings", "set", "R"}, "settings set: missing KEY and VALUE", "settings"},
         {{"settings", "list", "R", "extra"}, "settings list: unexpected argument \"extra\"", "settings"},
+        {{"settings", "get", "--force", "R", "K"}, "settings get takes no --force", "settings"},
         {{"settings", "lock", "R", "K"},
          "settings lock changes the administrator store and needs --admin-mode",
          "settings"},
@@ -119,9 +120,9 @@ TEST_F(ConventionsTest, MisuseIsNamedThenWhereHelpIs) {
 // negative number is no option.
 TEST_F(ConventionsTest, OptionsAfterTheCommandCount) {
     const std::vector<std::vector<std::string>> sets = {
-        {"settings", "set", "R", "a", "1", "--settings", Store()},
-        {"settings", "--settings=" + Store(), "set", "R", "b", "-7"},
-        {"--settings", Store(), "settings", "set", "R", "c", "--", "--literal"},
+        {"settings", "set", "R", "a", "1", "--settings", Store(), "--force"},
+        {"settings", "--force", "--settings=" + Store(), "set", "R", "b", "-7"},
+        {"--settings", Store(), "settings", "set", "--force", "R", "c", "--", "--literal"},
     };
     for (const auto& args : sets) {
         const ProcessResult set = Zelhost(args);

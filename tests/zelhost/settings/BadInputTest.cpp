@@ -1,6 +1,7 @@
 // What a person may feed zelhost that it must not take as it comes: texts that would forge lines of a
 // listing, empty paths and names, NUL characters, writes that a lock refuses, folders and files this user
 // may not write, a file size limit, a script without end. Each gives its message, and nothing else happens.
+#include "CaseName.h"
 #include "HostTest.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
@@ -75,7 +76,7 @@ void Script(const Files& files, const std::string& text) {
 // A store in a folder of its own that this user may read but not write.
 void StoreInFolder(const Files& files, fs::perms folder, fs::perms file) {
     files.Folder("locked", fs::perms(0777));
-    files.Done(files.Zelhost("locked", {"settings", "set", "R", "K", "1"}));
+    files.Done(files.Zelhost("locked", {"settings", "set", "--force", "R", "K", "1"}));
     fs::permissions(files.Path("locked/settings.db"), file);
     fs::permissions(files.Path("locked"), folder);
 }
@@ -83,13 +84,13 @@ void StoreInFolder(const Files& files, fs::perms folder, fs::perms file) {
 // clang-format off
 const BadInput kBadInputs[] = {
     {"newline in a key and a value",
-     [](const Files& f) { Store(f, {"settings", "set", "R", "a\nb = forged", "x\ny"}); },
+     [](const Files& f) { Store(f, {"settings", "set", "--force", "R", "a\nb = forged", "x\ny"}); },
      {"settings", "list", "R"}, nullptr, 0, "\"a\\nb = forged\" = \"x\\ny\"\n", ""},
     {"control characters and a leading quote",
-     [](const Files& f) { Store(f, {"settings", "set", "R", "\"q", "tab\there\x1b[31m\x7f\\"}); },
+     [](const Files& f) { Store(f, {"settings", "set", "--force", "R", "\"q", "tab\there\x1b[31m\x7f\\"}); },
      {"settings", "list", "R"}, nullptr, 0, "\"\\\"q\" = \"tab\\there\\x1b[31m\\x7f\\\\\"\n", ""},
     {"newline in a repository name",
-     [](const Files& f) { Store(f, {"settings", "set", "R\nforged", "K", "1"}); },
+     [](const Files& f) { Store(f, {"settings", "set", "--force", "R\nforged", "K", "1"}); },
      {"settings", "list"}, nullptr, 0, "\"R\\nforged\"\n", ""},
     {"empty settings path",  {}, {"--settings", "", "settings", "list"}, nullptr, 2, "", "--settings needs a path, not an empty one"},
     {"empty admin path",     {}, {"--admin", "", "settings", "list"},    nullptr, 2, "", "--admin needs a path, not an empty one"},
@@ -108,12 +109,12 @@ const BadInput kBadInputs[] = {
      "committed every page"},
     {"a save in a read-only folder",
      [](const Files& f) { StoreInFolder(f, fs::perms(0555), fs::perms(0666)); },
-     {"STORE FOLDER", "locked", "AS USER", "settings", "set", "R", "K", "2"}, nullptr, 2, "",
+     {"STORE FOLDER", "locked", "AS USER", "settings", "set", "--force", "R", "K", "2"}, nullptr, 2, "",
      "saving failed: its folder FOLDER/locked is not writable for this user, and a save writes its journal there "
      "beside the file: it needs write permission on the folder", "readonly database"},
     {"a save of a read-only file",
      [](const Files& f) { StoreInFolder(f, fs::perms(0777), fs::perms(0444)); },
-     {"STORE FOLDER", "locked", "AS USER", "settings", "set", "R", "K", "2"}, nullptr, 2, "",
+     {"STORE FOLDER", "locked", "AS USER", "settings", "set", "--force", "R", "K", "2"}, nullptr, 2, "",
      "saving failed: the file is not writable for this user: a save needs write permission on it", "readonly database"},
     {"a new store in a read-only folder",
      [](const Files& f) { f.Folder("locked", fs::perms(0555)); },
@@ -121,8 +122,8 @@ const BadInput kBadInputs[] = {
      "settings store FOLDER/locked/settings.db cannot be created: its folder FOLDER/locked is not writable for this "
      "user, and a new store is written there first: it needs write permission on the folder", "No such file"},
     {"a file size limit",
-     [](const Files& f) { Store(f, {"settings", "set", "R", "K", "1"}); },
-     {"SIZE LIMIT", "settings", "set", "R", "Big", std::string(100000, 'x')}, nullptr, 2, "",
+     [](const Files& f) { Store(f, {"settings", "set", "--force", "R", "K", "1"}); },
+     {"SIZE LIMIT", "settings", "set", "--force", "R", "Big", std::string(100000, 'x')}, nullptr, 2, "",
      "saving failed: disk I/O error (the file size limit of this process is reached: File too large)"},
     {"a script without end",
      [](const Files& f) { Script(f, "print('looping');\nfor (;;) {}\n"); },
@@ -209,12 +210,7 @@ TEST_P(BadInputTest, IsRefusedWithItsMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, ::testing::ValuesIn(kBadInputs), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, ::testing::ValuesIn(kBadInputs), zeltest::CaseName{});
 
 // What the refusals left: the dialog said which write the lock refused, and the store kept the old values.
 TEST_F(RefusalTest, RefusedWritesLeaveTheStoreAsItWas) {
@@ -226,13 +222,13 @@ TEST_F(RefusalTest, RefusedWritesLeaveTheStoreAsItWas) {
                           "JR4HXNNOpen is locked by the administrator\n"));
     EXPECT_EQ(files.Zelhost(".", {"settings", "get", "JR4HXNNOpen", "HXNNOpenForbidEditionMode"}).out, "0\n");
 
-    Store(files, {"settings", "set", "R", "K", "1"});
+    Store(files, {"settings", "set", "--force", "R", "K", "1"});
     const std::string bytes = zeltest::ReadFile(files.Path("settings.db"));
     const auto limit = 2 * fs::file_size(files.Path("settings.db"));
     const ProcessResult limited =
         zeltest::RunProcess({"prlimit", "--fsize=" + std::to_string(limit), ZEL_ZELHOST_PATH, "--settings",
                              files.Path("settings.db"), "--admin", files.Path("admin.db"), "settings", "set",
-                             "R", "K", std::string(100000, 'x')});
+                             "--force", "R", "K", std::string(100000, 'x')});
     EXPECT_EQ(limited.exitCode, 2) << limited.err;
     EXPECT_EQ(files.Zelhost(".", {"settings", "get", "R", "K"}).out, "1\n");
     EXPECT_EQ(zeltest::ReadFile(files.Path("settings.db")), bytes);

@@ -1,6 +1,7 @@
 // A key that the administrator locked, on real stores: every path a user has (the page in the dialog, a
 // script, zelhost settings) leaves the lock, the administrator's value and the administrator store as they
 // are. Only the sandbox of zelhost run, without --settings and --admin, lets a script play administrator.
+#include "CaseName.h"
 #include "HostTest.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
@@ -54,12 +55,7 @@ TEST_P(UserPathTest, LeavesTheLockAndTheAdministratorStoreAsTheyAre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealStores, UserPathTest, ::testing::ValuesIn(userpaths::kUserPaths),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         zeltest::CaseName{});
 
 // The same script on real stores: refused in a user session, done in an administrator's.
 TEST_F(LockPathsTest, AnAdministratorSessionChangesLocksFromAScript) {

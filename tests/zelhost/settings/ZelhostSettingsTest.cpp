@@ -23,6 +23,9 @@ protected:
         if (adminMode) all.push_back("--admin-mode");
         all.push_back("settings");
         all.insert(all.end(), args.begin(), args.end());
+        // These cases write names of their own, which the schema does not know.
+        if (!args.empty() && (args[0] == "set" || args[0] == "lock" || args[0] == "unlock"))
+            all.insert(all.begin() + 5 + adminMode, "--force");
         return RunZelhost(folder_, all);
     }
     // What this process reads from the files now.

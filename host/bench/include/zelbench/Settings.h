@@ -4,12 +4,15 @@
 #include "ZELTypes.h"
 #include "zelrecords/Settings.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace zelbench {
 
 using zelrecords::RefusedWrite;
+using zelrecords::RepositoryContents;
 using zelrecords::SettingValue;
 using zelrecords::StoreError;
 
@@ -49,6 +52,14 @@ ZEL_EXPORT void ResetSettings();
 // loses nothing and is none of them.
 ZEL_EXPORT std::vector<RefusedWrite> TakeRefusedWrites();
 
+// While on, the repositories note each key the library (or the host's own services) reads, writes, asks the
+// setting information of, or locks or unlocks, through their interfaces; off (the default, and after
+// ResetSettings) forgets them.
+using zelrecords::KeyUse;
+ZEL_EXPORT void RecordKeyUses(bool on);
+// The uses noted since the last call, each once.
+ZEL_EXPORT std::set<KeyUse> TakeKeyUses();
+
 // Makes GetRepository yield null for that name until AddRepository (or ResetSettings).
 ZEL_EXPORT void RemoveRepository(const std::string& name);
 ZEL_EXPORT void AddRepository(const std::string& name);
@@ -58,6 +69,12 @@ ZEL_EXPORT bool HasRepository(const std::string& name);
 ZEL_EXPORT void RemovePreferenceRepository(const std::string& name);
 ZEL_EXPORT void AddPreferenceRepository(const std::string& name);
 ZEL_EXPORT bool HasPreferenceRepository(const std::string& name);
+
+// Makes the session's own store hold exactly these repositories, each whole, in one transaction (in an
+// administrator session their values and locks, in one publication of the administrator store); the
+// others stay as they are, and every repository reloads. A user session gives no locks. Throws StoreError,
+// having changed nothing.
+ZEL_EXPORT void ReplaceRepositories(const std::map<std::string, RepositoryContents>& repositories);
 
 // Names of the setting repositories that either store file holds a value or a lock of, sorted.
 ZEL_EXPORT std::vector<std::string> StoredRepositoryNames();

@@ -3,6 +3,8 @@
 // an administrator's lock refused, and the failure of a store file.
 #include "ZELTypes.h"
 
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +14,25 @@ namespace zelrecords {
 
 // Unset, an integer, or a string (UTF-8).
 using SettingValue = std::variant<std::monostate, int, std::string>;
+
+// What one repository of a store holds as a whole: its values and, in the administrator store, its locks.
+struct RepositoryContents {
+    std::map<std::string, SettingValue> values; // never the unset alternative
+    std::set<std::string> locks;
+    bool operator==(const RepositoryContents&) const = default;
+};
+
+// A use of a key by the one who holds a repository (the library, or the host's own services): what the
+// bench records while asked to.
+struct KeyUse {
+    enum class Store { Setting, Preference };
+    enum class Kind { Read, Write, Info, Lock };
+    Store store;
+    Kind kind;
+    std::string repository;
+    std::string key;
+    auto operator<=>(const KeyUse&) const = default;
+};
 
 // A write to a key that the administrator locked, which a commit left out.
 struct RefusedWrite {

@@ -1,0 +1,24 @@
+#pragma once
+// Which keys of which repositories were read, written, asked about or locked through the repositories'
+// interfaces: recorded for the bench while it asks, each use once.
+#include "zelrecords/Settings.h"
+
+#include <set>
+
+namespace standin::settings {
+
+class KeyUses {
+public:
+    static KeyUses& Instance();
+    void Record(bool on);
+    void Note(zelrecords::KeyUse::Store store, zelrecords::KeyUse::Kind kind, const char* repository,
+              const char* key);
+    // The uses since the last call, and recording stays as it was.
+    std::set<zelrecords::KeyUse> Take();
+
+private:
+    bool recording_ = false;
+    std::set<zelrecords::KeyUse> uses_;
+};
+
+} // namespace standin::settings

@@ -1,0 +1,249 @@
+// zelhost settings against the schema of the keys: refusals of names and values it does not know with the
+// nearest known name, --force, where each value comes from, and dump and load between stores.
+#include "HostTest.h"
+#include "TestFiles.h"
+#include "TestProcess.h"
+#include "zelbench/Settings.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using zelbench::SettingValue;
+using zeltest::ProcessResult;
+using zeltest::TempFolder;
+
+class SchemaCommandsTest : public zeltest::HostTest {
+protected:
+    // zelhost settings on the stores of a folder (the test's own by default).
+    ProcessResult Settings(const std::vector<std::string>& args, bool adminMode = false,
+                           const std::string& store = "", const std::string& input = "/dev/null") {
+        const std::string folder = store.empty() ? folder_.Path() : store;
+        std::vector<std::string> all{"--settings", folder + "/settings.db", "--admin", folder + "/admin.db"};
+        if (adminMode) all.push_back("--admin-mode");
+        all.push_back("settings");
+        all.insert(all.end(), args.begin(), args.end());
+        return zeltest::RunZelhost(folder_, all, {}, input);
+    }
+    void Done(const std::vector<std::string>& args, bool adminMode = false) {
+        const ProcessResult result = Settings(args, adminMode);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+    }
+    // What this process reads from the user store now.
+    SettingValue Saved(const std::string& repository, const std::string& key) {
+        zelbench::ResetSettings();
+        zelbench::OpenStores(folder_.File("settings.db"), folder_.File("admin.db"), false);
+        return zelbench::Repository(repository).Saved(key);
+    }
+    TempFolder folder_;
+};
+
+struct Refusal {
+    const char* name;
+    std::vector<std::string> args;
+    const char* said;
+};
+
+// clang-format off
+const Refusal kRefusals[] = {
+    {"unknown repository",      {"set", "JR4HXNOpen", "HXNNOpenLockMode", "1"},
+     "settings set: no repository \"JR4HXNOpen\" is known; did you mean \"JR4HXNNOpen\"? (--force writes it anyway)"},
+    {"repository in lower case", {"set", "hxnpropagate", "SavePreference14", "1"},
+     "did you mean \"HXNPropagate\"?"},
+    {"unknown key",             {"set", "JR4HXNNOpen", "HXNNOpenLockMod", "1"},
+     "settings set: JR4HXNNOpen has no key \"HXNNOpenLockMod\"; did you mean \"HXNNOpenLockMode\"? (--force writes it anyway)"},
+    {"name far from any",       {"set", "JR4HXNNOpen", "Colour", "1"},
+     "settings set: JR4HXNNOpen has no key \"Colour\"; 'zelhost settings keys' lists the known ones"},
+    {"text for an integer",     {"set", "JR4HXNNOpen", "HXNNOpenLockMode", "yes"},
+     "settings set: HXNNOpenLockMode holds an integer (integer 0|1), not a string (--force writes it anyway)"},
+    {"value not allowed",       {"set", "JR4HXNNOpen", "HXNNOpenLockMode", "2"},
+     "settings set: 2 is outside what HXNNOpenLockMode takes (integer 0|1) (--force writes it anyway)"},
+    {"value out of range",      {"set", "HXNIdentificationSettingDlg", "HXNShowResultsMax", "101"},
+     "settings set: 101 is outside what HXNShowResultsMax takes (integer 0..100)"},
+    {"below the range",         {"set", "JR4HXNNOpen", "HXNNOpenMaxNbElemBeforeWarningMode", "-1"},
+     "-1 is outside what HXNNOpenMaxNbElemBeforeWarningMode takes (integer 0..10000)"},
+    {"describe an unknown key", {"describe", "HXNPropagate", "SavePrefrence16"},
+     "settings describe: HXNPropagate has no key \"SavePrefrence16\"; did you mean \"SavePreference16\"?\n"},
+    {"keys of an unknown repository", {"keys", "PLMBusinesLogic"},
+     "settings keys: no repository \"PLMBusinesLogic\" is known; did you mean \"PLMBusinessLogic\"?"},
+};
+// clang-format on
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+class RefusalTest : public SchemaCommandsTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusalTest, IsRefusedWithTheNearestKnownNameAndChangesNothing) {
+    const Refusal& refusal = GetParam();
+    Done({"set", "JR4HXNNOpen", "HXNNOpenLockMode", "1"});
+    const std::string before = zeltest::ReadFile(folder_.File("settings.db"));
+    const ProcessResult result = Settings(refusal.args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err, ::testing::StartsWith("zelhost: settings "));
+    EXPECT_THAT(result.err, HasSubstr(refusal.said));
+    EXPECT_EQ(zeltest::ReadFile(folder_.File("settings.db")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RefusalTest, ::testing::ValuesIn(kRefusals), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+TEST_F(SchemaCommandsTest, ForceWritesWhatTheSchemaRefuses) {
+    Done({"set", "--force", "JR4HXNNOpen", "HXNNOpenLockMode", "2"});
+    Done({"set", "--force", "Site", "Colour", "blue"});
+    EXPECT_EQ(Saved("JR4HXNNOpen", "HXNNOpenLockMode"), SettingValue{2});
+    EXPECT_EQ(Saved("Site", "Colour"), SettingValue{std::string("blue")});
+}
+
+TEST_F(SchemaCommandsTest, AKnownStringKeyKeepsDigitsAsText) {
+    Done({"set", "HXNIdentificationSettingDlg", "PLMSiteIdentifier", "0042"});
+    EXPECT_EQ(Saved("HXNIdentificationSettingDlg", "PLMSiteIdentifier"), SettingValue{std::string("0042")});
+}
+
+TEST_F(SchemaCommandsTest, ShowOriginTellsUserAdministratorDefaultAndLocked) {
+    Done({"set", "JR4HXNNOpen", "HXNNOpenLockMode", "1"});
+    Done({"set", "JR4HXNNOpen", "HXNNOpenSearchMode", "1"}, true);
+    Done({"set", "JR4HXNNOpen", "HXNNOpenEditabilityMode", "1"}, true);
+    Done({"lock", "JR4HXNNOpen", "HXNNOpenEditabilityMode"}, true);
+    const ProcessResult list = Settings({"list", "--all", "--show-origin", "JR4HXNNOpen"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    const std::vector<std::string> lines = zeltest::Lines(list.out);
+    for (const char* line : {"user          HXNNOpenLockMode = 1", "administrator HXNNOpenSearchMode = 1",
+                             "administrator HXNNOpenEditabilityMode = 1 (locked)",
+                             "default       HXNNOpenMaxNbElemBeforeWarningMode = 1000",
+                             "unset         HXNNGeometryQuality (unset)"})
+        EXPECT_THAT(lines, ::testing::Contains(line)) << list.out;
+    EXPECT_EQ(lines.size(), 17u) << "every key of the open page's repository";
+    // Without --all, the keys that hold something; the origin is the administrator's own in its session.
+    const ProcessResult admin = Settings({"list", "--show-origin", "JR4HXNNOpen"}, true);
+    EXPECT_EQ(admin.out, "administrator HXNNOpenEditabilityMode = 1 (locked)\n"
+                         "administrator HXNNOpenSearchMode = 1\n");
+}
+
+TEST_F(SchemaCommandsTest, KeysAndDescribeTellWhatTheSchemaHolds) {
+    const ProcessResult keys = Settings({"keys"});
+    ASSERT_EQ(keys.exitCode, 0) << keys.err;
+    for (const char* repository : {"JR4HXNNOpen (ZELHXNMainEditor): ", "HXNPropagate (ZELHXNSaveEditor): ",
+                                   "PLMSessionEnvironmentHelpers (ZELHXNIdentificationEditor): "})
+        EXPECT_THAT("\n" + keys.out, HasSubstr(std::string("\n") + repository));
+    EXPECT_THAT(Settings({"keys", "HXNPropagate"}).out,
+                HasSubstr("  SavePreference14      integer -1|0|1: "));
+    const ProcessResult described =
+        Settings({"describe", "JR4HXNNOpen", "HXNNOpenMaxNbElemBeforeWarningMode"});
+    EXPECT_THAT(described.out,
+                HasSubstr("\n  type                  integer 0..10000\n  default               1000\n"
+                          "  shown by              WarningSpinner on the page of ZELHXNMainEditor\n"));
+}
+
+// The stores of a fresh folder, as a workstation of the site has them before the rollout.
+class DumpLoadTest : public SchemaCommandsTest {
+protected:
+    void FillStores() {
+        Done({"set", "JR4HXNNOpen", "HXNNOpenLockMode", "1"});
+        Done({"set", "HXNIdentificationSettingDlg", "HXNShowAttributesString", "Title;Mass"});
+        Done({"set", "HXNPropagate", "SavePreference15", "Name&Lock"});
+        Done({"set", "JR4HXNNOpen", "HXNNOpenEditabilityMode", "1"}, true);
+        Done({"set", "JR4HXNNOpen", "HXNNOpenForbidEditionMode", "1"}, true);
+        Done({"lock", "JR4HXNNOpen", "HXNNOpenEditabilityMode"}, true);
+    }
+    // The dump of one session's store written to a file of the test's folder.
+    std::string DumpTo(const std::string& file, bool adminMode, const std::string& store = "") {
+        const ProcessResult dump = Settings({"dump"}, adminMode, store);
+        EXPECT_EQ(dump.exitCode, 0) << dump.err;
+        zeltest::WriteFile(folder_.File(file), dump.out);
+        return dump.out;
+    }
+    TempFolder fresh_;
+};
+
+TEST_F(DumpLoadTest, ADumpLoadedIntoAFreshStoreDumpsTheSame) {
+    FillStores();
+    for (const bool adminMode : {false, true}) {
+        SCOPED_TRACE(adminMode ? "administrator" : "user");
+        const std::string file = adminMode ? "admin.json" : "user.json";
+        const std::string dumped = DumpTo(file, adminMode);
+        EXPECT_THAT(dumped, HasSubstr(adminMode ? "\"locked\": true" : "\"HXNNOpenLockMode\": 1"));
+        const ProcessResult load = Settings({"load", "-"}, adminMode, fresh_.Path(), folder_.File(file));
+        ASSERT_EQ(load.exitCode, 0) << load.err;
+        EXPECT_EQ(Settings({"dump"}, adminMode, fresh_.Path()).out, dumped);
+    }
+    // The loaded lock holds for the user of the fresh stores.
+    const ProcessResult refused =
+        Settings({"set", "JR4HXNNOpen", "HXNNOpenEditabilityMode", "0"}, false, fresh_.Path());
+    EXPECT_THAT(refused.err, HasSubstr("locked by the administrator"));
+}
+
+TEST_F(DumpLoadTest, ALoadReplacesTheRepositoriesItNames) {
+    FillStores();
+    zeltest::WriteFile(folder_.File("open.json"), "{\"JR4HXNNOpen\": {\"HXNNOpenSearchMode\": 1}}");
+    ASSERT_EQ(Settings({"load", folder_.File("open.json")}).exitCode, 0);
+    EXPECT_EQ(Settings({"dump", "JR4HXNNOpen"}).out,
+              "{\n  \"JR4HXNNOpen\": {\n    \"HXNNOpenSearchMode\": 1\n  }\n}\n");
+    EXPECT_EQ(Saved("HXNPropagate", "SavePreference15"), SettingValue{std::string("Name&Lock")});
+}
+
+struct BadFile {
+    const char* name;
+    const char* text;
+    bool adminMode;
+    const char* said; // after "settings load: FILE"
+};
+
+// clang-format off
+const BadFile kBadFiles[] = {
+    {"unknown key",       R"({"JR4HXNNOpen": {"HXNNOpenLockMode": 0, "HXNNOpenLockMod": 1}})", false,
+     ": JR4HXNNOpen HXNNOpenLockMod: JR4HXNNOpen has no key \"HXNNOpenLockMod\"; did you mean \"HXNNOpenLockMode\"? (--force loads it anyway); nothing was loaded"},
+    {"unknown repository", R"({"HXNPropagate": {"SavePreference14": 1}, "HXNPropagat": {}})", false,
+     ": HXNPropagat: no repository \"HXNPropagat\" is known; did you mean \"HXNPropagate\"? (--force loads it anyway); nothing was loaded"},
+    {"value out of range", R"({"HXNPropagate": {"SavePreference14": 1, "SavePreference16": 64}})", false,
+     ": HXNPropagate SavePreference16: 64 is outside what SavePreference16 takes (integer 0..63) (--force loads it anyway); nothing was loaded"},
+    {"wrong type",        R"({"JR4HXNNOpen": {"HXNNOpenLockMode": "1"}})", false,
+     ": JR4HXNNOpen HXNNOpenLockMode: HXNNOpenLockMode holds an integer (integer 0|1), not a string"},
+    {"a fraction",        R"({"JR4HXNNOpen": {"HXNNOpenLockMode": 0.5}})", false,
+     ": JR4HXNNOpen HXNNOpenLockMode: the value is neither an integer of a setting's range nor a string; nothing was loaded"},
+    {"a lock by a user",  R"({"JR4HXNNOpen": {"HXNNOpenLockMode": {"value": 0, "locked": true}}})", false,
+     ": JR4HXNNOpen HXNNOpenLockMode: locks belong to the administrator store: load the file with --admin-mode"},
+    {"a locked key changed by a user", R"({"JR4HXNNOpen": {"HXNNOpenEditabilityMode": 0}})", false,
+     ": JR4HXNNOpen: JR4HXNNOpen HXNNOpenEditabilityMode: the key is locked by the administrator; nothing was loaded"},
+    {"no repositories",   R"([1, 2])", false, " holds no object of repositories; nothing was loaded"},
+    {"not JSON",          R"({"JR4HXNNOpen": )", false, " is not JSON ("},
+    {"a bad lock entry",  R"({"JR4HXNNOpen": {"HXNNOpenLockMode": {"value": 0, "locked": "yes"}}})", true,
+     ": JR4HXNNOpen HXNNOpenLockMode: \"locked\" is true or false; nothing was loaded"},
+};
+// clang-format on
+
+void PrintTo(const BadFile& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class BadFileTest : public DumpLoadTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFileTest, LoadsNothingAndNamesTheFirstBadEntry) {
+    const BadFile& bad = GetParam();
+    FillStores();
+    const std::string user = zeltest::ReadFile(folder_.File("settings.db"));
+    const std::string admin = zeltest::ReadFile(folder_.File("admin.db"));
+    const std::string file = folder_.File("bad.json");
+    zeltest::WriteFile(file, bad.text);
+    const ProcessResult load = Settings({"load", file}, bad.adminMode);
+    EXPECT_EQ(load.exitCode, 2);
+    EXPECT_THAT(load.err, HasSubstr("zelhost: settings load: " + file + bad.said)) << load.err;
+    EXPECT_EQ(zeltest::ReadFile(folder_.File("settings.db")), user);
+    EXPECT_EQ(zeltest::ReadFile(folder_.File("admin.db")), admin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+} // namespace
