@@ -35,6 +35,9 @@ std::string DefaultAdminStorePath() {
 void OpenStores(const std::string& userPath, const std::string& adminPath, bool adminMode) {
     Session().Open(userPath, adminPath, adminMode);
 }
+void CloseStores() {
+    Session().Close();
+}
 void OpenSandbox(const std::string& folder, bool adminMode) {
     Session().Open(folder + "/settings.db", folder + "/admin.db", adminMode, true);
 }

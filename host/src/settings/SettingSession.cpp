@@ -42,6 +42,14 @@ void SettingSession::Open(const std::string& userPath, const std::string& adminP
     }
 }
 
+void SettingSession::Close() {
+    attempted_ = true;
+    NextGeneration();
+    user_.reset();
+    admin_.reset();
+    failure_ = zelrecords::StoreError(userPath_, "settings store " + userPath_ + " is closed");
+}
+
 void SettingSession::SetAdminMode(bool adminMode) {
     if (!attempted_) {
         adminMode_ = adminMode;

@@ -55,6 +55,8 @@ public:
     // site's administrator; it stays one when the session switches.
     void Open(const std::string& userPath, const std::string& adminPath, bool adminMode,
               bool sandbox = false);
+    // Closes the files, as the end of the process does; no repository is found until stores open again.
+    void Close();
     bool Sandbox() const { return sandbox_; }
     void SetAdminMode(bool adminMode);
     bool AdminMode();

@@ -1,6 +1,7 @@
 #include "SettingStore.h"
 
 #include "AtomicFile.h"
+#include "StoreJournal.h"
 #include "StoreSchema.h"
 #include "zelrecords/Settings.h"
 
@@ -115,26 +116,87 @@ std::string FileProblem(sqlite3* db, const std::string& path, bool recovered) {
     return {};
 }
 
-// The connection that writes the store in place. Its first read plays back what an interrupted save left,
-// which only a session that may write the file can do.
-SqliteConnection OpenInPlace(const std::string& path, SettingStore::Flushing flushing) {
-    const bool interrupted = InterruptedSaveLeftovers(path);
-    // Before SQLite reads it: a file in write-ahead-log mode would have it create files beside it.
-    if (const std::string problem = HeaderProblem(path); !problem.empty()) ThrowInvalid(path, problem, false);
-    SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
-    sqlite3* db = connection.Get();
+// Replaces connection with a fresh one to the store at path that keeps the rollback journal from now on, and
+// says why. The old connection goes first: in write-ahead-log mode it holds the file locked.
+void FallBackToRollbackJournal(SqliteConnection& connection, const std::string& path,
+                               const std::string& why) {
+    connection = SqliteConnection(nullptr);
+    connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
+    if (HeaderNamesWriteAheadLog(path)) LeaveWriteAheadLog(connection.Get());
+    ReportRollbackJournal(path, why);
+}
+
+// Puts the store on connection in the journal that it keeps from now on, replacing the connection where that
+// needs a fresh one: the write-ahead log wherever its file system holds it. A store that this process may not
+// write keeps the journal it has.
+void ChooseJournal(SqliteConnection& connection, const std::string& path) {
+    if (sqlite3_db_readonly(connection.Get(), "main") == 1 ||
+        !SaveObstacle(path, SettingStore::Access::ReadWrite).empty())
+        return;
+    if (const std::string network = NetworkFileSystemOf(FolderOf(path)); !network.empty())
+        return FallBackToRollbackJournal(
+            connection, path,
+            "it is on a network file system (" + network +
+                "), whose machines do not share the memory of a write-ahead log");
     try {
-        const std::string problem = FileProblem(db, path, interrupted);
-        if (!problem.empty()) ThrowInvalid(path, problem, interrupted);
-        ExecuteSql(db, flushing == SettingStore::Flushing::Durable ? "PRAGMA synchronous = FULL"
-                                                                   : "PRAGMA synchronous = OFF");
+        EnterWriteAheadLog(connection.Get());
+    } catch (const SqliteError& error) {
+        FallBackToRollbackJournal(connection, path,
+                                  std::string("a write-ahead log cannot be kept there: ") + error.what());
+    }
+}
+
+// Reads the store's header and schema through its write-ahead log, the first read of the connection. Where
+// the log's shared memory is missing, the store goes back to the rollback journal on a fresh connection.
+void ReadThroughItsLog(SqliteConnection& connection, const std::string& path) {
+    try {
+        SchemaProblem(connection.Get());
+    } catch (const SqliteError& error) {
+        if (!LacksSharedMemory(error.Code())) throw;
+        FallBackToRollbackJournal(connection, path,
+                                  std::string("its write-ahead log cannot be read there: ") + error.what());
+    }
+}
+
+// Removes what opening a refused file created beside it: the files of its write-ahead log.
+class LogFilesOfRefusedFile {
+public:
+    explicit LogFilesOfRefusedFile(const std::string& path) {
+        for (const char* suffix : {"-wal", "-shm"})
+            if (!fs::exists(path + suffix)) created_.push_back(path + suffix);
+    }
+    void Remove() const {
+        std::error_code ignored;
+        for (const std::string& file : created_)
+            fs::remove(file, ignored);
+    }
+
+private:
+    std::vector<std::string> created_;
+};
+
+// The connection that writes the store in place. Its first read plays back what an interrupted save left
+// in a rollback journal, which only a session that may write the file can do; a write-ahead log needs no
+// playing back, its reader ignores a transaction that was not finished.
+SqliteConnection OpenInPlace(const std::string& path) {
+    const bool interrupted = InterruptedSaveLeftovers(path);
+    const LogFilesOfRefusedFile logFiles(path);
+    std::optional<SqliteConnection> connection;
+    try {
+        connection.emplace(OpenDatabase(path, SQLITE_OPEN_READWRITE));
+        if (HeaderNamesWriteAheadLog(path)) ReadThroughItsLog(*connection, path);
+        if (const std::string problem = FileProblem(connection->Get(), path, interrupted); !problem.empty()) {
+            connection.reset();
+            logFiles.Remove();
+            ThrowInvalid(path, problem, interrupted);
+        }
     } catch (const SqliteError& error) {
         if (!interrupted) ThrowUnopenable(path, error.what());
         const std::string obstacle = SaveObstacle(path, SettingStore::Access::ReadWrite);
         ThrowUnopenable(path, "an interrupted save needs to be rolled back, which failed: " +
                                   (obstacle.empty() ? std::string(error.what()) : obstacle));
     }
-    return connection;
+    return std::move(*connection);
 }
 
 // A crash in the middle of an in-place save leaves a journal that a read-only connection cannot play back;
@@ -147,8 +209,10 @@ void RecoverInterruptedSave(const std::string& path) {
 // what an interrupted save left; the others are refused, the file as it was.
 SqliteConnection OpenValidated(const std::string& path, bool mayRecover) {
     for (bool recovered = false;; recovered = true) {
-        if (const std::string problem = HeaderProblem(path); !problem.empty())
-            ThrowInvalid(path, problem, recovered);
+        // Before SQLite reads it: a file in write-ahead-log mode would get the log's files beside it.
+        if (HeaderNamesWriteAheadLog(path))
+            ThrowInvalid(path, "it is a database in write-ahead-log mode, which only a user's store is",
+                         recovered);
         SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READONLY);
         try {
             const std::string problem = FileProblem(connection.Get(), path, recovered);
@@ -278,7 +342,7 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
 
     std::optional<SqliteConnection> validated;
     try {
-        validated.emplace(access == Access::ReadWrite ? OpenInPlace(path, flushing)
+        validated.emplace(access == Access::ReadWrite ? OpenInPlace(path)
                                                       : OpenValidated(path, access == Access::Publish));
     } catch (const zelrecords::StoreError&) {
         // A file removed since it was found is missing, as if it had never been found.
@@ -286,13 +350,13 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
         throw;
     }
     SqliteConnection connection = std::move(*validated);
-    return std::unique_ptr<SettingStore>(new SettingStore(path, access, std::move(connection)));
+    return std::unique_ptr<SettingStore>(new SettingStore(path, access, flushing, std::move(connection)));
 }
 
-SettingStore::SettingStore(std::string path, Access access, SqliteConnection connection)
-    : path_(std::move(path)), access_(access), connection_(std::move(connection)) {
+SettingStore::SettingStore(std::string path, Access access, Flushing flushing, SqliteConnection connection)
+    : path_(std::move(path)), access_(access), flushing_(flushing), connection_(nullptr) {
     try {
-        statements_ = std::make_unique<Statements>(connection_.Get());
+        Adopt(std::move(connection));
     } catch (const SqliteError& error) {
         ThrowUnopenable(path_, error.what());
     }
@@ -324,8 +388,19 @@ template <class Work> void SettingStore::Write(const char* what, Work&& work) {
         if (access_ == Access::Publish)
             Publish(work);
         else
-            statements_->InTransaction(work);
+            InPlace(work);
     });
+}
+
+template <class Work> void SettingStore::InPlace(Work&& work) {
+    // Chosen at the first save, so that a session that only reads leaves the file as it was.
+    if (!journalChosen_ && flushing_ == Flushing::Durable) {
+        journalChosen_ = true;
+        statements_.reset();
+        ChooseJournal(connection_, path_);
+        Adopt(std::move(connection_));
+    }
+    Live().InTransaction(work);
 }
 
 template <class Work> void SettingStore::Publish(Work&& work) {
@@ -343,18 +418,32 @@ template <class Work> void SettingStore::Publish(Work&& work) {
     Reconnect();
 }
 
+SettingStore::Statements& SettingStore::Live() {
+    if (!statements_)
+        throw SqliteError(SQLITE_MISUSE, "the store is closed since its journal could not be changed");
+    return *statements_;
+}
+
 void SettingStore::Reconnect() {
-    SqliteConnection fresh = OpenValidated(path_, true);
-    auto statements = std::make_unique<Statements>(fresh.Get());
+    Adopt(OpenValidated(path_, true));
+}
+
+void SettingStore::Adopt(SqliteConnection connection) {
+    if (access_ == Access::ReadWrite) {
+        ExecuteSql(connection.Get(),
+                   flushing_ == Flushing::Durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+        KeepLogBetweenSessions(connection.Get());
+    }
+    auto statements = std::make_unique<Statements>(connection.Get());
     statements_.reset();
-    connection_ = std::move(fresh);
+    connection_ = std::move(connection);
     statements_ = std::move(statements);
 }
 
 Values SettingStore::Load(Table table, const std::string& repository) {
     return Guarded("reading", [&] {
         Values values;
-        SqliteStatement& load = statements_->Of(table).load;
+        SqliteStatement& load = Live().Of(table).load;
         load.Start().Bind(repository);
         while (load.Next())
             Assign(values, load.Text(0), load.ValueAt(1));
@@ -364,7 +453,7 @@ Values SettingStore::Load(Table table, const std::string& repository) {
 
 SettingValue SettingStore::Read(Table table, const std::string& repository, const std::string& key) {
     return Guarded("reading", [&] {
-        SqliteStatement& read = statements_->Of(table).read;
+        SqliteStatement& read = Live().Of(table).read;
         read.Start().Bind(repository).Bind(key);
         SettingValue value;
         if (read.Next()) value = read.ValueAt(0);
@@ -376,9 +465,10 @@ SettingValue SettingStore::Read(Table table, const std::string& repository, cons
 std::set<std::string> SettingStore::Locks(const std::string& repository) {
     return Guarded("reading", [&] {
         std::set<std::string> keys;
-        statements_->locks.Start().Bind(repository);
-        while (statements_->locks.Next())
-            keys.insert(statements_->locks.Text(0));
+        SqliteStatement& locks = Live().locks;
+        locks.Start().Bind(repository);
+        while (locks.Next())
+            keys.insert(locks.Text(0));
         return keys;
     });
 }
@@ -451,7 +541,8 @@ void SettingStore::Unlock(const std::string& repository, const std::string& key)
 std::vector<std::string> SettingStore::RepositoryNames() {
     return Guarded("reading", [&] {
         std::set<std::string> names;
-        for (SqliteStatement* next : {&statements_->nextSettingName, &statements_->nextLockName}) {
+        Statements& statements = Live();
+        for (SqliteStatement* next : {&statements.nextSettingName, &statements.nextLockName}) {
             // The empty name, which no repository has, precedes every name.
             std::string after;
             for (;;) {
@@ -467,7 +558,7 @@ std::vector<std::string> SettingStore::RepositoryNames() {
 }
 
 std::string SettingStore::Damage() {
-    return Guarded("checking", [&] { return DamageProblem(connection_.Get()); });
+    return Guarded("checking", [&] { return DamageProblem(Live().db); });
 }
 
 } // namespace standin::settings

@@ -1,11 +1,13 @@
 #pragma once
 // One settings store file: setting values and administrator locks per repository, and preference values.
 //
-// A store is written in one of two ways. In place (the user's store): every save is one transaction with a
-// rollback journal and full synchronisation, so that a crash at any moment leaves the file as it was before
-// the save or after it. By publication (the administrator's store): every save writes a complete new file
-// beside it and renames it into place (AtomicFile.h), so that its readers, who may not write its folder,
-// never find anything to recover. A new store appears either way complete or not at all.
+// A store is written in one of two ways. In place (the user's store): every save is one transaction with full
+// synchronisation, so that a crash at any moment leaves the file as it was before the save or after it; its
+// first save puts the store in write-ahead-log mode where the file system allows (StoreJournal.h), a store
+// of a throwaway session keeps its rollback journal. By publication (the administrator's store): every save
+// writes a complete new file beside it and renames it into place (AtomicFile.h), so that its readers, who may
+// not write its folder, never find anything to recover. A new store appears either way complete or not at
+// all.
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 #include "StoredValue.h"
@@ -72,16 +74,23 @@ public:
     struct Statements;
 
 private:
-    SettingStore(std::string path, Access access, SqliteConnection connection);
+    SettingStore(std::string path, Access access, Flushing flushing, SqliteConnection connection);
     template <class Work> auto Guarded(const char* what, Work&& work);
     // Runs work(statements) as one transaction of the file, in place or by publication.
     template <class Work> void Write(const char* what, Work&& work);
     template <class Work> void Publish(Work&& work);
+    template <class Work> void InPlace(Work&& work);
     // Reads from the file now in place, after a publication.
     void Reconnect();
+    // Uses connection from now on, its flushing set and its statements prepared.
+    void Adopt(SqliteConnection connection);
+    // The statements of the connection in use; throws SqliteError when a failure left none.
+    Statements& Live();
 
     std::string path_;
     Access access_;
+    Flushing flushing_;
+    bool journalChosen_ = false;
     SqliteConnection connection_; // closed after the statements prepared on it
     std::unique_ptr<Statements> statements_;
 };

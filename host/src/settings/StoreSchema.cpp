@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <fstream>
 #include <set>
 #include <utility>
 
@@ -77,19 +75,6 @@ std::string ReadDamage(sqlite3* db) {
 }
 
 } // namespace
-
-std::string HeaderProblem(const std::string& path) {
-    // The database header: its magic text, and at offset 19 the version of the file format for reading,
-    // which is 2 for write-ahead logging.
-    constexpr char kMagic[] = "SQLite format 3";
-    char header[20] = {};
-    std::ifstream file(path, std::ios::binary);
-    file.read(header, sizeof header);
-    if (file.gcount() < static_cast<std::streamsize>(sizeof header) ||
-        std::memcmp(header, kMagic, sizeof kMagic) != 0)
-        return {};
-    return header[19] == 2 ? "it is a database in write-ahead-log mode, which no settings store is" : "";
-}
 
 void CreateSchema(sqlite3* db) {
     for (const auto& table : kTables)

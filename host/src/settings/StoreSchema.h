@@ -19,9 +19,4 @@ std::string SchemaProblem(sqlite3* db);
 // What damage reading every page of the file finds, or empty when none. Only reads.
 std::string DamageProblem(sqlite3* db);
 
-// Why the header of the file at path rules it out before SQLite may open it, or empty: a database that
-// SQLite opens in write-ahead-log mode gets files beside it even when read only, and this host keeps its
-// stores with a rollback journal.
-std::string HeaderProblem(const std::string& path);
-
 } // namespace standin::settings

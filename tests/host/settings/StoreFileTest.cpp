@@ -45,22 +45,35 @@ std::string Sql(const std::string& path, const std::string& sql) {
 
 class StoreFileTest : public StoreTest {};
 
-TEST_F(StoreFileTest, NewStoreCarriesItsMarkersAndARollbackJournal) {
+TEST_F(StoreFileTest, NewStoreCarriesItsMarkersAndKeepsAWriteAheadLog) {
     ASSERT_TRUE(fs::exists(UserPath()));
     EXPECT_EQ(Sql(UserPath(), "PRAGMA application_id"), std::to_string(0x5A454C53));
     EXPECT_EQ(Sql(UserPath(), "PRAGMA user_version"), "1");
+    // Its first save puts it in write-ahead-log mode; a session that only reads leaves the file as it was.
     EXPECT_EQ(Sql(UserPath(), "PRAGMA journal_mode"), "delete");
+    zelbench::Repository repo("R");
+    ASSERT_TRUE(repo.Set("K", 1));
+    ASSERT_TRUE(repo.Save());
+    EXPECT_EQ(Sql(UserPath(), "PRAGMA journal_mode"), "wal");
+
+    // Closed, the file alone holds the store: its log stays beside it, empty, for the next session.
+    zelbench::CloseStores();
+    EXPECT_EQ(fs::file_size(UserPath() + "-wal"), 0u);
+    const std::string copy = folder_.File("copy.db");
+    WriteFile(copy, ReadFile(UserPath()));
+    EXPECT_EQ(Sql(copy, "SELECT value FROM setting WHERE repository = 'R' AND key = 'K'"), "1");
 }
 
 TEST_F(StoreFileTest, SaveWithoutChangesLeavesTheFileAsItWas) {
     zelbench::Repository repo("HXNPropagate");
     ASSERT_TRUE(repo.Set("Mode", 1));
     ASSERT_TRUE(repo.Save());
-    const std::string bytes = ReadFile(UserPath());
+    const std::string bytes = ReadFile(UserPath()), log = ReadFile(UserPath() + "-wal");
     ASSERT_TRUE(repo.Set("Mode", 2));
     ASSERT_TRUE(repo.Set("Mode", 1)); // back to what the file holds
     ASSERT_TRUE(repo.Save());
     EXPECT_EQ(ReadFile(UserPath()), bytes);
+    EXPECT_EQ(ReadFile(UserPath() + "-wal"), log);
 }
 
 TEST_F(StoreFileTest, SaveDeletesUnsetKeysOnly) {
@@ -155,7 +168,10 @@ void MakeLargeStore(const std::string& path) {
     for (int i = 0; i < 400; ++i)
         repo.Set("key" + std::to_string(i), std::string(200, 'a' + i % 26));
     repo.Save();
-    zelbench::ResetSettings();
+    zelbench::CloseStores();
+    // With a rollback journal, as an administrator store keeps, a user's store may too: a bad file is then
+    // refused for its own fault in either place.
+    Sql(path, "PRAGMA journal_mode = DELETE");
 }
 
 void MakeStoreThen(const std::string& path, const std::string& sql) {
@@ -174,7 +190,6 @@ const BadStore kBadStores[] = {
     {"extra table",                 [](const std::string& p) { MakeStoreThen(p, "CREATE TABLE extra (x)"); },                                                "unexpected table 'extra'"},
     {"trigger",                     [](const std::string& p) { MakeStoreThen(p, "CREATE TRIGGER spy AFTER INSERT ON setting BEGIN DELETE FROM setting; END"); }, "unexpected trigger 'spy'"},
     {"missing table",               [](const std::string& p) { MakeStoreThen(p, "DROP TABLE preference"); },                                                "lacks the table 'preference'"},
-    {"write-ahead log",             [](const std::string& p) { MakeStoreThen(p, "PRAGMA journal_mode = WAL"); },                                             "write-ahead-log mode"},
 };
 // clang-format on
 
@@ -230,6 +245,79 @@ INSTANTIATE_TEST_SUITE_P(Files, BadStoreTest,
                              return zeltest::Identifier(std::string(std::get<0>(info.param).name) +
                                                         (std::get<1>(info.param) ? "_admin" : "_user"));
                          });
+
+// A write-ahead log is a user's store's own: an administrator store never has one, and one that does is
+// refused before SQLite could put the log's files beside it.
+using StoreJournalTest = zeltest::HostTest;
+
+TEST_F(StoreJournalTest, WriteAheadLogIsForAUserStoreOnly) {
+    TempFolder folder;
+    const std::string user = folder.File("settings.db"), admin = folder.File("admin.db");
+    MakeStoreThen(admin, "PRAGMA journal_mode = WAL");
+    const std::string bytes = ReadFile(admin);
+    for (bool adminMode : {false, true}) {
+        try {
+            zelbench::OpenStores(user, admin, adminMode);
+            ADD_FAILURE() << "opened an administrator store in write-ahead-log mode";
+        } catch (const zelbench::StoreError& error) {
+            EXPECT_NE(std::string(error.what())
+                          .find("is not a valid store: it is a database in write-ahead-log "
+                                "mode, which only a user's store is; the file was left"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(ReadFile(admin), bytes);
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(admin + suffix)) << suffix;
+
+    fs::rename(admin, user);
+    zelbench::OpenStores(user, admin, false);
+    EXPECT_EQ(zelbench::Repository("Large").Saved("key1"), SettingValue{std::string(200, 'b')});
+}
+
+// Where the log's shared memory cannot be had, the store keeps its rollback journal, says so once, and its
+// saves still reach the file.
+TEST_F(StoreJournalTest, StoreWithoutSharedMemoryKeepsARollbackJournalAndSaysSoOnce) {
+    TempFolder folder;
+    const std::string user = folder.File("settings.db"), admin = folder.File("admin.db");
+    zelbench::ClearDiagnostics();
+    fs::create_directory(user + "-shm"); // no file can be mapped there
+    for (int session = 0; session < 2; ++session) {
+        zelbench::OpenStores(user, admin, false);
+        zelbench::Repository repo("R");
+        ASSERT_TRUE(repo.Set("K", session));
+        ASSERT_TRUE(repo.Save());
+        zelbench::CloseStores();
+        EXPECT_EQ(Sql(user, "SELECT value FROM setting WHERE repository = 'R'"), std::to_string(session));
+    }
+    EXPECT_EQ(Sql(user, "PRAGMA journal_mode"), "delete");
+    ASSERT_EQ(zelbench::Diagnostics().size(), 1u);
+    EXPECT_EQ(zelbench::Diagnostics()[0].file, user);
+    EXPECT_EQ(zelbench::Diagnostics()[0].message.rfind(
+                  "settings store " + user + " keeps a rollback journal, a slower save: ", 0),
+              0u)
+        << zelbench::Diagnostics()[0].message;
+
+    // A store in write-ahead-log mode that loses its shared memory is still read, and its next save puts it
+    // back to the rollback journal.
+    const std::string other = folder.File("other.db");
+    zelbench::OpenStores(other, admin, false);
+    ASSERT_TRUE(zelbench::Repository("R").Set("K", 9));
+    ASSERT_TRUE(zelbench::Repository("R").Save());
+    zelbench::CloseStores();
+    ASSERT_EQ(Sql(other, "PRAGMA journal_mode"), "wal");
+    fs::remove(other + "-shm");
+    fs::create_directory(other + "-shm");
+    zelbench::OpenStores(other, admin, false);
+    EXPECT_EQ(zelbench::Repository("R").Saved("K"), SettingValue{9});
+    ASSERT_TRUE(zelbench::Repository("R").Set("K", 10));
+    ASSERT_TRUE(zelbench::Repository("R").Save());
+    zelbench::CloseStores();
+    EXPECT_EQ(Sql(other, "SELECT value FROM setting WHERE repository = 'R'"), "10");
+    EXPECT_EQ(Sql(other, "PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(zelbench::Diagnostics().size(), 2u);
+}
 
 // An open reads only what it needs, so a damaged page that no read reaches shows only when asked for.
 TEST(StoreCheckTest, CheckFindsADamagedPageThatAGetDoesNotRead) {

@@ -33,6 +33,9 @@ ZEL_EXPORT void OpenStores(const std::string& userPath, const std::string& admin
 ZEL_EXPORT void OpenSandbox(const std::string& folder, bool adminMode = false);
 // Whether the stores open are a sandbox's.
 ZEL_EXPORT bool InSandbox();
+// Closes the store files as the end of the host does, which leaves a user's store whole in its file alone (its
+// write-ahead log emptied into it); repositories are found again once stores are opened.
+ZEL_EXPORT void CloseStores();
 ZEL_EXPORT std::string UserStorePath();
 ZEL_EXPORT std::string AdminStorePath();
 
