@@ -1,9 +1,11 @@
 // SaveRepository against floors measured in the same iterations:
 // - a durable save of a 16-key repository, every key changed, against a bare SQLite transaction writing the
-//   same 16 rows into a store file of the same layout (counter "ratio"), and against one fdatasync of a file
-//   of the store's size (counter "flush_ratio");
+//   same 16 rows into a store file of the same layout and journal, a write-ahead log (counter "ratio"),
+//   against the same bare transaction with a rollback journal, as every save was written before the log
+//   (counter "rollback_ratio"), and against one fdatasync of a file of the store's size ("flush_ratio");
 // - a save of 1 changed key of a 4,096-key repository against the bare transaction writing that one row
 //   (counter "ratio").
+// Each round runs every step once, starting with a different one.
 #include "HostReset.h"
 #include "TestFiles.h"
 #include "ZELSysSettingRepository.h"
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,12 +38,18 @@ std::vector<std::string> KeyNames(int count) {
     return keys;
 }
 
+enum class Journal { Rollback, WriteAheadLog };
+
 // The bare baseline: one prepared upsert, one transaction per round, the store's own file settings.
 class BareTransaction {
 public:
-    explicit BareTransaction(const std::string& path) {
+    BareTransaction(const std::string& path, Journal journal) {
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_,
+                     journal == Journal::WriteAheadLog ? "PRAGMA journal_mode = WAL"
+                                                       : "PRAGMA journal_mode = DELETE",
+                     nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr);
         sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr);
         sqlite3_prepare_v2(db_,
@@ -96,29 +105,50 @@ private:
     int fd_;
 };
 
-double Micros(Clock::duration total, benchmark::IterationCount iterations) {
-    return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(iterations);
+// One measured step of a round: what it runs, and the time it took in all rounds and in the last.
+struct Step {
+    std::function<bool(int round)> run;
+    const char* failure;
+    Clock::duration total{}, last{};
+    double Micros(benchmark::IterationCount rounds) const {
+        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(rounds);
+    }
+};
+
+// Runs every step once, each round starting with the next: a write leaves the disk busy for whatever comes
+// after it, which no step should always be.
+void RunRound(std::vector<Step>& steps, int round, benchmark::State& state) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Step& step = steps[(static_cast<std::size_t>(round) + i) % steps.size()];
+        const auto start = Clock::now();
+        if (!step.run(round)) state.SkipWithError(step.failure);
+        step.last = Clock::now() - start;
+        step.total += step.last;
+    }
 }
 
 // The stores of a save benchmark: the session's, with repository "JR4HXNNOpen" holding keys saved once,
-// and a store of the same layout for the bare baseline.
+// and stores of the same layout for the bare baselines, one for each journal.
 struct SaveFixture {
     explicit SaveFixture(const std::vector<std::string>& keys) {
-        // The baseline's file is a store made by the store itself, so both write the same layout.
-        zelbench::OpenStores(folder.File("bare.db"), folder.File("bare-admin.db"), false);
+        // The baselines' files are stores made by the store itself, so that all write the same layout.
+        for (const char* name : {"bare.db", "bare-rollback.db"})
+            zelbench::OpenStores(folder.File(name), folder.File("bare-admin.db"), false);
         zelbench::OpenStores(folder.File("settings.db"), folder.File("admin.db"), false);
         repository = ZELSysSettingRepository::GetRepository("JR4HXNNOpen");
         int zero = 0;
         for (const std::string& key : keys)
             repository->WriteAttr(key.c_str(), &zero, 1);
         repository->SaveRepository(nullptr);
-        bare.emplace(folder.File("bare.db"));
+        bare.emplace(folder.File("bare.db"), Journal::WriteAheadLog);
         bare->Write(keys, 0);
+        rollback.emplace(folder.File("bare-rollback.db"), Journal::Rollback);
+        rollback->Write(keys, 0);
     }
     ~SaveFixture() { zeltest::ResetHost(); }
     zeltest::TempFolder folder;
     ZELSysSettingRepository* repository = nullptr;
-    std::optional<BareTransaction> bare;
+    std::optional<BareTransaction> bare, rollback;
 };
 
 void BM_SaveRepositoryAgainstBareTransactionAndOneFlush(benchmark::State& state) {
@@ -126,56 +156,56 @@ void BM_SaveRepositoryAgainstBareTransactionAndOneFlush(benchmark::State& state)
     SaveFixture fixture(keys);
     SingleFlush flush(fixture.folder.File("flushed"),
                       std::filesystem::file_size(fixture.folder.File("settings.db")));
-
-    Clock::duration saveTotal{}, bareTotal{}, flushTotal{};
-    int generation = 0;
+    std::vector<Step> steps = {
+        {[&](int round) {
+             for (const std::string& key : keys)
+                 fixture.repository->WriteAttr(key.c_str(), &round, 1);
+             return fixture.repository->SaveRepository(nullptr) >= 0;
+         },
+         "save failed"},
+        {[&](int round) { return fixture.bare->Write(keys, round); }, "bare transaction failed"},
+        {[&](int round) { return fixture.rollback->Write(keys, round); }, "bare transaction failed"},
+        {[&](int round) { return flush.Flush(round); }, "flush failed"},
+    };
+    const Step &save = steps[0], &bare = steps[1], &rollback = steps[2], &flushed = steps[3];
+    int round = 0;
     for (auto _ : state) {
-        ++generation;
-        const auto flushStart = Clock::now();
-        if (!flush.Flush(generation)) state.SkipWithError("flush failed");
-        const auto bareStart = Clock::now();
-        if (!fixture.bare->Write(keys, generation)) state.SkipWithError("bare transaction failed");
-        const auto saveStart = Clock::now();
-        for (const std::string& key : keys)
-            fixture.repository->WriteAttr(key.c_str(), &generation, 1);
-        if (fixture.repository->SaveRepository(nullptr) < 0) state.SkipWithError("save failed");
-        const auto saveEnd = Clock::now();
-        flushTotal += bareStart - flushStart;
-        bareTotal += saveStart - bareStart;
-        saveTotal += saveEnd - saveStart;
-        state.SetIterationTime(std::chrono::duration<double>(saveEnd - saveStart).count());
+        RunRound(steps, ++round, state);
+        state.SetIterationTime(std::chrono::duration<double>(save.last).count());
     }
-    state.counters["flush_us"] = Micros(flushTotal, state.iterations());
-    state.counters["bare_us"] = Micros(bareTotal, state.iterations());
-    state.counters["save_us"] = Micros(saveTotal, state.iterations());
-    state.counters["ratio"] = Micros(saveTotal, state.iterations()) / Micros(bareTotal, state.iterations());
-    state.counters["flush_ratio"] =
-        Micros(saveTotal, state.iterations()) / Micros(flushTotal, state.iterations());
+    const auto rounds = state.iterations();
+    state.counters["flush_us"] = flushed.Micros(rounds);
+    state.counters["bare_us"] = bare.Micros(rounds);
+    state.counters["rollback_us"] = rollback.Micros(rounds);
+    state.counters["save_us"] = save.Micros(rounds);
+    state.counters["ratio"] = save.Micros(rounds) / bare.Micros(rounds);
+    state.counters["rollback_ratio"] = save.Micros(rounds) / rollback.Micros(rounds);
+    state.counters["flush_ratio"] = save.Micros(rounds) / flushed.Micros(rounds);
 }
 
 void BM_SaveOneChangedKeyOf4096AgainstBareRow(benchmark::State& state) {
     const std::vector<std::string> keys = KeyNames(4096);
     SaveFixture fixture(keys);
     const std::vector<std::string> changed = {keys[keys.size() / 2]};
-
-    Clock::duration saveTotal{}, bareTotal{};
-    int generation = 0;
+    std::vector<Step> steps = {
+        {[&](int round) {
+             fixture.repository->WriteAttr(changed[0].c_str(), &round, 1);
+             fixture.repository->Commit(0);
+             return fixture.repository->SaveRepository(nullptr) >= 0;
+         },
+         "save failed"},
+        {[&](int round) { return fixture.bare->Write(changed, round); }, "bare transaction failed"},
+    };
+    const Step &save = steps[0], &bare = steps[1];
+    int round = 0;
     for (auto _ : state) {
-        ++generation;
-        const auto bareStart = Clock::now();
-        if (!fixture.bare->Write(changed, generation)) state.SkipWithError("bare transaction failed");
-        const auto saveStart = Clock::now();
-        fixture.repository->WriteAttr(changed[0].c_str(), &generation, 1);
-        fixture.repository->Commit(0);
-        if (fixture.repository->SaveRepository(nullptr) < 0) state.SkipWithError("save failed");
-        const auto saveEnd = Clock::now();
-        bareTotal += saveStart - bareStart;
-        saveTotal += saveEnd - saveStart;
-        state.SetIterationTime(std::chrono::duration<double>(saveEnd - saveStart).count());
+        RunRound(steps, ++round, state);
+        state.SetIterationTime(std::chrono::duration<double>(save.last).count());
     }
-    state.counters["bare_us"] = Micros(bareTotal, state.iterations());
-    state.counters["save_us"] = Micros(saveTotal, state.iterations());
-    state.counters["ratio"] = Micros(saveTotal, state.iterations()) / Micros(bareTotal, state.iterations());
+    const auto rounds = state.iterations();
+    state.counters["bare_us"] = bare.Micros(rounds);
+    state.counters["save_us"] = save.Micros(rounds);
+    state.counters["ratio"] = save.Micros(rounds) / bare.Micros(rounds);
 }
 
 } // namespace

@@ -15,6 +15,7 @@ void SettingState::Sync() {
     admin_ = admin ? admin->Load(Table::Setting, repository_) : Values{};
     locks_ = admin ? admin->Locks(repository_) : std::set<std::string>{};
     working_ = mark_ = saved_;
+    sinceMark_.clear();
     unsaved_.clear();
     unsavedAtMark_.clear();
     refused_.clear();
@@ -46,8 +47,7 @@ HRESULT SettingState::Write(const std::string& key, const SettingValue& value) {
         if (value != Effective(working_, key)) refused_.insert(key);
         return E_FAIL;
     }
-    Assign(working_, key, value);
-    Unsaved(key);
+    SetWorking(key, value);
     return S_OK;
 }
 
@@ -58,7 +58,8 @@ bool SettingState::Locked(const std::string& key) {
 
 void SettingState::Commit() {
     Sync();
-    mark_ = working_;
+    for (const std::string& key : std::exchange(sinceMark_, {}))
+        Assign(mark_, key, ValueOf(working_, key));
     unsavedAtMark_ = unsaved_;
     if (!refused_.empty())
         SettingSession::Instance().ReportRefusedWrites(repository_, std::exchange(refused_, {}));
@@ -66,7 +67,8 @@ void SettingState::Commit() {
 
 void SettingState::Rollback() {
     Sync();
-    working_ = mark_;
+    for (const std::string& key : std::exchange(sinceMark_, {}))
+        Assign(working_, key, ValueOf(mark_, key));
     unsaved_ = unsavedAtMark_;
     refused_.clear();
 }
@@ -89,8 +91,7 @@ void SettingState::Save() {
 void SettingState::ResetToAdminValues(const std::vector<std::string>* keys) {
     Sync();
     const auto reset = [&](const std::string& key) {
-        Assign(working_, key, adminSession_ ? ValueOf(admin_, key) : SettingValue{});
-        Unsaved(key);
+        SetWorking(key, adminSession_ ? ValueOf(admin_, key) : SettingValue{});
     };
     if (keys) {
         for (const std::string& key : *keys)

@@ -66,6 +66,12 @@ private:
     void AdminStoreHolds(const std::string& key, const SettingValue& value);
     // The key's working value changed, or may differ from the store's: the next save writes it.
     void Unsaved(const std::string& key) { unsaved_.insert(key); }
+    // Sets the key's working value, which the next save writes and the next commit or rollback settles.
+    void SetWorking(const std::string& key, const SettingValue& value) {
+        Assign(working_, key, value);
+        sinceMark_.insert(key);
+        Unsaved(key);
+    }
 
     ZELString name_;
     std::string repository_;
@@ -76,6 +82,7 @@ private:
     Values saved_;
     Values admin_;
     std::set<std::string> locks_;
+    std::set<std::string> sinceMark_;     // written since the last commit or rollback
     std::set<std::string> unsaved_;       // written since the last save, as the working copy stands
     std::set<std::string> unsavedAtMark_; // the same as the mark stands: what a rollback returns to
     std::set<std::string> refused_;       // writes refused since the last commit or rollback

@@ -239,6 +239,12 @@ SqliteConnection OpenValidated(const std::string& path, bool mayRecover) {
 // Writes a new store in place of a missing or empty file, whole or not at all. Another session may create
 // it meanwhile: its store is then the one opened.
 void CreateStore(const std::string& path) {
+    // SQLite would play an old store's log back into the new one, as if it were the new store's.
+    for (const char* suffix : {"-wal", "-journal"})
+        if (HoldsBytes(path + suffix))
+            ThrowUnopenable(path, "the log of an earlier store, " + path + suffix +
+                                      ", lies beside it and would be played back into a new store: move it "
+                                      "away first");
     std::error_code error;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, error);

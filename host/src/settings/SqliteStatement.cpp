@@ -14,6 +14,13 @@ SqliteError LastError(sqlite3* db) {
     int system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? sqlite3_system_errno(db) : 0;
     if (primary == SQLITE_IOERR && system == 0)
         sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &system);
+    if (primary == SQLITE_IOERR && system == 0) {
+        // Or the journal's: a save in write-ahead-log mode writes the log only.
+        sqlite3_file* journal = nullptr;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
+        if (journal && journal->pMethods)
+            journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &system);
+    }
     if (system == EFBIG)
         message +=
             " (the file size limit of this process is reached: " + std::string(std::strerror(system)) + ")";

@@ -30,6 +30,11 @@ constexpr std::array<std::pair<long, const char*>, 11> kNetworkFileSystems = {{
     {0x47504653, "gpfs"},
 }};
 
+// The log's length that a checkpoint leaves allocated: more than the log grows to before SQLite empties it
+// into the file (1,000 pages), so that a save then writes where the log was and its flush has no length to
+// write with it.
+constexpr const char* kKeptLogLength = "PRAGMA journal_size_limit = 8388608";
+
 std::string QueryText(sqlite3* db, const char* sql) {
     SqliteStatement query(db, sql);
     const std::string text = query.Next() ? query.Text(0) : std::string();
@@ -86,8 +91,9 @@ void EnterWriteAheadLog(sqlite3* db) {
 void KeepLogBetweenSessions(sqlite3* db) {
     int persist = 1;
     CheckSqlite(db, sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist));
-    // The last session to close empties the log into the file; the file alone is then the whole store.
-    ExecuteSql(db, "PRAGMA journal_size_limit = 0");
+    // With a limit, the last session to close also cuts the log to nothing once it has emptied it into the
+    // file: the file alone is then the whole store, and no old frames lie beside it.
+    ExecuteSql(db, kKeptLogLength);
 }
 
 void LeaveWriteAheadLog(sqlite3* db) {

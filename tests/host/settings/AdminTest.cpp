@@ -183,6 +183,7 @@ TEST_F(AdminTest, AdministratorSessionLocksAtOnceAndKeepsTheCurrentValue) {
 TEST_F(AdminTest, AdministratorSessionWritesAndSavesTheAdministratorStore) {
     ASSERT_GE(WriteInt("Mode", 1), 0);
     ASSERT_GE(Repo().SaveRepository(nullptr), 0);
+    Reopen(); // the user's save emptied from the log into the file
     const std::string userBytes = ReadFile(UserPath());
 
     zelbench::SetAdminMode(true);

@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -31,14 +32,14 @@ TEST_F(CrashTest, KilledSavesLeaveEveryRepositoryOfOneWholeGeneration) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayUs(0, 30000);
     std::map<std::string, int> last;
-    int interrupted = 0;
+    int cutShort = 0;
     for (int round = 0; round < 80; ++round) {
         const int next = saveloop::NextGeneration(last);
         const zeltest::ProcessResult end =
             saveloop::KillSaveLoop({store, std::to_string(next)}, std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(end.signal, SIGKILL) << "the save loop ended by itself, exit code " << end.exitCode << "\n"
                                        << end.err;
-        if (std::filesystem::exists(store + "-journal")) ++interrupted;
+        bool unfinished = saveloop::LeftASaveUnfinished(store);
 
         zelbench::OpenStores(store, store + ".admin", false);
         ASSERT_EQ(saveloop::IntegrityOf(store), "ok") << "round " << round;
@@ -50,11 +51,15 @@ TEST_F(CrashTest, KilledSavesLeaveEveryRepositoryOfOneWholeGeneration) {
             ASSERT_GE(generation, last[name]) << name << " went back in round " << round;
             // What the loop said it saved is in the store.
             ASSERT_GE(generation, saveloop::LastSaved(end.out)) << name << " lost a save in round " << round;
+            // A repository ahead of what it held and of what the loop said: the kill came between the saves of
+            // one generation.
+            unfinished = unfinished || generation > std::max(saveloop::LastSaved(end.out), last[name]);
             last[name] = generation;
         }
+        cutShort += unfinished;
     }
-    // The kills must have hit saves in progress, and the children must have saved at all.
-    EXPECT_GT(interrupted, 0);
+    // The kills must have cut saves short, and the children must have saved at all.
+    EXPECT_GT(cutShort, 0);
     EXPECT_GT(last["CrashSecond"], 0);
 }
 

@@ -212,15 +212,16 @@ void InterruptSave(const std::string& path) {
     ASSERT_TRUE(fs::exists(path + "-journal"));
 }
 
-// A store of a newer schema version, which this host refuses, with an interrupted save beside it.
+// A store of a newer schema version, which this host refuses, with an interrupted save beside it: a store
+// with a rollback journal, as an administrator store or a user's store on a network file system keeps.
 void NewerStoreWithInterruptedSave(const std::string& path) {
     zelbench::OpenStores(path, path + ".admin", false);
     zelbench::Repository("R").Set("K", 1);
     zelbench::Repository("R").Save();
-    zelbench::ResetSettings();
+    zelbench::CloseStores();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 2", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     InterruptSave(path);
 }

@@ -1,9 +1,13 @@
 #include "SaveLoopKill.h"
 
+#include "TestFiles.h"
+
 #include <signal.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 
 #include <thread>
 
@@ -29,6 +33,36 @@ int NextGeneration(const std::map<std::string, int>& generations) {
     for (const auto& [name, generation] : generations)
         next = std::max(next, generation + 1);
     return next;
+}
+
+namespace {
+
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+} // namespace
+
+bool LeftASaveUnfinished(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path + "-journal", error) > 0 && !error) return true;
+    // The log: a 32-byte header with the page size at 8 and the salts at 16 and 20, then frames of a 24-byte
+    // header (the size of the file after a commit at 4, 0 for other frames; the salts at 8 and 12) and a
+    // page. Frames of the log's current round carry its salts; older frames further on do not.
+    const std::string log = zeltest::ReadFile(path + "-wal");
+    if (log.size() < 32) return false;
+    const std::size_t frameSize = 24 + BigEndianAt(log, 8);
+    bool committed = true;
+    for (std::size_t at = 32; at + 16 <= log.size(); at += frameSize) {
+        if (BigEndianAt(log, at + 8) != BigEndianAt(log, 16) ||
+            BigEndianAt(log, at + 12) != BigEndianAt(log, 20))
+            break;
+        committed = at + frameSize <= log.size() && BigEndianAt(log, at + 4) != 0;
+    }
+    return !committed;
 }
 
 std::string IntegrityOf(const std::string& path) {

@@ -20,6 +20,10 @@ int LastSaved(const std::string& output);
 // The first generation of the next save loop: one past the newest that a repository holds (by name), or 1.
 int NextGeneration(const std::map<std::string, int>& generations);
 
+// Whether the kill left a save unfinished beside the store at path: a rollback journal to play back, or a
+// write-ahead log that ends in frames of a transaction that never committed.
+bool LeftASaveUnfinished(const std::string& path);
+
 // SQLite's own verdict on the file at path, read as another program would: "ok" for a sound file.
 std::string IntegrityOf(const std::string& path);
 

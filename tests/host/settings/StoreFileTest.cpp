@@ -319,6 +319,29 @@ TEST_F(StoreJournalTest, StoreWithoutSharedMemoryKeepsARollbackJournalAndSaysSoO
     EXPECT_EQ(zelbench::Diagnostics().size(), 2u);
 }
 
+// A session killed with saves in its log, its store then removed: a new store is not made beside that log,
+// which SQLite would play back into it.
+TEST_F(StoreJournalTest, NewStoreIsNotMadeBesideTheLogOfAnEarlierOne) {
+    TempFolder folder;
+    const std::string user = folder.File("settings.db"), admin = folder.File("admin.db");
+    MakeStoreThen(user, "PRAGMA journal_mode = WAL");
+    WriteFile(user + "-wal", "frames of an earlier store");
+    fs::remove(user);
+    try {
+        zelbench::OpenStores(user, admin, false);
+        ADD_FAILURE() << "made a store beside an earlier store's log";
+    } catch (const zelbench::StoreError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("cannot be opened: the log of an earlier store, " + user +
+                            "-wal, lies beside it and would be played back into a new "
+                            "store: move it away first"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(fs::exists(user));
+    EXPECT_EQ(ReadFile(user + "-wal"), "frames of an earlier store");
+}
+
 // An open reads only what it needs, so a damaged page that no read reaches shows only when asked for.
 TEST(StoreCheckTest, CheckFindsADamagedPageThatAGetDoesNotRead) {
     TempFolder folder;
