@@ -1,7 +1,7 @@
-// What `zelhost settings get` and `settings set` do (open the stores, then read one key, or write one key and
-// save) on a store of 1,000,000 keys against the same on a store of 100 keys, both measured in the same
-// iterations. The counters "get_ratio" and "save_ratio" are the large store's time over the small one's.
-// The large store is filled once per run, in one bulk transaction.
+// What `zelhost settings get` and `settings set` do (open the stores, read one key, or write one key and
+// save, then close the stores) on a store of 1,000,000 keys against the same on a store of 100 keys, both
+// measured in the same iterations. The counters "get_ratio" and "save_ratio" are the large store's time over
+// the small one's. The large store is filled once per run, in one bulk transaction.
 #include "HostReset.h"
 #include "TestFiles.h"
 #include "zelbench/Settings.h"
@@ -79,11 +79,13 @@ const Stores& TheStores() {
     return stores;
 }
 
-// One command on the store at path, as zelhost runs it: the stores opened, then the work.
+// One command on the store at path, as zelhost runs it: the stores opened, the work, the stores closed (which
+// empties the write-ahead log of a save into the file).
 template <class Work> Clock::duration Command(const std::string& path, Work&& work) {
     const auto start = Clock::now();
     zelbench::OpenStores(path, path + ".admin", false);
     work(zelbench::Repository(kRepository));
+    zelbench::CloseStores();
     return Clock::now() - start;
 }
 
