@@ -36,12 +36,15 @@ var fuzz = (function () {
     var numbers = [0, 1, -1, 2, 3, 6, 14, 100, 2147483647, -2147483648, 2147483648, 0.5, NaN, Infinity, -0, 1e300];
     var calls = [];
     var seen = [];
+    // The engine's own objects are not the host's: their functions (an array's, say) would spend the input's
+    // time in the engine, on receivers that claim billions of elements.
+    var engine = [Object.prototype, Function.prototype, Array.prototype, String.prototype, Number.prototype,
+                  Boolean.prototype, Error.prototype];
     function collect(object) {
         if (object === null || (typeof object !== "object" && typeof object !== "function")) return;
         if (seen.indexOf(object) >= 0) return;
         seen.push(object);
-        for (var level = object; level && level !== Object.prototype && level !== Function.prototype;
-             level = Object.getPrototypeOf(level)) {
+        for (var level = object; level && engine.indexOf(level) < 0; level = Object.getPrototypeOf(level)) {
             Object.getOwnPropertyNames(level).forEach(function (name) {
                 var property = Object.getOwnPropertyDescriptor(level, name);
                 if (typeof property.value === "function") calls.push(property.value);

@@ -554,8 +554,13 @@ std::vector<std::string> SettingStore::RepositoryNames() {
             for (;;) {
                 next->Start().Bind(after);
                 if (!next->Next()) break;
-                after = next->Text(0);
+                std::string name = next->Text(0);
                 next->Finish();
+                // Only a damaged index answers a name that does not follow: the walk would never end.
+                if (name <= after)
+                    throw SqliteError(SQLITE_CORRUPT, "database disk image is malformed (repository names "
+                                                      "out of order)");
+                after = std::move(name);
                 names.insert(after);
             }
         }
