@@ -6,10 +6,30 @@
 #include "ESString.h"
 #include "ESWorld.h"
 
+#include <optional>
+#include <string_view>
+
 namespace ES {
 
 using kernel::ValueAccess;
 using kernel::WorldState;
+
+namespace {
+
+// The array index that name is the canonical text of ("0", "1", ... "4294967294"), if any.
+std::optional<std::uint32_t> IndexNamed(std::string_view name) {
+    constexpr std::uint64_t kLastIndex = 0xFFFFFFFEu;
+    if (name.empty() || name.size() > 10 || (name[0] == '0' && name.size() > 1)) return std::nullopt;
+    std::uint64_t index = 0;
+    for (const char digit : name) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        index = index * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    if (index > kLastIndex) return std::nullopt;
+    return static_cast<std::uint32_t>(index);
+}
+
+} // namespace
 
 namespace kernel {
 
@@ -310,6 +330,10 @@ Value Object::Get(std::uint32_t index) const {
 Value Object::Get(const Value& name) const {
     WorldState* const state = ValueAccess::StateOf(*this);
     if (!state || !IsValued()) return Value();
+    // A name of an index is read as that index: the heap has no string to find for it, and an array's
+    // element is then read straight from the array.
+    if (const WorldState::Slot* text = ValueAccess::HostText(name))
+        if (const std::optional<std::uint32_t> index = IndexNamed(text->text)) return Get(*index);
     const Value& self = *this;
     auto get = [&self, &name](duk_context* c) {
         ValueAccess::Push(c, self);
