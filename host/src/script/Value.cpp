@@ -6,6 +6,8 @@
 #include "ESString.h"
 #include "ESWorld.h"
 
+#include <zelduk.h>
+
 #include <optional>
 #include <string_view>
 
@@ -126,6 +128,10 @@ Value ValueAccess::NewText(WorldState& state) {
 
 Value ValueAccess::NewNames(WorldState& state) {
     return NewHostSide(state, Value::Kind::Names);
+}
+
+void* ValueAccess::HeapOf(const Value& value) {
+    return value.kind_ == Value::Kind::Reference ? value.heap_ : nullptr;
 }
 
 WorldState::Slot* ValueAccess::HostText(const Value& value) {
@@ -318,6 +324,12 @@ Value Object::Get(std::uint32_t index) const {
         ValueAccess::HostText(name)->text = ValueAccess::HostNames(*this)->names[index];
         return name;
     }
+    // An element that the engine holds as a plain value of an array needs no catchpoint: reading it meets no
+    // getter, proxy or allocation, so nothing can throw.
+    duk_context* const ctx = state->ctx;
+    if (void* const heap = ValueAccess::HeapOf(*this);
+        heap && duk_check_stack(ctx, 1) && zelduk_get_plain_element(ctx, heap, index))
+        return ValueAccess::Take(*state);
     const Value& self = *this;
     auto get = [&self, index](duk_context* c) {
         ValueAccess::Push(c, self);
