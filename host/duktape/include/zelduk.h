@@ -11,7 +11,7 @@ extern "C" {
  * step of the engine's own property read, so a pushed value is what duk_get_prop_index gives. It meets no
  * getter, proxy trap or allocation, and so never throws; the caller makes sure of one free entry of the value
  * stack. */
-duk_bool_t zelduk_get_plain_element(duk_context *ctx, void *object, duk_uarridx_t index);
+duk_bool_t zelduk_get_plain_element(duk_context* ctx, void* object, duk_uarridx_t index);
 
 #if defined(__cplusplus)
 }
