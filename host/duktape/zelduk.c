@@ -27,3 +27,15 @@ duk_bool_t zelduk_get_plain_element(duk_context* ctx, void* object, duk_uarridx_
     return 0;
 #endif
 }
+
+const char* zelduk_get_string(void* value, duk_size_t* length) {
+    duk_heaphdr* header = (duk_heaphdr*)value;
+    duk_hstring* string;
+
+    if (header == NULL || !DUK_HEAPHDR_IS_STRING(header)) {
+        return NULL;
+    }
+    string = (duk_hstring*)header;
+    *length = DUK_HSTRING_GET_BYTELEN(string);
+    return (const char*)DUK_HSTRING_GET_DATA(string);
+}

@@ -13,6 +13,10 @@ extern "C" {
  * stack. */
 duk_bool_t zelduk_get_plain_element(duk_context* ctx, void* object, duk_uarridx_t index);
 
+/* When value (a heap pointer of the engine, or null) is a string, its bytes as duk_get_lstring gives them,
+ * with their count in *length; otherwise null. Valid while the string lives. */
+const char* zelduk_get_string(void* value, duk_size_t* length);
+
 #if defined(__cplusplus)
 }
 #endif

@@ -252,22 +252,18 @@ ZELUnicodeString Value::ToString() const {
     case Kind::Names:
         break;
     }
-    WorldState& state = kernel::WorldState::Of(*world_);
-    duk_context* const ctx = state.ctx;
+    // A string is read as it is, in the heap; anything else is converted by the script's own rules, which may
+    // throw.
+    duk_size_t length = 0;
+    if (const char* bytes = zelduk_get_string(ValueAccess::HeapOf(*this), &length))
+        return ZELUnicodeString(kernel::DecodeCesu8(std::string_view(bytes, length)));
+    duk_context* const ctx = kernel::WorldState::Of(*world_).ctx;
     const Value& self = *this;
-    // A string is read as it is; anything else is converted by the script's own rules, which may throw.
-    bool isString = false;
-    if (heap_ && duk_check_stack(ctx, 1)) {
-        ValueAccess::Push(ctx, self);
-        isString = duk_is_string(ctx, -1);
-        if (!isString) duk_pop(ctx);
-    }
     auto convert = [&self](duk_context* c) {
         ValueAccess::Push(c, self);
         duk_to_string(c, -1);
     };
-    if (!isString && !kernel::Protected(ctx, 0, convert)) return ZELUnicodeString();
-    duk_size_t length = 0;
+    if (!kernel::Protected(ctx, 0, convert)) return ZELUnicodeString();
     const char* bytes = duk_get_lstring(ctx, -1, &length);
     std::u32string text = kernel::DecodeCesu8(std::string_view(bytes, length));
     duk_pop(ctx);
@@ -358,6 +354,10 @@ Value Object::Get(const Value& name) const {
 
 Array Array::Cast(const Value& value) {
     return Array(value);
+}
+
+Array Array::Cast(Value&& value) {
+    return Array(std::move(value));
 }
 
 std::uint32_t Array::Length() const {
