@@ -86,7 +86,8 @@ Value ValueAccess::Take(WorldState& state) {
         };
         if (!Protected(ctx, 1, store)) {
             state.ReturnSlot(slot);
-            return Value();
+            value = Value(); // undefined; one named result, so that it is built in place
+            return value;
         }
         duk_pop(ctx);
         state.slots[slot].refs = 1;
@@ -384,7 +385,7 @@ String* String::NewPtr(World* world, const ZELUnicodeString& text) {
     if (!world) return nullptr;
     Value value = ValueAccess::NewText(kernel::WorldState::Of(*world));
     kernel::AppendCesu8(text.CodePoints(), ValueAccess::HostText(value)->text);
-    return new String(value);
+    return new String(std::move(value));
 }
 
 } // namespace ES
