@@ -3,10 +3,13 @@
 // argument; both are measured in the same iterations. The counter "ratio" is the function's time over the
 // baseline's. A second pair measures, the same way, a function that only lists the argument's own property
 // names, as every script function of the library must: the part of each call that the kernel's listing of
-// names (Object.keys of the script engine) takes whatever the library does.
+// names (Object.keys of the script engine) takes whatever the library does. A third pair adds to that listing
+// the read of the editability configuration that the stored settings give, which Editability makes before it
+// classifies every change: the part of its cost that no decoding can save.
 #include "ES.h"
 #include "HostReset.h"
 #include "TestFiles.h"
+#include "ZELEditabilityManager.h"
 #include "zelbench/Script.h"
 #include "zelbench/Settings.h"
 
@@ -31,6 +34,16 @@ ES::String* NamesOnly(ES::Array& argument) {
     return ES::String::NewPtr(benchWorld, ZELUnicodeString("On"));
 }
 
+ES::String* NamesAndStoredConfiguration(ES::Array& argument) {
+    const ES::Value names = argument.GetOwnPropertyNames();
+    ZELEditabilityManager::ZELPLMEditabilityConfiguration configuration =
+        ZELEditabilityManager::NotControlled;
+    if (ZELEditabilityManager* const manager = ZELEditabilityManager::Get())
+        manager->GetEditabilityConfigurationFromSettings(configuration);
+    benchmark::DoNotOptimize(configuration);
+    return ES::String::NewPtr(benchWorld, ZELUnicodeString("On"));
+}
+
 void Declare(ES::World& world, const char* name, ES::FunctionPtr::StringFromArray function) {
     ES::Namespace functions = world.GetNamespaceProvider()->NewNamespace();
     functions.AddFunction("ES::String*", name, ES::FunctionPtr(function), "ES::Array&");
@@ -46,6 +59,7 @@ void MeasureAgainstUnread(benchmark::State& state, const std::string& function, 
     zelbench::LoadScriptModule(*world, ZEL_PLUGIN_PATH);
     Declare(*world, "unread", Unread);
     Declare(*world, "namesOnly", NamesOnly);
+    Declare(*world, "namesAndStoredConfiguration", NamesAndStoredConfiguration);
     zelbench::RunScript(
         *world, "function loop(f, n) { var r; for (var i = 0; i < n; i++) r = f(['Off,On,']); return r; }",
         "bench.js");
@@ -84,7 +98,14 @@ void BM_OwnPropertyNamesAgainstUnreadArgument(benchmark::State& state) {
     MeasureAgainstUnread(state, "namesOnly", "On");
 }
 
+void BM_NamesAndStoredConfigurationAgainstUnreadArgument(benchmark::State& state) {
+    MeasureAgainstUnread(state, "namesAndStoredConfiguration", "On");
+}
+
 } // namespace
 
 BENCHMARK(BM_EditabilityCallAgainstUnreadArgument)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OwnPropertyNamesAgainstUnreadArgument)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NamesAndStoredConfigurationAgainstUnreadArgument)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

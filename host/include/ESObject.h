@@ -2,6 +2,8 @@
 // A kernel value seen as an object: its own property names and its properties.
 #include "ESValue.h"
 
+#include <utility>
+
 namespace ES {
 
 class ZEL_EXPORT Object : public Value {
@@ -18,6 +20,7 @@ public:
 
 protected:
     explicit Object(const Value& value) : Value(value) {}
+    explicit Object(Value&& value) : Value(std::move(value)) {}
 };
 
 } // namespace ES

@@ -3,6 +3,8 @@
 // the script and frees the object.
 #include "ESValue.h"
 
+#include <utility>
+
 namespace ES {
 
 class ZEL_EXPORT String : public Value {
@@ -11,7 +13,7 @@ public:
     static String* NewPtr(World* world, const ZELUnicodeString& text);
 
 private:
-    explicit String(const Value& value) : Value(value) {}
+    explicit String(Value&& value) : Value(std::move(value)) {}
 };
 
 } // namespace ES

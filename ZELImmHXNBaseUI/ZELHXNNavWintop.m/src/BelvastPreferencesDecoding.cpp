@@ -4,29 +4,31 @@ namespace {
 
 const ZELUnicodeString kComma(",");
 
-// Position of the first comma of text (a forward search from 0), or -1.
-int FirstComma(const ZELUnicodeString& text) {
-    return text.SearchSubString(kComma, 0, 1);
+// Position of the first comma of text at or after start (a forward search), or -1.
+int FirstComma(const ZELUnicodeString& text, int start = 0) {
+    return text.SearchSubString(kComma, start, 1);
 }
 
 ZELUnicodeString After(const ZELUnicodeString& text, int comma) {
     return text.SubString(comma + 1, text.GetLengthInChar() - comma - 1);
 }
 
+// The remainder is the text of valueString from its position rest on; it is not copied out.
 void Split(const ZELUnicodeString& valueString, int count, bool oneCharacterTail, BelvastFields& fields) {
-    ZELUnicodeString remainder;
+    const int length = valueString.GetLengthInChar();
+    int rest = length;
     const int first = FirstComma(valueString);
     if (first >= 0) {
         fields[0] = valueString.SubString(0, first);
-        remainder = After(valueString, first);
+        rest = first + 1;
     }
     for (int field = 2; field <= count; ++field) {
-        const int comma = FirstComma(remainder);
+        const int comma = FirstComma(valueString, rest);
         if (comma >= 0) {
-            fields[field - 1] = remainder.SubString(0, comma);
-            remainder = After(remainder, comma);
-        } else if (oneCharacterTail && field >= 6 && remainder.GetLengthInChar() == 1) {
-            fields[field - 1] = remainder;
+            fields[field - 1] = valueString.SubString(rest, comma - rest);
+            rest = comma + 1;
+        } else if (oneCharacterTail && field >= 6 && length - rest == 1) {
+            fields[field - 1] = valueString.SubString(rest, 1);
         }
     }
 }

@@ -93,15 +93,21 @@ std::string ZELUnicodeString::ConvertToUTF8() const {
     return out;
 }
 
+// Built in place: the decoding of every script call cuts its fields with it.
 ZELUnicodeString ZELUnicodeString::SubString(int start, int count) const {
+    ZELUnicodeString part;
     const int length = GetLengthInChar();
-    if (start < 0 || count <= 0 || start >= length) return {};
-    return ZELUnicodeString(chars_.substr(start, std::min(count, length - start)));
+    if (start >= 0 && count > 0 && start < length)
+        part.chars_.assign(chars_.data() + start, static_cast<std::size_t>(std::min(count, length - start)));
+    return part;
 }
 
 int ZELUnicodeString::SearchSubString(const ZELUnicodeString& what, int start, int /*mode*/) const {
     if (start < 0 || start > GetLengthInChar()) return -1;
-    const auto pos = chars_.find(what.chars_, static_cast<size_t>(start));
+    const auto from = static_cast<std::size_t>(start);
+    // One character, as a separator is, is searched for as a character.
+    const auto pos =
+        what.chars_.size() == 1 ? chars_.find(what.chars_[0], from) : chars_.find(what.chars_, from);
     return pos == std::u32string::npos ? -1 : static_cast<int>(pos);
 }
 

@@ -6,10 +6,32 @@
 #include "ESString.h"
 #include "ESWorld.h"
 
+#include <zelduk.h>
+
+#include <optional>
+#include <string_view>
+
 namespace ES {
 
 using kernel::ValueAccess;
 using kernel::WorldState;
+
+namespace {
+
+// The array index that name is the canonical text of ("0", "1", ... "4294967294"), if any.
+std::optional<std::uint32_t> IndexNamed(std::string_view name) {
+    constexpr std::uint64_t kLastIndex = 0xFFFFFFFEu;
+    if (name.empty() || name.size() > 10 || (name[0] == '0' && name.size() > 1)) return std::nullopt;
+    std::uint64_t index = 0;
+    for (const char digit : name) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        index = index * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    if (index > kLastIndex) return std::nullopt;
+    return static_cast<std::uint32_t>(index);
+}
+
+} // namespace
 
 namespace kernel {
 
@@ -64,7 +86,8 @@ Value ValueAccess::Take(WorldState& state) {
         };
         if (!Protected(ctx, 1, store)) {
             state.ReturnSlot(slot);
-            return Value();
+            value = Value(); // undefined; one named result, so that it is built in place
+            return value;
         }
         duk_pop(ctx);
         state.slots[slot].refs = 1;
@@ -106,6 +129,10 @@ Value ValueAccess::NewText(WorldState& state) {
 
 Value ValueAccess::NewNames(WorldState& state) {
     return NewHostSide(state, Value::Kind::Names);
+}
+
+void* ValueAccess::HeapOf(const Value& value) {
+    return value.kind_ == Value::Kind::Reference ? value.heap_ : nullptr;
 }
 
 WorldState::Slot* ValueAccess::HostText(const Value& value) {
@@ -226,22 +253,18 @@ ZELUnicodeString Value::ToString() const {
     case Kind::Names:
         break;
     }
-    WorldState& state = kernel::WorldState::Of(*world_);
-    duk_context* const ctx = state.ctx;
+    // A string is read as it is, in the heap; anything else is converted by the script's own rules, which may
+    // throw.
+    duk_size_t length = 0;
+    if (const char* bytes = zelduk_get_string(ValueAccess::HeapOf(*this), &length))
+        return ZELUnicodeString(kernel::DecodeCesu8(std::string_view(bytes, length)));
+    duk_context* const ctx = kernel::WorldState::Of(*world_).ctx;
     const Value& self = *this;
-    // A string is read as it is; anything else is converted by the script's own rules, which may throw.
-    bool isString = false;
-    if (heap_ && duk_check_stack(ctx, 1)) {
-        ValueAccess::Push(ctx, self);
-        isString = duk_is_string(ctx, -1);
-        if (!isString) duk_pop(ctx);
-    }
     auto convert = [&self](duk_context* c) {
         ValueAccess::Push(c, self);
         duk_to_string(c, -1);
     };
-    if (!isString && !kernel::Protected(ctx, 0, convert)) return ZELUnicodeString();
-    duk_size_t length = 0;
+    if (!kernel::Protected(ctx, 0, convert)) return ZELUnicodeString();
     const char* bytes = duk_get_lstring(ctx, -1, &length);
     std::u32string text = kernel::DecodeCesu8(std::string_view(bytes, length));
     duk_pop(ctx);
@@ -298,6 +321,12 @@ Value Object::Get(std::uint32_t index) const {
         ValueAccess::HostText(name)->text = ValueAccess::HostNames(*this)->names[index];
         return name;
     }
+    // An element that the engine holds as a plain value of an array needs no catchpoint: reading it meets no
+    // getter, proxy or allocation, so nothing can throw.
+    duk_context* const ctx = state->ctx;
+    if (void* const heap = ValueAccess::HeapOf(*this);
+        heap && duk_check_stack(ctx, 1) && zelduk_get_plain_element(ctx, heap, index))
+        return ValueAccess::Take(*state);
     const Value& self = *this;
     auto get = [&self, index](duk_context* c) {
         ValueAccess::Push(c, self);
@@ -310,6 +339,10 @@ Value Object::Get(std::uint32_t index) const {
 Value Object::Get(const Value& name) const {
     WorldState* const state = ValueAccess::StateOf(*this);
     if (!state || !IsValued()) return Value();
+    // A name of an index is read as that index: the heap has no string to find for it, and an array's
+    // element is then read straight from the array.
+    if (const WorldState::Slot* text = ValueAccess::HostText(name))
+        if (const std::optional<std::uint32_t> index = IndexNamed(text->text)) return Get(*index);
     const Value& self = *this;
     auto get = [&self, &name](duk_context* c) {
         ValueAccess::Push(c, self);
@@ -322,6 +355,10 @@ Value Object::Get(const Value& name) const {
 
 Array Array::Cast(const Value& value) {
     return Array(value);
+}
+
+Array Array::Cast(Value&& value) {
+    return Array(std::move(value));
 }
 
 std::uint32_t Array::Length() const {
@@ -348,7 +385,7 @@ String* String::NewPtr(World* world, const ZELUnicodeString& text) {
     if (!world) return nullptr;
     Value value = ValueAccess::NewText(kernel::WorldState::Of(*world));
     kernel::AppendCesu8(text.CodePoints(), ValueAccess::HostText(value)->text);
-    return new String(value);
+    return new String(std::move(value));
 }
 
 } // namespace ES

@@ -29,6 +29,8 @@ struct ValueAccess {
     static void Push(duk_context* ctx, const Value& value);
 
     static WorldState* StateOf(const Value& value);
+    // The engine's heap pointer of a string or object of the script; null for a value of any other kind.
+    static void* HeapOf(const Value& value);
 
 private:
     // Fills in the value's kind; true when it is a string or an object, which needs a slot.

@@ -183,6 +183,13 @@ TEST_F(KernelTest, TheArgumentAsAFunctionReadsIt) {
         {"[0.1, 1e21, -0, 1/3, NaN]", "V|0=0.1,1=1e+21,2=0,3=0.3333333333333333,4=NaN"},
         {"[['Off', 'On', ''], {}, {toString: function () { return 'own'; }}]", "V|0=Off,On,,1=[object Object],2=own"},
         {"{get lazy() { return 'computed'; }}", "V|lazy=computed"},
+        // Elements that are no plain values of an array: a getter, a proxy's trap, arguments, a string's.
+        {"(function () { var a = ['x', 'y']; Object.defineProperty(a, 1, {get: function () { return 'got'; }, enumerable: true}); return a; })()", "V|0=x,1=got"},
+        {"new Proxy(['a', 'b'], {get: function (t, k) { return 'trap ' + t[k]; }})", "V|0=trap a,1=trap b"},
+        {"(function () { return arguments; })('p', 'q')", "V|0=p,1=q"},
+        {"new String('ab')", "V|0=a,1=b"},
+        // Each element is read when its turn comes, after what the ones before it did.
+        {"(function () { var a = [{toString: function () { a[1] = 'changed'; return 'first'; }}, 'second']; return a; })()", "V|0=first,1=changed"},
         // clang-format on
     };
     for (const auto& c : cases)
