@@ -13,7 +13,7 @@ void SettingState::Sync() {
     SettingStore* admin = session.AdminStore();
     saved_ = own.Load(Table::Setting, repository_);
     admin_ = admin ? admin->Load(Table::Setting, repository_) : Values{};
-    locks_ = admin ? admin->Locks(repository_) : std::set<std::string>{};
+    locks_ = admin ? admin->Locks(repository_) : KeySet{};
     working_ = mark_ = saved_;
     sinceMark_.clear();
     unsaved_.clear();
@@ -23,14 +23,14 @@ void SettingState::Sync() {
     generation_ = session.Generation();
 }
 
-SettingValue SettingState::Effective(const Values& own, const std::string& key) const {
+SettingValue SettingState::Effective(const Values& own, std::string_view key) const {
     if (adminSession_) return ValueOf(own, key);
     if (locks_.count(key)) return ValueOf(admin_, key);
     const SettingValue value = ValueOf(own, key);
     return IsSet(value) ? value : ValueOf(admin_, key);
 }
 
-SettingValue SettingState::Read(const std::string& key) {
+SettingValue SettingState::Read(std::string_view key) {
     Sync();
     return Effective(working_, key);
 }
@@ -152,7 +152,7 @@ SettingValue SettingState::Saved(const std::string& key) {
 
 std::vector<std::string> SettingState::Keys() {
     Sync();
-    std::set<std::string> candidates(locks_);
+    KeySet candidates(locks_);
     for (const auto& entry : working_)
         candidates.insert(entry.first);
     if (!adminSession_)

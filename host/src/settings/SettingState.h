@@ -26,7 +26,7 @@ public:
     explicit SettingState(const std::string& name) : name_(name), repository_(name) {}
     const ZELString& Name() const { return name_; }
 
-    SettingValue Read(const std::string& key);
+    SettingValue Read(std::string_view key);
     SettingValue ReadCommitted(const std::string& key);
     // E_FAIL, and nothing changed, when the key is locked in a user session; an unset value removes. A
     // refused write that would have changed the value is told by the next commit.
@@ -60,7 +60,7 @@ public:
 
 private:
     void Sync();
-    SettingValue Effective(const Values& own, const std::string& key) const;
+    SettingValue Effective(const Values& own, std::string_view key) const;
     // The administrator store now holds value for key; in an administrator session that is also the saved
     // state of the session's own values.
     void AdminStoreHolds(const std::string& key, const SettingValue& value);
@@ -81,7 +81,7 @@ private:
     Values mark_;
     Values saved_;
     Values admin_;
-    std::set<std::string> locks_;
+    KeySet locks_;
     std::set<std::string> sinceMark_;     // written since the last commit or rollback
     std::set<std::string> unsaved_;       // written since the last save, as the working copy stands
     std::set<std::string> unsavedAtMark_; // the same as the mark stands: what a rollback returns to

@@ -468,9 +468,9 @@ SettingValue SettingStore::Read(Table table, const std::string& repository, cons
     });
 }
 
-std::set<std::string> SettingStore::Locks(const std::string& repository) {
+KeySet SettingStore::Locks(const std::string& repository) {
     return Guarded("reading", [&] {
-        std::set<std::string> keys;
+        KeySet keys;
         SqliteStatement& locks = Live().locks;
         locks.Start().Bind(repository);
         while (locks.Next())

@@ -52,7 +52,7 @@ public:
     // not make says what it lacks.
     Values Load(Table table, const std::string& repository);
     SettingValue Read(Table table, const std::string& repository, const std::string& key);
-    std::set<std::string> Locks(const std::string& repository);
+    KeySet Locks(const std::string& repository);
     // All changes in one transaction. A key that already holds its new value is not written again, so that
     // changes that change nothing leave the file as it was.
     void Apply(Table table, const std::string& repository, const std::vector<Change>& changes);

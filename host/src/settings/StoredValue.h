@@ -5,7 +5,9 @@
 #include "zelrecords/Settings.h"
 
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -13,14 +15,16 @@
 namespace standin::settings {
 
 using zelrecords::SettingValue;
-using Values = std::map<std::string, SettingValue>;
+// Both looked up by any text, so that a key given as a C string is not copied for a lookup.
+using Values = std::map<std::string, SettingValue, std::less<>>;
+using KeySet = std::set<std::string, std::less<>>;
 
 inline bool IsSet(const SettingValue& value) {
     return !std::holds_alternative<std::monostate>(value);
 }
 
 // The key's value in the map, or unset.
-inline SettingValue ValueOf(const Values& values, const std::string& key) {
+inline SettingValue ValueOf(const Values& values, std::string_view key) {
     const auto it = values.find(key);
     return it == values.end() ? SettingValue{} : it->second;
 }
