@@ -153,16 +153,25 @@ void SettingSession::ReportRefusedWrites(const std::string& repository, const st
                      ", locked by the administrator");
 }
 
-SettingEntry& SettingSession::Setting(const std::string& name) {
-    auto& entry = settings_[name];
-    if (!entry) entry = std::make_unique<SettingEntry>(name);
-    return *entry;
+namespace {
+
+// The entry of the repository named, made on first use.
+template <class Entry>
+Entry& EntryOf(std::map<std::string, std::unique_ptr<Entry>, std::less<>>& entries, std::string_view name) {
+    auto found = entries.find(name);
+    if (found == entries.end())
+        found = entries.emplace(std::string(name), std::make_unique<Entry>(std::string(name))).first;
+    return *found->second;
 }
 
-PreferenceEntry& SettingSession::Preference(const std::string& name) {
-    auto& entry = preferences_[name];
-    if (!entry) entry = std::make_unique<PreferenceEntry>(name);
-    return *entry;
+} // namespace
+
+SettingEntry& SettingSession::Setting(std::string_view name) {
+    return EntryOf(settings_, name);
+}
+
+PreferenceEntry& SettingSession::Preference(std::string_view name) {
+    return EntryOf(preferences_, name);
 }
 
 void SettingSession::SetRemoved(RepositoryKind kind, const std::string& name, bool removed) {
@@ -173,7 +182,7 @@ void SettingSession::SetRemoved(RepositoryKind kind, const std::string& name, bo
         names.erase(name);
 }
 
-bool SettingSession::IsRemoved(RepositoryKind kind, const std::string& name) const {
+bool SettingSession::IsRemoved(RepositoryKind kind, std::string_view name) const {
     return (kind == RepositoryKind::Setting ? removedSettings_ : removedPreferences_).count(name) != 0;
 }
 

@@ -87,10 +87,10 @@ public:
     void ReportRefusedWrites(const std::string& repository, const std::set<std::string>& keys);
     std::vector<zelrecords::RefusedWrite> TakeRefusedWrites() { return std::exchange(refusedWrites_, {}); }
 
-    SettingEntry& Setting(const std::string& name);
-    PreferenceEntry& Preference(const std::string& name);
+    SettingEntry& Setting(std::string_view name);
+    PreferenceEntry& Preference(std::string_view name);
     void SetRemoved(RepositoryKind kind, const std::string& name, bool removed);
-    bool IsRemoved(RepositoryKind kind, const std::string& name) const;
+    bool IsRemoved(RepositoryKind kind, std::string_view name) const;
     // Whether GetRepository (or GetPreferenceRepository) finds a repository of that name: a name, open
     // stores, and no removal.
     bool Offers(RepositoryKind kind, const char* name);
@@ -111,10 +111,10 @@ private:
     std::unique_ptr<SettingStore> user_;
     std::unique_ptr<SettingStore> admin_;
     unsigned generation_ = 1;
-    std::map<std::string, std::unique_ptr<SettingEntry>> settings_;
-    std::map<std::string, std::unique_ptr<PreferenceEntry>> preferences_;
-    std::set<std::string> removedSettings_;
-    std::set<std::string> removedPreferences_;
+    std::map<std::string, std::unique_ptr<SettingEntry>, std::less<>> settings_;
+    std::map<std::string, std::unique_ptr<PreferenceEntry>, std::less<>> preferences_;
+    KeySet removedSettings_;
+    KeySet removedPreferences_;
     std::vector<zelrecords::RefusedWrite> refusedWrites_;
 };
 
