@@ -181,12 +181,11 @@ private:
 SqliteConnection OpenInPlace(const std::string& path) {
     const bool interrupted = InterruptedSaveLeftovers(path);
     const LogFilesOfRefusedFile logFiles(path);
-    std::optional<SqliteConnection> connection;
+    SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
     try {
-        connection.emplace(OpenDatabase(path, SQLITE_OPEN_READWRITE));
-        if (HeaderNamesWriteAheadLog(path)) ReadThroughItsLog(*connection, path);
-        if (const std::string problem = FileProblem(connection->Get(), path, interrupted); !problem.empty()) {
-            connection.reset();
+        if (HeaderNamesWriteAheadLog(path)) ReadThroughItsLog(connection, path);
+        if (const std::string problem = FileProblem(connection.Get(), path, interrupted); !problem.empty()) {
+            connection = SqliteConnection(nullptr); // closed first: closing may touch the log's files
             logFiles.Remove();
             ThrowInvalid(path, problem, interrupted);
         }
@@ -196,7 +195,7 @@ SqliteConnection OpenInPlace(const std::string& path) {
         ThrowUnopenable(path, "an interrupted save needs to be rolled back, which failed: " +
                                   (obstacle.empty() ? std::string(error.what()) : obstacle));
     }
-    return std::move(*connection);
+    return connection;
 }
 
 // A crash in the middle of an in-place save leaves a journal that a read-only connection cannot play back;

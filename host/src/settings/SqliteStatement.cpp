@@ -12,12 +12,11 @@ SqliteError LastError(sqlite3* db) {
     // that SQLite then rolled back may have lost it there, but the file keeps its own last one.
     const int primary = code & 0xFF;
     int system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? sqlite3_system_errno(db) : 0;
-    if (primary == SQLITE_IOERR && system == 0)
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &system);
     if (primary == SQLITE_IOERR && system == 0) {
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &system);
         // Or the journal's: a save in write-ahead-log mode writes the log only.
         sqlite3_file* journal = nullptr;
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
+        if (system == 0) sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
         if (journal && journal->pMethods)
             journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &system);
     }
