@@ -318,8 +318,14 @@ void ZELPLMColumnSaveChooserDlg::ReadSettings() {
     // The stored keys are shown as they are: unknown ones, keys outside the mask and duplicates too.
     _pListCustoCol->ClearLine();
     if (columns.IsEmpty()) columns = DefaultColumnString();
-    for (const ZELUnicodeString& token : SplitColumnString(columns))
-        _pListCustoCol->SetLine(ColumnText(ZELString::FromUnicode(token)), -1, ZELDlgDataAdd);
+    _keptColumnKeys.clear();
+    for (const ZELUnicodeString& token : SplitColumnString(columns)) {
+        const ZELUnicodeString text = ColumnText(ZELString::FromUnicode(token));
+        _pListCustoCol->SetLine(text, -1, ZELDlgDataAdd);
+        int index = -1;
+        ZELString key;
+        if (ZEL_FAILED(FindItem(1, text, index, key))) _keptColumnKeys.emplace_back(text, token);
+    }
 
     if (_pListCustoTyp) {
         _pListCustoTyp->ClearLine();
@@ -341,12 +347,20 @@ void ZELPLMColumnSaveChooserDlg::Apply() {
     ZELUnicodeString columns;
     int index = -1;
     ZELString key;
+    // The texts of the lines of no column met so far, each as often as it was met.
+    std::vector<ZELUnicodeString> unknown;
     for (int line = 0; line < _pListCustoCol->GetLineCount(); ++line) {
         ZELUnicodeString text;
         _pListCustoCol->GetLine(text, line);
         if (line > 0) columns += kSeparator;
-        // A line of no column was loaded from a key the table lacks, shown as itself: it is kept.
-        columns += ZEL_SUCCEEDED(FindItem(1, text, index, key)) ? key.ToUnicode() : text;
+        if (ZEL_SUCCEEDED(FindItem(1, text, index, key))) {
+            columns += key.ToUnicode();
+            continue;
+        }
+        // A line of no column was loaded from a key the table lacks (a later host's, say), shown with its
+        // heading, which may be anything: the key it was loaded from is kept.
+        columns += KeptColumnKey(text, static_cast<int>(std::count(unknown.begin(), unknown.end(), text)));
+        unknown.push_back(text);
     }
     ZELPLMMngtSavePreferences::SetStringValue(kColumnsPreference, columns);
 
@@ -555,6 +569,17 @@ HRESULT ZELPLMColumnSaveChooserDlg::FindItem(int kind, const ZELUnicodeString& t
         }
     }
     return E_FAIL;
+}
+
+ZELUnicodeString ZELPLMColumnSaveChooserDlg::KeptColumnKey(const ZELUnicodeString& text,
+                                                           int occurrence) const {
+    ZELUnicodeString key;
+    for (const auto& [shown, stored] : _keptColumnKeys) {
+        if (shown != text) continue;
+        key = stored;
+        if (occurrence-- == 0) break;
+    }
+    return key;
 }
 
 std::vector<ZELUnicodeString> ZELPLMColumnSaveChooserDlg::ColumnTexts() const {

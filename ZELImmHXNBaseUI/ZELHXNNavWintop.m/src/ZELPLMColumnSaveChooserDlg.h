@@ -9,6 +9,7 @@
 #include "ZELDlgFrame.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class ZELDlgCheckButton;
@@ -69,6 +70,9 @@ private:
     void KeepOnlySelection(ZELDlgSelectorList* list);
     void UpdateSensitivity();
 
+    // The key loaded for the line of text that is its occurrence-th (from 0) among the lines of that text;
+    // the last one loaded with that text when fewer were, and an empty key when none was.
+    ZELUnicodeString KeptColumnKey(const ZELUnicodeString& text, int occurrence) const;
     // The display texts of the columns of _columnMask, in table order.
     std::vector<ZELUnicodeString> ColumnTexts() const;
     // The columns of _columnMask joined by "&".
@@ -95,4 +99,7 @@ private:
     std::uint8_t _withCollabSpace = 0;
     std::uint8_t _singleRevision = 0;
     std::int32_t _columnMask = 0; // bit i: column i of the table may be chosen
+    // The lines of the last load that name no column: the text each shows and the key it was loaded from,
+    // in load order.
+    std::vector<std::pair<ZELUnicodeString, ZELUnicodeString>> _keptColumnKeys;
 };

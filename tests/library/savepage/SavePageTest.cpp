@@ -3,6 +3,7 @@
 // OK, Cancel and Reset reach the preferences.
 #include "SavePageHarness.h"
 
+#include "TestFiles.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Save.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace savepage {
 namespace {
@@ -354,6 +356,112 @@ TEST_F(SavePageTest, ColumnsSharingATextResolveToTheLaterOne) {
     EXPECT_EQ(Preference(kColumns), Text("MinorVersion&Name"));
     EXPECT_THAT(Lines("ListCol"), ElementsAre("Modified", "Lock", "Maturity", "Type", "Comment"))
         << "both columns of that text count as chosen";
+}
+
+// A later host's catalog names column keys that this table lacks: one of them with the separator in its
+// heading, two with the same heading. Their lines show the headings, and every write stores their keys.
+// A person's change: the line of that text in the list, selected and the button pressed (no button: a
+// double-click on it).
+struct Change {
+    const char* list;
+    const char* line;
+    const char* button;
+};
+
+class LaterHostTest : public SavePageTest {
+protected:
+    void SetUp() override {
+        SavePageTest::SetUp();
+        const std::string shipped = ZEL_SOURCE_DIR "/resources/catalogs/";
+        std::filesystem::create_directory(resources_.File("catalogs"));
+        zeltest::WriteFile(resources_.File("catalogs/ZELPLMColumnSaveChooserDlg.catalog"),
+                           zeltest::ReadFile(shipped + "ZELPLMColumnSaveChooserDlg.catalog"));
+        zeltest::WriteFile(resources_.File("catalogs/ZELPLMListFrm.catalog"),
+                           zeltest::ReadFile(shipped + "ZELPLMListFrm.catalog") +
+                               "Owner = Responsible\nDescription = Notes & remarks\nManager = Responsible\n");
+        zelbench::SetResourceDir(resources_.Path());
+    }
+
+    void Make(const Change& change) {
+        const std::vector<std::string> lines = Lines(change.list);
+        const auto found = std::find(lines.begin(), lines.end(), change.line);
+        ASSERT_NE(found, lines.end()) << change.line << " in " << change.list;
+        const int line = static_cast<int>(found - lines.begin());
+        if (change.button) {
+            zelbench::Select(Widget(change.list), line);
+            zelbench::Click(Widget(change.button));
+        } else {
+            zelbench::Activate(Widget(change.list), line);
+        }
+    }
+
+    // OK, and the options dialog opened again in the host's next session.
+    void Reopen() {
+        editor_->CommitEditor();
+        ReleaseEditor();
+        ReopenStores();
+        ASSERT_TRUE(OpenPage());
+    }
+
+    zeltest::TempFolder resources_;
+};
+
+// The stored string survives two loads and two changes byte for byte.
+struct LaterKeysCase {
+    const char* name;
+    Change first;
+    std::vector<std::string> shownBetween;
+    const char* storedBetween;
+    Change second;
+};
+
+void PrintTo(const LaterKeysCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LaterKeysTest : public LaterHostTest, public ::testing::WithParamInterface<LaterKeysCase> {};
+
+TEST_P(LaterKeysTest, KeepTheirKeysThroughLoadsAndChanges) {
+    const LaterKeysCase& c = GetParam();
+    const char* stored = "Owner&Lock&Description";
+    const std::vector<std::string> shown{"Responsible", "Lock", "Notes & remarks"};
+    StorePreference(kColumns, std::string(stored));
+    ASSERT_TRUE(OpenPage());
+    ASSERT_EQ(Lines("ListCustoCol"), shown);
+
+    Make(c.first);
+    EXPECT_EQ(Preference(kColumns), Text(c.storedBetween));
+    Reopen();
+    EXPECT_EQ(Lines("ListCustoCol"), c.shownBetween);
+
+    Make(c.second);
+    EXPECT_EQ(Preference(kColumns), Text(stored));
+    Reopen();
+    EXPECT_EQ(Lines("ListCustoCol"), shown);
+    EXPECT_EQ(Preference(kColumns), Text(stored));
+    EXPECT_EQ(Preference(kTypes), SettingValue(0x37)) << "the types as they were shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LaterKeysTest,
+                         ::testing::Values(LaterKeysCase{"MovedUpThenDown",
+                                                         {"ListCustoCol", "Notes & remarks", "UpBtn"},
+                                                         {"Responsible", "Notes & remarks", "Lock"},
+                                                         "Owner&Description&Lock",
+                                                         {"ListCustoCol", "Notes & remarks", "DownBtn"}},
+                                           LaterKeysCase{"AnotherColumnAddedThenRemoved",
+                                                         {"ListCol", "Name", nullptr},
+                                                         {"Responsible", "Lock", "Notes & remarks", "Name"},
+                                                         "Owner&Lock&Description&Name",
+                                                         {"ListCustoCol", "Name", nullptr}}),
+                         CaseName{});
+
+// Lines of the same heading cannot be told apart: they keep the keys they were loaded with in their order.
+TEST_F(LaterHostTest, KeysOfTheSameHeadingKeepTheirOrder) {
+    StorePreference(kColumns, std::string("Manager&Lock&Owner"));
+    ASSERT_TRUE(OpenPage());
+    ASSERT_EQ(Lines("ListCustoCol"), (std::vector<std::string>{"Responsible", "Lock", "Responsible"}));
+    Make({"ListCustoCol", "Lock", "UpBtn"});
+    EXPECT_EQ(Preference(kColumns), Text("Lock&Manager&Owner"));
 }
 
 } // namespace
