@@ -4,6 +4,7 @@
 #include "ZELCheckReporter.h"
 #include "ZELDlgWindow.h"
 #include "ZELHXNAttributeList.h"
+#include "ZELHXNWidgetAllocation.h"
 #include "ZELPLMDlgAddAttribute.h"
 #include "ZELPLMUIUtilities.h"
 #include "ZELSysSettingRepository.h"
@@ -53,11 +54,11 @@ void BelvastCtlTweakerEditorWithButton::InitializeEditorText() {
 
 void BelvastCtlTweakerEditorWithButton::OnAddButton(ZELCommand*, ZELSYPEventArgs*) {
     if (!pAddAttributeDialog) {
-        // The dialog needs the main window as its parent; without one the button does nothing.
+        // The dialog needs the main window as its parent; without one, or when the dialog cannot be made,
+        // the button does nothing until a later press.
         ZELApplicationFrame* frame = ZELApplicationFrame::GetFrame();
         ZELDlgWindow* mainWindow = frame ? frame->GetMainWindow() : nullptr;
-        if (!mainWindow) return;
-        pAddAttributeDialog = new ZELPLMDlgAddAttribute(mainWindow, "");
+        if (!mainWindow || !Made(pAddAttributeDialog, mainWindow, "")) return;
         // The dialog's notifications reach the control through its father chain.
         pAddAttributeDialog->SetFather(this);
         pAddAttributeDialog->Build();

@@ -14,6 +14,7 @@
 #include "ZELHXNAttributeList.h"
 #include "ZELHXNIdentificationEditor.h"
 #include "ZELHXNPageValues.h"
+#include "ZELHXNWidgetAllocation.h"
 #include "ZELIAdpEnvironment.h"
 #include "ZELIPLMCompMetaDataService.h"
 #include "ZELMsgCatalog.h"
@@ -144,17 +145,23 @@ void ZELHXNIdentificationOptionsDlg::SetEnvironment(const ZELString& environment
     if (!environmentName.IsEmpty()) currentEnvironment = environmentName;
 }
 
-void ZELHXNIdentificationOptionsDlg::OpenSection(const char* sectionName) {
-    auto* section = new ZELDlgToolsOptionsFrame(this, sectionName, "I_Empty", 0);
+bool ZELHXNIdentificationOptionsDlg::OpenSection(const char* sectionName) {
+    ZELDlgToolsOptionsFrame* section = nullptr;
+    pCurrentOptionsFrame = nullptr;
+    if (!Made(section, this, sectionName, "I_Empty", 0)) return false;
+    pCurrentOptionsFrame = section->GetOptionsFrame();
+    // Without its inner frame the section has nowhere to put its widgets: it is left out, unplaced.
+    if (!pCurrentOptionsFrame) return false;
     section->SetGridConstraints(sectionRow, 0, 1, 1, kJustify);
     ++sectionRow;
     rowInSection = 0;
-    pCurrentOptionsFrame = section->GetOptionsFrame();
+    return true;
 }
 
 ZELDlgCheckButton* ZELHXNIdentificationOptionsDlg::AddCheckButton(const char* buttonName, unsigned long state,
                                                                   ZELCommandMethod handler) {
-    auto* button = new ZELDlgCheckButton(pCurrentOptionsFrame, buttonName, 0);
+    ZELDlgCheckButton* button = nullptr;
+    if (!Made(button, pCurrentOptionsFrame, buttonName, 0)) return nullptr;
     button->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
     button->SetState(state, 0);
     AddAnalyseNotificationCB(button, button->GetChkBtnModifyNotification(), handler, nullptr);
@@ -166,7 +173,8 @@ int ZELHXNIdentificationOptionsDlg::AddLock(ZELSysSettingRepository& repository,
                                             unsigned long justification) {
     ZELSettingInfo info;
     repository.GetInfo(key, &info, 0);
-    auto* lock = new ZELDlgLock(pCurrentOptionsFrame, lockName, info, 0);
+    ZELDlgLock* lock = nullptr;
+    if (!Made(lock, pCurrentOptionsFrame, lockName, info, 0)) return 0;
     lock->SetGridConstraints(rowInSection, column, 1, 1, justification);
     lock->AddAssociatedDialog(widget);
     unsigned long sensitivity = ZELDlgInsensitive;
@@ -177,117 +185,138 @@ int ZELHXNIdentificationOptionsDlg::AddLock(ZELSysSettingRepository& repository,
 void ZELHXNIdentificationOptionsDlg::Build() {
     sectionRow = 0;
     rowInSection = 0;
-    const auto onValueModified = (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified;
-
     BuildCreationSection();
-
-    OpenSection("DuppliFrm");
-    pDuplicationRadBtn = AddCheckButton("DuplicationRadBtn", ZELDlgUnchecked, onValueModified);
-    ++rowInSection;
-    pShowPreviewRadBtn = AddCheckButton("ShowPreviewRadBtn", ZELDlgUnchecked, onValueModified);
-    ++rowInSection;
-
-    OpenSection("NewVersionFrm");
-    pNewVersionRadBtn = AddCheckButton("NewVersionRadBtn", ZELDlgUnchecked, onValueModified);
-    // The new version follows the lock of implicit creation: they are offered or refused together.
-    if (settingRepository)
-        AddLock(*settingRepository, kImplicitCreationKey, "lblINewVersionFrmLock", pNewVersionRadBtn, 1,
-                kLockJustify);
-    ++rowInSection;
-    BuildShowAttributes();
-    pShowRevAndMatFirstRadBtn = AddCheckButton("ShowRevAndMatFirstRadBtn", ZELDlgChecked, onValueModified);
-    ++rowInSection;
-
-    OpenSection("ShowResultsFrm");
-    pShowResultsRadBtn =
-        AddCheckButton("ShowResultsRadBtn", ZELDlgUnchecked,
-                       (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnShowResultsModified);
-    ++rowInSection;
-    pShowResultsSpinner = new ZELDlgSpinner(pCurrentOptionsFrame, "ShowResultsSpinner", 0x40000);
-    pShowResultsSpinner->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
-    ++rowInSection;
-    pShowResultsSpinner->SetRange(0.0f, 100.0f, 10, 1);
-    pShowResultsSpinner->SetFormat("%4.0f");
-    pShowResultsSpinner->SetCurrentValue(3.0f, 0);
-    AddAnalyseNotificationCB(pShowResultsSpinner, pShowResultsSpinner->GetSpinnerModifyNotification(),
-                             onValueModified, nullptr);
+    BuildDuplicationSection();
+    BuildNewVersionSection();
+    BuildShowResultsSection();
 }
 
+// Rows go on where a widget is left out, so that the others keep their places.
 void ZELHXNIdentificationOptionsDlg::BuildCreationSection() {
+    if (!OpenSection("CreationFrm")) return;
     const auto onValueModified = (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified;
-    OpenSection("CreationFrm");
 
-    auto* identLabel = new ZELDlgLabel(pCurrentOptionsFrame, "lblIdent", 0);
-    identLabel->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
-    pFldIdent = new ZELDlgEditor(pCurrentOptionsFrame, "fldIdent", 0);
-    pFldIdent->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
+    ZELDlgLabel* identLabel = nullptr;
+    if (Made(identLabel, pCurrentOptionsFrame, "lblIdent", 0))
+        identLabel->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
+    if (Made(pFldIdent, pCurrentOptionsFrame, "fldIdent", 0)) {
+        pFldIdent->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
+        pFldIdent->SetText(CatalogText("DefaultIdent"), 0);
+        AddAnalyseNotificationCB(pFldIdent, pFldIdent->GetEditModifyNotification(), onValueModified, nullptr);
+    }
     ++rowInSection;
-    pFldIdent->SetText(CatalogText("DefaultIdent"), 0);
-    AddAnalyseNotificationCB(pFldIdent, pFldIdent->GetEditModifyNotification(), onValueModified, nullptr);
 
     // The new typing identifies objects without environments and sites.
     if (!ZELQuenbyLevel::NewTyping()) {
-        pEnvListLbl = new ZELDlgLabel(pCurrentOptionsFrame, "EnvListLbl", 0);
-        pEnvListLbl->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
-        pEnvListCmb = new ZELDlgCombo(pCurrentOptionsFrame, "EnvListCmb", 0x40000);
-        if (ZELSysSettingRepository* environments =
-                ZELSysSettingRepository::GetRepository(kEnvironmentRepository, 0)) {
-            environmentLocked =
-                AddLock(*environments, "CurrentEnvironment", "lblEnvLock", pEnvListCmb, 2, kJustify);
-            // An imposed context fixes the environment too, once the user tries another one.
-            ZELUnicodeString context;
-            if (ZEL_SUCCEEDED(PLMManageContext::GetImposedContext(context))) environmentLocked = 1;
-        }
-        pEnvListCmb->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
+        BuildEnvironmentRow();
         ++rowInSection;
-        AddAnalyseNotificationCB(pEnvListCmb, pEnvListCmb->GetComboSelectNotification(),
-                                 (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnEnvironmentSelected,
-                                 nullptr);
-        FillEnvironmentList();
     }
 
     if (!ZELQuenbyLevel::NewTyping()) {
-        auto* siteLabel = new ZELDlgLabel(pCurrentOptionsFrame, "SiteLabel", 0);
-        siteLabel->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
-        pSiteField = new ZELDlgEditor(pCurrentOptionsFrame, "SiteField", 0);
-        pSiteField->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
-        pSiteField->SetText(CatalogText("DefaultPLMSite"), 0);
-        if (settingRepository)
-            siteLocked = AddLock(*settingRepository, kSiteKey, "lblIdentLock", pSiteField, 2, kJustify);
+        ZELDlgLabel* siteLabel = nullptr;
+        if (Made(siteLabel, pCurrentOptionsFrame, "SiteLabel", 0))
+            siteLabel->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
+        if (Made(pSiteField, pCurrentOptionsFrame, "SiteField", 0)) {
+            pSiteField->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
+            pSiteField->SetText(CatalogText("DefaultPLMSite"), 0);
+            if (settingRepository)
+                siteLocked = AddLock(*settingRepository, kSiteKey, "lblIdentLock", pSiteField, 2, kJustify);
+            AddAnalyseNotificationCB(pSiteField, pSiteField->GetEditModifyNotification(), onValueModified,
+                                     nullptr);
+        }
         ++rowInSection;
-        AddAnalyseNotificationCB(pSiteField, pSiteField->GetEditModifyNotification(), onValueModified,
-                                 nullptr);
     }
     // In team behaviour the team's site identifies the objects.
     if (PLMManageContext::GetTeamBehavior() && pSiteField) pSiteField->SetSensitivity(ZELDlgInsensitive);
 
     if (!ZELPLMNewUILevel::NewPLMNewUI()) {
         pCreationButton = AddCheckButton("CreationButton", ZELDlgUnchecked, onValueModified);
-        if (settingRepository)
+        if (pCreationButton && settingRepository)
             AddLock(*settingRepository, kImplicitCreationKey, "lblINewLock", pCreationButton, 1,
                     kLockJustify);
         ++rowInSection;
     }
 }
 
+void ZELHXNIdentificationOptionsDlg::BuildEnvironmentRow() {
+    if (Made(pEnvListLbl, pCurrentOptionsFrame, "EnvListLbl", 0))
+        pEnvListLbl->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
+    if (!Made(pEnvListCmb, pCurrentOptionsFrame, "EnvListCmb", 0x40000)) return;
+    if (ZELSysSettingRepository* environments =
+            ZELSysSettingRepository::GetRepository(kEnvironmentRepository, 0)) {
+        environmentLocked =
+            AddLock(*environments, "CurrentEnvironment", "lblEnvLock", pEnvListCmb, 2, kJustify);
+        // An imposed context fixes the environment too, once the user tries another one.
+        ZELUnicodeString context;
+        if (ZEL_SUCCEEDED(PLMManageContext::GetImposedContext(context))) environmentLocked = 1;
+    }
+    pEnvListCmb->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
+    AddAnalyseNotificationCB(pEnvListCmb, pEnvListCmb->GetComboSelectNotification(),
+                             (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnEnvironmentSelected,
+                             nullptr);
+    FillEnvironmentList();
+}
+
+void ZELHXNIdentificationOptionsDlg::BuildDuplicationSection() {
+    if (!OpenSection("DuppliFrm")) return;
+    const auto onValueModified = (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified;
+    pDuplicationRadBtn = AddCheckButton("DuplicationRadBtn", ZELDlgUnchecked, onValueModified);
+    ++rowInSection;
+    pShowPreviewRadBtn = AddCheckButton("ShowPreviewRadBtn", ZELDlgUnchecked, onValueModified);
+    ++rowInSection;
+}
+
+void ZELHXNIdentificationOptionsDlg::BuildNewVersionSection() {
+    if (!OpenSection("NewVersionFrm")) return;
+    const auto onValueModified = (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified;
+    pNewVersionRadBtn = AddCheckButton("NewVersionRadBtn", ZELDlgUnchecked, onValueModified);
+    // The new version follows the lock of implicit creation: they are offered or refused together.
+    if (pNewVersionRadBtn && settingRepository)
+        AddLock(*settingRepository, kImplicitCreationKey, "lblINewVersionFrmLock", pNewVersionRadBtn, 1,
+                kLockJustify);
+    ++rowInSection;
+    BuildShowAttributes();
+    ++rowInSection;
+    pShowRevAndMatFirstRadBtn = AddCheckButton("ShowRevAndMatFirstRadBtn", ZELDlgChecked, onValueModified);
+    ++rowInSection;
+}
+
 void ZELHXNIdentificationOptionsDlg::BuildShowAttributes() {
-    auto* frame = new ZELDlgFrame(pCurrentOptionsFrame, "ShowAttsFrame", kFrameStyle);
+    ZELDlgFrame* frame = nullptr;
+    if (!Made(frame, pCurrentOptionsFrame, "ShowAttsFrame", kFrameStyle)) return;
     frame->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
     // The three share the section's row number in the frame's own grid.
     const int row = rowInSection;
-    auto* label = new ZELDlgLabel(frame, "lblShowAtts", 0);
-    label->SetGridConstraints(row, 0, 1, 1, kShowAttsLabelJustify);
-    pFldShowAtts = new ZELDlgEditor(frame, "fldShowAtts", 0);
-    pFldShowAtts->SetGridConstraints(row, 1, 1, 1, kJustify);
-    pFldShowAtts->SetText(CatalogText("DefaultShowAtts"), 0);
-    pFldShowAtts->SetVisibleTextWidth(25);
-    AddAnalyseNotificationCB(pFldShowAtts, pFldShowAtts->GetEditModifyNotification(),
-                             (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified, nullptr);
-    if (ZELGetEnv("PLMID_ShowAddAttBtn")) {
-        auto* addButton = new ZELDlgPushButton(frame, "addAttBtn", 0);
+    ZELDlgLabel* label = nullptr;
+    if (Made(label, frame, "lblShowAtts", 0)) label->SetGridConstraints(row, 0, 1, 1, kShowAttsLabelJustify);
+    if (Made(pFldShowAtts, frame, "fldShowAtts", 0)) {
+        pFldShowAtts->SetGridConstraints(row, 1, 1, 1, kJustify);
+        pFldShowAtts->SetText(CatalogText("DefaultShowAtts"), 0);
+        pFldShowAtts->SetVisibleTextWidth(25);
+        AddAnalyseNotificationCB(pFldShowAtts, pFldShowAtts->GetEditModifyNotification(),
+                                 (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified, nullptr);
+    }
+    ZELDlgPushButton* addButton = nullptr;
+    if (ZELGetEnv("PLMID_ShowAddAttBtn") && Made(addButton, frame, "addAttBtn", 0)) {
         addButton->SetGridConstraints(row, 2, 1, 1, kJustify);
         AddAnalyseNotificationCB(addButton, addButton->GetPushBActivateNotification(),
                                  (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnAddAttribute, nullptr);
+    }
+}
+
+void ZELHXNIdentificationOptionsDlg::BuildShowResultsSection() {
+    if (!OpenSection("ShowResultsFrm")) return;
+    pShowResultsRadBtn =
+        AddCheckButton("ShowResultsRadBtn", ZELDlgUnchecked,
+                       (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnShowResultsModified);
+    ++rowInSection;
+    if (Made(pShowResultsSpinner, pCurrentOptionsFrame, "ShowResultsSpinner", 0x40000)) {
+        pShowResultsSpinner->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
+        pShowResultsSpinner->SetRange(0.0f, 100.0f, 10, 1);
+        pShowResultsSpinner->SetFormat("%4.0f");
+        pShowResultsSpinner->SetCurrentValue(3.0f, 0);
+        AddAnalyseNotificationCB(pShowResultsSpinner, pShowResultsSpinner->GetSpinnerModifyNotification(),
+                                 (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified, nullptr);
     }
     ++rowInSection;
 }
@@ -470,7 +499,8 @@ void ZELHXNIdentificationOptionsDlg::OnEnvironmentSelected(ZELCommand*, ZELNotif
 
 void ZELHXNIdentificationOptionsDlg::OnAddAttribute(ZELCommand*, ZELNotification*, ZELCommandClientData) {
     if (!pAddAttributeDialog) {
-        pAddAttributeDialog = new ZELPLMDlgAddAttribute(this, name);
+        // A dialog that cannot be made is tried again at the next press.
+        if (!Made(pAddAttributeDialog, this, name)) return;
         pAddAttributeDialog->Build();
         pAddAttributeDialog->AttachHandlers(
             this, (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnAttributeDialogOK,

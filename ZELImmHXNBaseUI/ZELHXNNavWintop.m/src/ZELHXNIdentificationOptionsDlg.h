@@ -48,14 +48,23 @@ public:
     ZELString GetResourceFilename(int level) const override;
 
 private:
-    void OpenSection(const char* name);
-    // A check button on the next row of the section being built.
+    // A widget that cannot be made is left out with the steps that place or use it; so is a section whose
+    // inner frame cannot be made, with everything in it.
+
+    // Makes and places the section that the next widgets go into; false when it is left out.
+    bool OpenSection(const char* name);
+    // A check button on the current row of the section being built; null when it cannot be made.
     ZELDlgCheckButton* AddCheckButton(const char* name, unsigned long state, ZELCommandMethod handler);
     // A padlock for key of repository, associated with widget; 1 when it makes the widget insensitive.
     int AddLock(ZELSysSettingRepository& repository, const char* key, const char* name, ZELDialog* widget,
                 int column, unsigned long justification);
     void BuildCreationSection();
+    void BuildEnvironmentRow();
+    void BuildDuplicationSection();
+    void BuildNewVersionSection();
+    // The frame of the attributes to show, its label, its field and the add button.
     void BuildShowAttributes();
+    void BuildShowResultsSection();
     void FillEnvironmentList();
     // False when the metadata service is there and could not list the environments.
     bool ListEnvironments(ZELListValZELUnicodeString& names);

@@ -8,6 +8,7 @@
 #include "ZELDlgSelectorList.h"
 #include "ZELDlgToolsOptionsFrame.h"
 #include "ZELHXNNavUtilitiesTrace.h"
+#include "ZELHXNWidgetAllocation.h"
 #include "ZELImmersiveTarnDebug.h"
 #include "ZELMsgCatalog.h"
 #include "ZELPLMMngtSaveOptions.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <new>
 #include <utility>
 
 namespace {
@@ -76,12 +76,6 @@ const KeyTable* TableOf(int kind) {
 
 bool HasBit(std::int32_t mask, int bit) {
     return (mask >> bit) & 1;
-}
-
-// A widget made where the toolkit may refuse it: false, and the reference null, when it did.
-template <class Widget, class... Arguments> bool Made(Widget*& widget, Arguments&&... arguments) {
-    widget = new (std::nothrow) Widget(std::forward<Arguments>(arguments)...);
-    return widget != nullptr;
 }
 
 std::vector<ZELUnicodeString> LinesOf(const ZELDlgSelectorList& list) {

@@ -3,6 +3,7 @@
 #include "ZELDlgCombo.h"
 #include "ZELDlgFrame.h"
 #include "ZELDlgLabel.h"
+#include "ZELHXNWidgetAllocation.h"
 #include "ZELImmMetadataEnv.h"
 #include "ZELImmTypeChooseFrame.h"
 #include "ZELListValZELUnicodeString.h"
@@ -40,28 +41,30 @@ void ZELPLMDlgAddAttribute::ReleaseMetadataEnv() {
     pMetadataEnv = nullptr;
 }
 
+// What cannot be made is left out; without its frame or its type chooser the dialog stays empty.
 void ZELPLMDlgAddAttribute::Build() {
-    auto* selFrame = new ZELDlgFrame(this, "SelFrame", kFrameStyle);
+    ZELDlgFrame* selFrame = nullptr;
+    if (!Made(selFrame, this, "SelFrame", kFrameStyle)) return;
     selFrame->SetGridConstraints(0, 0, 1, 1, kJustify);
 
     ReleaseMetadataEnv();
     pMetadataEnv = new ZELImmMetadataEnv("PLMDisplay");
-    pTypeChooser = new ZELImmTypeChooseFrame(selFrame, name, 0x80000, pMetadataEnv, 0x2002, 1);
+    if (!Made(pTypeChooser, selFrame, name, 0x80000, pMetadataEnv, 0x2002, 1)) return;
     pTypeChooser->SetGridConstraints(0, 0, 1, 1, kJustify);
     AddAnalyseNotificationCB(pTypeChooser, pTypeChooser->GetModifiedTypeNotification(),
                              (ZELCommandMethod)&ZELPLMDlgAddAttribute::OnTypeModified, nullptr);
 
-    auto* attFrame = new ZELDlgFrame(selFrame, "AttFrame", kFrameStyle);
-    attFrame->SetGridConstraints(1, 0, 1, 1, kJustify);
-    auto* label = new ZELDlgLabel(attFrame, "lblAtt", 0);
-    label->SetGridConstraints(1, 0, 1, 1, kAttributeJustify);
-
-    if (!pAttributeCombo) {
-        pAttributeCombo = new ZELDlgCombo(attFrame, "cmbAtt", 0x40000);
-        pAttributeCombo->SetGridConstraints(1, 1, 1, 1, kAttributeJustify);
-        pAttributeCombo->SetVisibleTextWidth(25);
-        AddAnalyseNotificationCB(pAttributeCombo, pAttributeCombo->GetComboSelectNotification(),
-                                 (ZELCommandMethod)&ZELPLMDlgAddAttribute::OnAttributeSelected, nullptr);
+    ZELDlgFrame* attFrame = nullptr;
+    if (Made(attFrame, selFrame, "AttFrame", kFrameStyle)) {
+        attFrame->SetGridConstraints(1, 0, 1, 1, kJustify);
+        ZELDlgLabel* label = nullptr;
+        if (Made(label, attFrame, "lblAtt", 0)) label->SetGridConstraints(1, 0, 1, 1, kAttributeJustify);
+        if (!pAttributeCombo && Made(pAttributeCombo, attFrame, "cmbAtt", 0x40000)) {
+            pAttributeCombo->SetGridConstraints(1, 1, 1, 1, kAttributeJustify);
+            pAttributeCombo->SetVisibleTextWidth(25);
+            AddAnalyseNotificationCB(pAttributeCombo, pAttributeCombo->GetComboSelectNotification(),
+                                     (ZELCommandMethod)&ZELPLMDlgAddAttribute::OnAttributeSelected, nullptr);
+        }
     }
 
     FillAttributes();

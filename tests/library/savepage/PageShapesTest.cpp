@@ -3,6 +3,7 @@
 // the page when a widget cannot be made.
 #include "SavePageHarness.h"
 
+#include "AllocationFailures.h"
 #include "Golden.h"
 #include "ZELDlgToolsOptionsFrame.h"
 #include "ZELIUserSettings.h"
@@ -22,17 +23,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Every widget below root, depth first in creation order.
-std::vector<std::string> DescendantNames(const ZELDialog* root) {
-    std::vector<std::string> names;
-    for (int i = 0; root && i < root->GetChildCount(); ++i) {
-        names.push_back(root->GetChild(i)->GetName().Str());
-        for (std::string& below : DescendantNames(root->GetChild(i)))
-            names.push_back(std::move(below));
-    }
-    return names;
-}
+using zeltest::DescendantNames;
 
 // The widgets of each shape in the order the page makes them.
 const std::vector<std::string> kExcludeWidgets{"CustoExclude", "OptionsFrame", "ExcludeChkBtn"};

@@ -3,16 +3,20 @@
 #include "StyledControlHarness.h"
 
 #include "AddAttributeButtons.h"
+#include "AllocationFailures.h"
+#include "ZELApplicationFrame.h"
 #include "ZELVidCtl.h"
 #include "ZELVidCtlLineEditor.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Metadata.h"
 #include "zelbench/Session.h"
 #include "zelbench/Styled.h"
+#include "zelbench/WidgetAllocation.h"
 #include "zelbench/WidgetIdentity.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace styledcontrol {
@@ -134,6 +138,49 @@ TEST_F(StyledControlTest, WithoutAnApplicationFrameTheAddButtonDoesNothing) {
     ASSERT_NE(AttributeDialog(), nullptr);
     EXPECT_EQ(AttributeDialog()->GetVisibility(), ZELDlgShow);
 }
+
+// The add button when the toolkit refuses one of the dialog's creations: the dialog shows what it could
+// make, and appends only when a person can still choose an attribute; a dialog that could not be made at
+// all is made at the next press.
+class DialogAllocationTest : public StyledControlTest,
+                             public ::testing::WithParamInterface<zeltest::AddAttributeAllocation> {};
+
+TEST_P(DialogAllocationTest, ShowsWhatItCouldMakeAndAppendsOnlyAChoice) {
+    const zeltest::AddAttributeAllocation& c = GetParam();
+    const auto allocations = zeltest::AddAttributeAllocations("");
+    // As many creations pass as come before it.
+    const long failing = std::find_if(allocations.begin(), allocations.end(),
+                                      [&c](const auto& other) { return std::string(other.name) == c.name; }) -
+                         allocations.begin();
+    zelbench::Type(Editor(), "Title");
+    // The host's main window, which the dialog goes under, exists before the press.
+    ASSERT_NE(ZELApplicationFrame::GetFrame()->GetMainWindow(), nullptr);
+    const std::vector<ZELDialog*> before = zelbench::TopLevelWindows();
+
+    zelbench::FailWidgetAllocationAfter(failing);
+    EXPECT_NO_THROW(zelbench::PressAdd(control_));
+    zelbench::FailWidgetAllocationAfter(-1);
+
+    EXPECT_EQ(zeltest::NewTopLevelWindows(before),
+              c.dialogMade ? std::vector<std::string>{"AddAttribute"} : std::vector<std::string>{});
+    if (!c.dialogMade) {
+        EXPECT_EQ(AttributeDialog(), nullptr);
+        zelbench::PressAdd(control_);
+    }
+    ZELDialog* dialog = AttributeDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(zeltest::DescendantNames(dialog), c.made);
+    EXPECT_EQ(dialog->GetVisibility(), ZELDlgShow);
+
+    zelbench::PressApply(dialog);
+    EXPECT_EQ(EditorText(), c.offersAttributes ? "Title;Created" : "Title");
+    EXPECT_EQ(Repo().TakeWrites(), c.offersAttributes ? kStored : std::vector<std::string>{});
+    zelbench::PressOK(dialog);
+    EXPECT_EQ(dialog->GetVisibility(), ZELDlgHide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Creations, DialogAllocationTest,
+                         ::testing::ValuesIn(zeltest::AddAttributeAllocations("")), CaseName{});
 
 // The dialog's buttons and close box: OK and Apply append the chosen attribute and save it at once; OK,
 // Close and the close box hide the dialog, which is never destroyed.
