@@ -168,6 +168,20 @@ ZELDlgCheckButton* ZELHXNIdentificationOptionsDlg::AddCheckButton(const char* bu
     return button;
 }
 
+ZELDlgEditor* ZELHXNIdentificationOptionsDlg::AddLabelledField(const char* labelName, const char* fieldName,
+                                                               const char* textKey) {
+    ZELDlgLabel* label = nullptr;
+    if (Made(label, pCurrentOptionsFrame, labelName, 0))
+        label->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
+    ZELDlgEditor* field = nullptr;
+    if (!Made(field, pCurrentOptionsFrame, fieldName, 0)) return nullptr;
+    field->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
+    field->SetText(CatalogText(textKey), 0);
+    AddAnalyseNotificationCB(field, field->GetEditModifyNotification(),
+                             (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified, nullptr);
+    return field;
+}
+
 int ZELHXNIdentificationOptionsDlg::AddLock(ZELSysSettingRepository& repository, const char* key,
                                             const char* lockName, ZELDialog* widget, int column,
                                             unsigned long justification) {
@@ -194,16 +208,7 @@ void ZELHXNIdentificationOptionsDlg::Build() {
 // Rows go on where a widget is left out, so that the others keep their places.
 void ZELHXNIdentificationOptionsDlg::BuildCreationSection() {
     if (!OpenSection("CreationFrm")) return;
-    const auto onValueModified = (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified;
-
-    ZELDlgLabel* identLabel = nullptr;
-    if (Made(identLabel, pCurrentOptionsFrame, "lblIdent", 0))
-        identLabel->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
-    if (Made(pFldIdent, pCurrentOptionsFrame, "fldIdent", 0)) {
-        pFldIdent->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
-        pFldIdent->SetText(CatalogText("DefaultIdent"), 0);
-        AddAnalyseNotificationCB(pFldIdent, pFldIdent->GetEditModifyNotification(), onValueModified, nullptr);
-    }
+    pFldIdent = AddLabelledField("lblIdent", "fldIdent", "DefaultIdent");
     ++rowInSection;
 
     // The new typing identifies objects without environments and sites.
@@ -213,24 +218,17 @@ void ZELHXNIdentificationOptionsDlg::BuildCreationSection() {
     }
 
     if (!ZELQuenbyLevel::NewTyping()) {
-        ZELDlgLabel* siteLabel = nullptr;
-        if (Made(siteLabel, pCurrentOptionsFrame, "SiteLabel", 0))
-            siteLabel->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
-        if (Made(pSiteField, pCurrentOptionsFrame, "SiteField", 0)) {
-            pSiteField->SetGridConstraints(rowInSection, 1, 1, 1, kJustify);
-            pSiteField->SetText(CatalogText("DefaultPLMSite"), 0);
-            if (settingRepository)
-                siteLocked = AddLock(*settingRepository, kSiteKey, "lblIdentLock", pSiteField, 2, kJustify);
-            AddAnalyseNotificationCB(pSiteField, pSiteField->GetEditModifyNotification(), onValueModified,
-                                     nullptr);
-        }
+        pSiteField = AddLabelledField("SiteLabel", "SiteField", "DefaultPLMSite");
+        if (pSiteField && settingRepository)
+            siteLocked = AddLock(*settingRepository, kSiteKey, "lblIdentLock", pSiteField, 2, kJustify);
         ++rowInSection;
     }
     // In team behaviour the team's site identifies the objects.
     if (PLMManageContext::GetTeamBehavior() && pSiteField) pSiteField->SetSensitivity(ZELDlgInsensitive);
 
     if (!ZELPLMNewUILevel::NewPLMNewUI()) {
-        pCreationButton = AddCheckButton("CreationButton", ZELDlgUnchecked, onValueModified);
+        pCreationButton = AddCheckButton("CreationButton", ZELDlgUnchecked,
+                                         (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnValueModified);
         if (pCreationButton && settingRepository)
             AddLock(*settingRepository, kImplicitCreationKey, "lblINewLock", pCreationButton, 1,
                     kLockJustify);

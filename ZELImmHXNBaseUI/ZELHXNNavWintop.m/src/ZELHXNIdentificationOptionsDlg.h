@@ -55,6 +55,9 @@ private:
     bool OpenSection(const char* name);
     // A check button on the current row of the section being built; null when it cannot be made.
     ZELDlgCheckButton* AddCheckButton(const char* name, unsigned long state, ZELCommandMethod handler);
+    // A label and, beside it, a field showing the catalog text of textKey, on the current row of the section
+    // being built; the field, or null when it cannot be made.
+    ZELDlgEditor* AddLabelledField(const char* labelName, const char* fieldName, const char* textKey);
     // A padlock for key of repository, associated with widget; 1 when it makes the widget insensitive.
     int AddLock(ZELSysSettingRepository& repository, const char* key, const char* name, ZELDialog* widget,
                 int column, unsigned long justification);
