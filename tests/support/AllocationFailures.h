@@ -34,11 +34,12 @@ inline std::vector<std::string> NewTopLevelWindows(const std::vector<ZELDialog*>
     return names;
 }
 
-// The add-attribute dialog's creations in their order: the one that fails, what the dialog then holds
-// (depth first; for a dialog that could not be made, what the next press makes), and whether a person can
-// choose an attribute in it.
+// The add-attribute dialog's creations in their order: the one that fails, how many pass before it, what
+// the dialog then holds (depth first; for a dialog that could not be made, what the next press makes), and
+// whether a person can choose an attribute in it.
 struct AddAttributeAllocation {
     const char* name;
+    long passing;
     bool dialogMade;
     std::vector<std::string> made;
     bool offersAttributes;
@@ -50,13 +51,13 @@ inline void PrintTo(const AddAttributeAllocation& c, std::ostream* out) {
 
 // chooser: the name that the caller gives the dialog, which its type chooser takes.
 inline std::vector<AddAttributeAllocation> AddAttributeAllocations(const std::string& chooser) {
-    return {{"AddAttribute", false, {"SelFrame", chooser, "AttFrame", "lblAtt", "cmbAtt"}, true},
-            {"SelFrame", true, {}, false},
+    return {{"AddAttribute", 0, false, {"SelFrame", chooser, "AttFrame", "lblAtt", "cmbAtt"}, true},
+            {"SelFrame", 1, true, {}, false},
             // Without the type chooser the dialog stops.
-            {"TypeChooser", true, {"SelFrame"}, false},
-            {"AttFrame", true, {"SelFrame", chooser}, false},
-            {"lblAtt", true, {"SelFrame", chooser, "AttFrame", "cmbAtt"}, true},
-            {"cmbAtt", true, {"SelFrame", chooser, "AttFrame", "lblAtt"}, false}};
+            {"TypeChooser", 2, true, {"SelFrame"}, false},
+            {"AttFrame", 3, true, {"SelFrame", chooser}, false},
+            {"lblAtt", 4, true, {"SelFrame", chooser, "AttFrame", "cmbAtt"}, true},
+            {"cmbAtt", 5, true, {"SelFrame", chooser, "AttFrame", "lblAtt"}, false}};
 }
 
 } // namespace zeltest

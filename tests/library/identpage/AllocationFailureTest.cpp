@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace identpage {
@@ -213,17 +214,12 @@ protected:
 
 TEST_P(DialogAllocationTest, ShowsWhatItCouldMakeAndAppendsOnlyAChoice) {
     const zeltest::AddAttributeAllocation& c = GetParam();
-    const auto allocations = zeltest::AddAttributeAllocations(kRepository);
-    // As many creations pass as come before it.
-    const long failing = std::find_if(allocations.begin(), allocations.end(),
-                                      [&c](const auto& other) { return std::string(other.name) == c.name; }) -
-                         allocations.begin();
     ASSERT_TRUE(OpenPage());
     zelbench::Type(Widget("fldShowAtts"), "Title");
     Repo().TakeWrites();
     const std::vector<ZELDialog*> before = zelbench::TopLevelWindows();
 
-    zelbench::FailWidgetAllocationAfter(failing);
+    zelbench::FailWidgetAllocationAfter(c.passing);
     EXPECT_NO_THROW(zelbench::Click(Widget("addAttBtn")));
     zelbench::FailWidgetAllocationAfter(-1);
 

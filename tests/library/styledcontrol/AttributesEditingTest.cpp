@@ -16,7 +16,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <optional>
 
 namespace styledcontrol {
@@ -147,17 +146,12 @@ class DialogAllocationTest : public StyledControlTest,
 
 TEST_P(DialogAllocationTest, ShowsWhatItCouldMakeAndAppendsOnlyAChoice) {
     const zeltest::AddAttributeAllocation& c = GetParam();
-    const auto allocations = zeltest::AddAttributeAllocations("");
-    // As many creations pass as come before it.
-    const long failing = std::find_if(allocations.begin(), allocations.end(),
-                                      [&c](const auto& other) { return std::string(other.name) == c.name; }) -
-                         allocations.begin();
     zelbench::Type(Editor(), "Title");
     // The host's main window, which the dialog goes under, exists before the press.
     ASSERT_NE(ZELApplicationFrame::GetFrame()->GetMainWindow(), nullptr);
     const std::vector<ZELDialog*> before = zelbench::TopLevelWindows();
 
-    zelbench::FailWidgetAllocationAfter(failing);
+    zelbench::FailWidgetAllocationAfter(c.passing);
     EXPECT_NO_THROW(zelbench::PressAdd(control_));
     zelbench::FailWidgetAllocationAfter(-1);
 
