@@ -74,6 +74,9 @@ SqliteConnection OpenDatabase(const std::string& path, int flags) {
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Until the store is taken into use, closing the connection must not empty a log into the file: a refused
+    // store is left as it was. Adopt() lets the connection of a store in use do so.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return connection;
 }
 
@@ -103,11 +106,14 @@ bool InterruptedSaveLeftovers(const std::string& path) {
 }
 
 // Why the file is not a valid store. The header and the schema only, and the file's length against its
-// pages, unless recovery has just played back an interrupted save: then every page is read.
+// pages, unless recovery has just played back an interrupted save: then every page is read. The length is
+// compared only while the write-ahead log is empty: the pages that saves added live in the log until the
+// last session empties it into the file, and which pages a log of any length holds only SQLite knows, by the
+// log's shared index.
 std::string FileProblem(sqlite3* db, const std::string& path, bool recovered) {
     std::string problem = SchemaProblem(db);
     if (problem.empty() && recovered) problem = DamageProblem(db);
-    if (!problem.empty()) return problem;
+    if (!problem.empty() || HoldsBytes(path + "-wal")) return problem;
     std::error_code error;
     const auto size = fs::file_size(path, error);
     const auto pages = static_cast<std::uintmax_t>(QueryInt(db, "PRAGMA page_count"));
@@ -435,6 +441,8 @@ void SettingStore::Reconnect() {
 
 void SettingStore::Adopt(SqliteConnection connection) {
     if (access_ == Access::ReadWrite) {
+        // The last session to close empties the log into the file.
+        sqlite3_db_config(connection.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         ExecuteSql(connection.Get(),
                    flushing_ == Flushing::Durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         KeepLogBetweenSessions(connection.Get());
