@@ -1,6 +1,7 @@
 #include "SettingStore.h"
 
 #include "AtomicFile.h"
+#include "LongPathVfs.h"
 #include "StoreJournal.h"
 #include "StorePaths.h"
 #include "StoreSchema.h"
@@ -64,8 +65,11 @@ std::string SaveObstacle(const std::string& path, SettingStore::Access access) {
 }
 
 SqliteConnection OpenDatabase(const std::string& path, int flags) {
+    // SQLite makes a relative path whole by a folder of at most 512 bytes: it is given a whole one.
+    std::error_code error;
+    const fs::path whole = path == ":memory:" ? fs::path(path) : fs::absolute(path, error);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2((error ? path : whole.string()).c_str(), &db, flags, LongPathVfs());
     SqliteConnection connection(db);
     if (rc != SQLITE_OK) {
         std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
