@@ -342,6 +342,33 @@ TEST_F(StoreJournalTest, NewStoreIsNotMadeBesideTheLogOfAnEarlierOne) {
     EXPECT_EQ(ReadFile(user + "-wal"), "frames of an earlier store");
 }
 
+// Another program leaves a table that no store has in the log of a store, unchecked: the store is refused,
+// and the refusal writes neither the file nor its log, which it does not empty into the file.
+TEST_F(StoreJournalTest, StoreRefusedForWhatItsLogHoldsIsLeftAsItWas) {
+    TempFolder folder;
+    const std::string user = folder.File("settings.db"), admin = folder.File("admin.db");
+    MakeStoreThen(user, "PRAGMA journal_mode = WAL");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(user.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE extra (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    fs::remove(user + "-shm");
+    const std::string bytes = ReadFile(user), log = ReadFile(user + "-wal");
+    ASSERT_FALSE(log.empty());
+    try {
+        zelbench::OpenStores(user, admin, false);
+        ADD_FAILURE() << "opened a store with a table of another program";
+    } catch (const zelbench::StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("unexpected table 'extra'; the file was left as it was"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(ReadFile(user) == bytes) << "the file was written";
+    EXPECT_TRUE(ReadFile(user + "-wal") == log) << "the log was written";
+    EXPECT_FALSE(fs::exists(user + "-shm"));
+}
+
 // An open reads only what it needs, so a damaged page that no read reaches shows only when asked for.
 TEST(StoreCheckTest, CheckFindsADamagedPageThatAGetDoesNotRead) {
     TempFolder folder;
@@ -406,6 +433,64 @@ TEST_F(StoreOpenTest, EmptyFileBecomesANewStore) {
     ASSERT_TRUE(repo.Set("K", 1));
     EXPECT_TRUE(repo.Save());
     EXPECT_EQ(repo.Saved("K"), SettingValue{1});
+}
+
+// Paths and names up to what the system takes: a store is made and saved, also where SQLite's own file
+// access would not take its path; where the name of its journal beside it would not fit, it is refused and
+// nothing is made. A store that is published needs no journal, only a new file beside it for a moment.
+TEST_F(StoreOpenTest, LongPathsAreTakenAsFarAsTheSystemTakesThemAndRefusedOnesLeaveNothing) {
+    TempFolder folder;
+    std::string deep = folder.Path();
+    while (deep.size() < 3800)
+        deep += "/" + std::string(100, 'd');
+    // A path of 4,090 bytes, whose name leaves room for "-journal" but whose path does not.
+    std::string tooLong = folder.File("p");
+    while (4090 - tooLong.size() > 101 + 150)
+        tooLong += std::string(100, 'p') + "/";
+    tooLong += std::string(4090 - tooLong.size() - 101, 'p') + "/" + std::string(100, 's');
+    ASSERT_EQ(tooLong.size(), 4090u);
+    struct Case {
+        std::string path;
+        const char* refusal; // part of the message, null where the store is made
+    };
+    const Case cases[] = {
+        {deep + "/settings.db", nullptr},
+        {folder.File(std::string(247, 'n')), nullptr},
+        {folder.File(std::string(248, 'n')), "its name is 248 bytes long, and its journal beside it"},
+        {tooLong, "its path is 4090 bytes long, and the path of its journal beside it"},
+    };
+    const std::string admin = folder.File(std::string(255, 'a'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.size());
+        if (!c.refusal) {
+            zelbench::OpenStores(c.path, admin, false);
+            ASSERT_TRUE(zelbench::Repository("R").Set("K", 1));
+            ASSERT_TRUE(zelbench::Repository("R").Save());
+            zelbench::OpenStores(c.path, admin, false);
+            EXPECT_EQ(zelbench::Repository("R").Saved("K"), SettingValue{1});
+            continue;
+        }
+        try {
+            zelbench::OpenStores(c.path, admin, false);
+            ADD_FAILURE() << "opened a store without room for its journal";
+        } catch (const zelbench::StoreError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(fs::exists(c.path));
+        EXPECT_FALSE(fs::exists(folder.File("p")));
+    }
+    zelbench::OpenStores(cases[0].path, admin, true);
+    ASSERT_TRUE(zelbench::Repository("R").Set("A", 2));
+    ASSERT_TRUE(zelbench::Repository("R").Save());
+    zelbench::OpenStores(cases[0].path, admin, false);
+    EXPECT_EQ(zelbench::Repository("R").AdminValue("A"), SettingValue{2});
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{std::string(255, 'a'), std::string(100, 'd'), std::string(247, 'n'),
+                                        std::string(247, 'n') + "-shm", std::string(247, 'n') + "-wal"}));
 }
 
 // A store that fails under an open session: the repository answers a failure, and the host reports it, naming

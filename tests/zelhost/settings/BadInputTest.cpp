@@ -1,6 +1,7 @@
 // What a person may feed zelhost that it must not take as it comes: texts that would forge lines of a
 // listing, empty paths and names, NUL characters, writes that a lock refuses, folders and files this user
-// may not write, a file size limit, a script without end. Each gives its message, and nothing else happens.
+// may not write or enter, long paths and names, a file size limit, a script without end. Each gives its
+// message, and nothing else happens.
 #include "CaseName.h"
 #include "HostTest.h"
 #include "TestFiles.h"
@@ -47,9 +48,9 @@ private:
 struct BadInput {
     const char* name;
     std::function<void(const Files&)> setup;
-    std::vector<std::string>
-        args;          // "STORE FOLDER" sets the store's folder (default "."), "AS USER" drops privileges
-    const char* input; // a file of the test's folder for standard input, or null
+    std::vector<std::string> args; // "STORE FOLDER" sets the store's folder (default "."), "AS USER" drops
+                                   // privileges; FOLDER in an argument stands for the test's folder
+    const char* input;             // a file of the test's folder for standard input, or null
     int exitCode;
     const char* out;               // standard output, whole (null: not looked at)
     const char* err;               // part of standard error ("" for none at all)
@@ -79,6 +80,17 @@ void StoreInFolder(const Files& files, fs::perms folder, fs::perms file) {
     files.Done(files.Zelhost("locked", {"settings", "set", "--force", "R", "K", "1"}));
     fs::permissions(files.Path("locked/settings.db"), file);
     fs::permissions(files.Path("locked"), folder);
+}
+
+// A name as long as a file system takes, and the path of folders of such names, parts long.
+std::string LongName(char letter, std::size_t length = 255) {
+    return std::string(length, letter);
+}
+std::string LongFolder(int parts) {
+    std::string folder = LongName('a', 250);
+    for (int part = 1; part < parts; ++part)
+        folder += "/" + LongName(static_cast<char>('a' + part), 250);
+    return folder;
 }
 
 // clang-format off
@@ -121,6 +133,26 @@ const BadInput kBadInputs[] = {
      {"STORE FOLDER", "locked", "AS USER", "settings", "list"}, nullptr, 2, "",
      "settings store FOLDER/locked/settings.db cannot be created: its folder FOLDER/locked is not writable for this "
      "user, and a new store is written there first: it needs write permission on the folder", "No such file"},
+    {"a store path of 1,000 bytes",
+     [](const Files& f) { f.Done(f.Zelhost(LongFolder(4), {"settings", "set", "--force", "R", "K", "1"})); },
+     {"STORE FOLDER", LongFolder(4), "settings", "get", "R", "K"}, nullptr, 0, "1\n", ""},
+    {"a store name that leaves no room for its journal's",
+     {}, {"--settings", "FOLDER/" + LongName('n', 250), "--admin", "FOLDER/admin.db", "settings", "list"}, nullptr, 2, "",
+     "cannot be opened: its name is 250 bytes long, and its journal beside it, named as the store with \"-journal\" "
+     "after, would be longer than the 255 bytes that the file system takes for a name: a store's name may be 247 "
+     "bytes long at most"},
+    {"a store path longer than the system takes",
+     {}, {"--settings", "FOLDER/" + LongFolder(17) + "/settings.db", "--admin", "FOLDER/admin.db", "settings", "list"}, nullptr, 2, "",
+     "cannot be opened: its path, or a name in it, is longer than the file system takes"},
+    {"an administrator store named as long as the file system takes",
+     {}, {"--settings", "FOLDER/settings.db", "--admin", "FOLDER/" + LongName('n'), "--admin-mode", "settings", "set",
+          "--force", "R", "K", "1"}, nullptr, 0, "", ""},
+    {"a folder this user may not enter",
+     [](const Files& f) { f.Folder("locked", fs::perms(0)); },
+     {"STORE FOLDER", "locked", "AS USER", "settings", "list"}, nullptr, 2, "",
+     "settings store FOLDER/locked/settings.db cannot be opened: the folder FOLDER/locked is there, but this user may "
+     "not enter it: reaching the store needs search permission (x) on every folder on its way, and making or saving "
+     "it write permission (w) on its own folder", "cannot be created"},
     {"a file size limit",
      [](const Files& f) { Store(f, {"settings", "set", "--force", "R", "K", "1"}); },
      {"SIZE LIMIT", "settings", "set", "--force", "R", "Big", std::string(100000, 'x')}, nullptr, 2, "",
@@ -157,6 +189,11 @@ TEST_P(BadInputTest, IsRefusedWithItsMessage) {
     if (bad.setup) bad.setup(files);
     if (::testing::Test::HasFatalFailure()) return;
 
+    const auto withFolder = [&](std::string text) {
+        for (std::size_t at; (at = text.find("FOLDER")) != std::string::npos;)
+            text.replace(at, 6, folder_.Path());
+        return text;
+    };
     std::string storeFolder = ".";
     bool unprivileged = false, sizeLimit = false;
     std::vector<std::string> args;
@@ -168,7 +205,7 @@ TEST_P(BadInputTest, IsRefusedWithItsMessage) {
         } else if (bad.args[i] == "SIZE LIMIT") {
             sizeLimit = true;
         } else {
-            args.push_back(bad.args[i] == "SCRIPT" ? files.Path("script.js") : bad.args[i]);
+            args.push_back(bad.args[i] == "SCRIPT" ? files.Path("script.js") : withFolder(bad.args[i]));
         }
     }
     const std::string input = bad.input ? files.Path(bad.input) : "/dev/null";
@@ -192,9 +229,7 @@ TEST_P(BadInputTest, IsRefusedWithItsMessage) {
         result = files.Zelhost(storeFolder, args, unprivileged, input);
     }
 
-    std::string err = bad.err;
-    for (std::size_t at; (at = err.find("FOLDER")) != std::string::npos;)
-        err.replace(at, 6, folder_.Path());
+    const std::string err = withFolder(bad.err);
     EXPECT_EQ(result.exitCode, bad.exitCode) << result.out << result.err;
     if (bad.out) {
         EXPECT_EQ(result.out, bad.out);
