@@ -61,12 +61,11 @@ void Store(const Files& files, const std::vector<std::string>& args) {
 }
 
 // The administrator locked the forbid mode of the open page at 0.
-void ForbidModeLocked(const Files& files) {
-    files.Done(files.Zelhost(
-        ".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenForbidEditionMode", "0"}));
-    files.Done(
-        files.Zelhost(".", {"--admin-mode", "settings", "lock", "JR4HXNNOpen", "HXNNOpenForbidEditionMode"}));
-    WriteFile(files.Path("input"), "tab ZELHXNMainEditor\nclick ControlPrivilegeAtOpenChkBtn\n\nok\nquit\n");
+// A key without a padlock on its page: its check button stays sensitive, and the commit meets the lock.
+void LockModeLocked(const Files& files) {
+    files.Done(files.Zelhost(".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenLockMode", "0"}));
+    files.Done(files.Zelhost(".", {"--admin-mode", "settings", "lock", "JR4HXNNOpen", "HXNNOpenLockMode"}));
+    WriteFile(files.Path("input"), "tab ZELHXNMainEditor\nclick LockChkBtn\n\nok\nquit\n");
 }
 
 void Script(const Files& files, const std::string& text) {
@@ -104,8 +103,8 @@ const BadInput kBadInputs[] = {
      [](const Files& f) { Script(f, "host.repository('R').set('K\\u0000X', 1);"); },
      {"run", "SCRIPT"}, nullptr, 1, "", "repository.set: the key must not hold a NUL character"},
     {"a write that a lock refused",
-     ForbidModeLocked, {}, "input", 0, nullptr,
-     "settings JR4HXNNOpen: the commit leaves out the write to HXNNOpenForbidEditionMode, locked by the administrator",
+     LockModeLocked, {}, "input", 0, nullptr,
+     "settings JR4HXNNOpen: the commit leaves out the write to HXNNOpenLockMode, locked by the administrator",
      "committed every page"},
     {"a save in a read-only folder",
      [](const Files& f) { StoreInFolder(f, fs::perms(0555), fs::perms(0666)); },
