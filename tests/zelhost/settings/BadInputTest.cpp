@@ -63,7 +63,8 @@ void Store(const Files& files, const std::vector<std::string>& args) {
 // The administrator locked the forbid mode of the open page at 0.
 // A key without a padlock on its page: its check button stays sensitive, and the commit meets the lock.
 void LockModeLocked(const Files& files) {
-    files.Done(files.Zelhost(".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenLockMode", "0"}));
+    files.Done(
+        files.Zelhost(".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenLockMode", "0"}));
     files.Done(files.Zelhost(".", {"--admin-mode", "settings", "lock", "JR4HXNNOpen", "HXNNOpenLockMode"}));
     WriteFile(files.Path("input"), "tab ZELHXNMainEditor\nclick LockChkBtn\n\nok\nquit\n");
 }
@@ -214,12 +215,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, ::testing::ValuesIn(kBadInputs), 
 // What the refusals left: the dialog said which write the lock refused, and the store kept the old values.
 TEST_F(RefusalTest, RefusedWritesLeaveTheStoreAsItWas) {
     const Files files(folder_);
-    ForbidModeLocked(files);
+    LockModeLocked(files);
     const ProcessResult dialog = files.Zelhost(".", {}, false, files.Path("input"));
-    EXPECT_THAT(dialog.out,
-                HasSubstr("committed the pages except 1 refused write: HXNNOpenForbidEditionMode of "
-                          "JR4HXNNOpen is locked by the administrator\n"));
-    EXPECT_EQ(files.Zelhost(".", {"settings", "get", "JR4HXNNOpen", "HXNNOpenForbidEditionMode"}).out, "0\n");
+    EXPECT_THAT(dialog.out, HasSubstr("committed the pages except 1 refused write: HXNNOpenLockMode of "
+                                      "JR4HXNNOpen is locked by the administrator\n"));
+    EXPECT_EQ(files.Zelhost(".", {"settings", "get", "JR4HXNNOpen", "HXNNOpenLockMode"}).out, "0\n");
 
     Store(files, {"settings", "set", "--force", "R", "K", "1"});
     const std::string bytes = zeltest::ReadFile(files.Path("settings.db"));
