@@ -2,6 +2,7 @@
 // files of a folder into the administrator store (checked first, in name order, a later file winning per
 // key), leaves the store alone when it already holds them, and with --check tells drift; load --dry-run
 // tells what a load would change.
+#include "CaseName.h"
 #include "HostTest.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
@@ -137,12 +138,7 @@ TEST_P(BadSitePolicyTest, PublishesNothingAndNamesTheFileAndTheEntry) {
     EXPECT_EQ(ReadFile(Admin()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadSitePolicyTest, ::testing::ValuesIn(kBadPolicies), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, BadSitePolicyTest, ::testing::ValuesIn(kBadPolicies), zeltest::CaseName{});
 
 TEST_F(SitePolicyTest, AnUnchangedPolicyLeavesTheFileAsItWas) {
     PolicyFile("10-open.json", R"({"JR4HXNNOpen": {"HXNNOpenEditabilityMode": {"value": 1, "locked": true},
