@@ -12,6 +12,7 @@ namespace zelhost {
 constexpr int kExitOk = 0;
 constexpr int kExitScriptError = 1; // a script's uncaught error
 constexpr int kExitNotSet = 1;      // settings get: the key has no value
+constexpr int kExitDrift = 1;       // settings update --check: the administrator store differs from the files
 constexpr int kExitFailed = 1;      // the dialog from a pipe: a command was refused or failed
 constexpr int kExitUsage = 2;       // a usage or start-up error
 constexpr int kExitStoreError = 2;  // a store that cannot be read or written

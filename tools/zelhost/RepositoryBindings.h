@@ -3,6 +3,7 @@
 // file, administrator value, lock) and whether the library finds the repository at all. HostObject.cpp
 // names them.
 #include "AdministratorRule.h"
+#include "KnownKeys.h"
 
 #include "zelbench/ScriptBinding.h"
 #include "zelbench/Settings.h"
@@ -35,11 +36,14 @@ template <auto target, auto level> Value KeyValue(Call& call) {
     return FromSetting(std::invoke(level, repository, Key(call)));
 }
 
-// A method that changes one key's lock and answers nothing: the administrator's own (AdministratorRule.h).
+// A method that changes one key's lock, and with it the locks of its group as the page's padlock does, and
+// answers nothing: the administrator's own (AdministratorRule.h).
 template <auto change> Value LockChange(Call& call) {
     const std::string key = Key(call);
     RequireAdministrator(call);
-    std::invoke(change, Self(call), key);
+    const zelbench::Repository repository = Self(call);
+    for (const std::string& each : LockedTogether(repository.Name(), key))
+        std::invoke(change, repository, each);
     return {};
 }
 

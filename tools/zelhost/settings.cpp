@@ -1,8 +1,7 @@
 // zelhost settings: inspects and changes the settings store from the shell, through the same repositories
 // the library uses, checking names and values against the schema of the keys the library knows.
 #include "Command.h"
-#include "InstallLayout.h"
-#include "SettingsSchema.h"
+#include "KnownKeys.h"
 #include "TextWrap.h"
 
 #include "ZELSysSettingRepository.h"
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -34,11 +34,6 @@ struct Refusal {
     std::string message;
     bool forceable = false; // a name or a value that the schema does not know, which --force writes anyway
 };
-
-const zelschema::Schema& KnownKeys() {
-    static const zelschema::Schema schema = zelschema::Schema::Load(SchemaPath());
-    return schema;
-}
 
 std::string Text(const SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
@@ -246,16 +241,25 @@ int Unset(const Args& args, const Arguments&) {
     return CommitAndSave(RepositoryNamed(args[0]));
 }
 
-// The session is the administrator's (RunSettings checks it): only the store can refuse, and it has said
-// why on standard error.
-int Lock(const Args& args, const Arguments& arguments) {
-    KeyToWrite(args[0], args[1], !arguments.Has("--force"));
-    return RepositoryNamed(args[0]).Lock(args[1].c_str()) >= 0 ? kExitOk : kExitStoreError;
+// What lock and unlock change: with KEY its lock group, as the page's padlock locks it; without, every key
+// of the repository, those that the schema knows and those that the store holds.
+std::vector<std::string> KeysToLock(const Args& args, bool checked) {
+    if (args.size() > 1) {
+        KeyToWrite(args[0], args[1], checked);
+        return LockedTogether(args[0], args[1]);
+    }
+    if (checked) KnownRepository(args[0]);
+    return ListedKeys(zelbench::Repository(args[0]), true);
 }
 
-int Unlock(const Args& args, const Arguments& arguments) {
-    KeyToWrite(args[0], args[1], !arguments.Has("--force"));
-    return RepositoryNamed(args[0]).Unlock(args[1].c_str()) >= 0 ? kExitOk : kExitStoreError;
+// The session is the administrator's (RunSettings checks it): only the store can refuse, and it has said
+// why on standard error.
+template <HRESULT (ZELSysSettingRepository::*change)(const char*)>
+int ChangeLocks(const Args& args, const Arguments& arguments) {
+    ZELSysSettingRepository& repository = RepositoryNamed(args[0]);
+    for (const std::string& key : KeysToLock(args, !arguments.Has("--force")))
+        if ((repository.*change)(key.c_str()) < 0) return kExitStoreError;
+    return kExitOk;
 }
 
 int Reset(const Args& args, const Arguments&) {
@@ -320,6 +324,13 @@ int Describe(const Args& args, const Arguments&) {
         {"shown by",
          key.widgets.empty() ? "no widget" : Joined(key.widgets) + " on the page of " + repository.page},
     };
+    if (const zelschema::LockGroup* group = repository.GroupOf(key.key)) {
+        std::vector<std::string> others;
+        for (const std::string& other : group->keys)
+            if (other != key.key) others.push_back(other);
+        rows.emplace_back("locked with",
+                          Joined(others) + ", as the padlock " + group->padlock + " locks them");
+    }
     if (!key.function.empty()) rows.emplace_back("written by", key.function);
     if (key.preference)
         rows.emplace_back("preference", "the preference repository " + repository.name + " holds it too");
@@ -333,21 +344,49 @@ Json JsonOf(const SettingValue& value) {
     return std::get<std::string>(value);
 }
 
+using Stores = std::map<std::string, zelbench::RepositoryContents>; // by repository
+
+// The keys that hold a value or a lock.
+std::set<std::string> KeysOf(const zelbench::RepositoryContents& contents) {
+    std::set<std::string> keys(contents.locks);
+    for (const auto& entry : contents.values)
+        keys.insert(entry.first);
+    return keys;
+}
+
+// What a repository of the user's own store holds, or with administrator, of the administrator store (its
+// values and locks) whatever the session.
+zelbench::RepositoryContents StoredContents(const std::string& name, bool administrator) {
+    const zelbench::Repository repository(name);
+    zelbench::RepositoryContents contents;
+    for (const std::string& key : repository.Keys()) {
+        const SettingValue value = administrator ? repository.AdminValue(key) : repository.Saved(key);
+        if (IsSet(value)) contents.values[key] = value;
+        if (administrator && repository.Locked(key)) contents.locks.insert(key);
+    }
+    return contents;
+}
+
+Stores StoredStores(const std::set<std::string>& names, bool administrator) {
+    Stores stores;
+    for (const std::string& name : names)
+        stores[name] = StoredContents(name, administrator);
+    return stores;
+}
+
 // The session's own store: values, and in an administrator session its locks, each locked key as
 // {"value": VALUE, "locked": true}.
 Json DumpOf(const std::string& name) {
-    const zelbench::Repository repository(name);
+    const zelbench::RepositoryContents contents = StoredContents(name, zelbench::AdminMode());
     Json keys = Json::object();
-    for (const std::string& key : repository.Keys()) {
-        const SettingValue value = repository.Saved(key);
-        const bool locked = zelbench::AdminMode() && repository.Locked(key);
-        if (!locked && !IsSet(value)) continue;
-        if (!locked) {
-            keys[key] = JsonOf(value);
+    for (const std::string& key : KeysOf(contents)) {
+        const auto value = contents.values.find(key);
+        if (!contents.locks.count(key)) {
+            keys[key] = JsonOf(value->second);
             continue;
         }
         Json entry = Json::object();
-        if (IsSet(value)) entry["value"] = JsonOf(value);
+        if (value != contents.values.end()) entry["value"] = JsonOf(value->second);
         entry["locked"] = true;
         keys[key] = entry;
     }
@@ -366,6 +405,13 @@ int Dump(const Args& args, const Arguments&) {
     return kExitOk;
 }
 
+// One key of a settings file as dump writes it: its value (unset: none) and whether it is locked.
+struct Entry {
+    SettingValue value;
+    bool locked = false;
+};
+using Entries = std::map<std::string, std::map<std::string, Entry>>; // by repository, then key
+
 // The value of a loaded entry: an integer of a setting's range or a text.
 SettingValue LoadedValue(const Json& value) {
     if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
@@ -375,23 +421,75 @@ SettingValue LoadedValue(const Json& value) {
     throw Refusal{"the value is neither an integer of a setting's range nor a string"};
 }
 
-// One entry of a file to load, checked: its value and whether it is locked.
-void Loaded(zelbench::RepositoryContents& contents, const std::string& repository, const std::string& key,
-            const Json& entry, bool checked) {
-    SettingValue value;
+// One entry of a file, checked against the key's schema unless unchecked; a lock only where locks are taken.
+Entry EntryOf(const std::string& repository, const std::string& key, const Json& entry, bool checked,
+              bool locks) {
+    Entry read;
     if (entry.is_object()) {
-        if (!zelbench::AdminMode())
-            throw Refusal{"locks belong to the administrator store: load the file with --admin-mode"};
+        if (!locks) throw Refusal{"locks belong to the administrator store: load the file with --admin-mode"};
         for (const auto& [name, part] : entry.items())
             if (name != "value" && name != "locked") throw Refusal{"\"" + name + "\" is no part of an entry"};
-        if (entry.contains("value")) value = LoadedValue(entry["value"]);
+        if (entry.contains("value")) read.value = LoadedValue(entry["value"]);
         if (!entry.value("locked", Json(false)).is_boolean()) throw Refusal{"\"locked\" is true or false"};
-        if (entry.value("locked", false)) contents.locks.insert(key);
+        read.locked = entry.value("locked", false);
     } else {
-        value = LoadedValue(entry);
+        read.value = LoadedValue(entry);
     }
-    if (const KeySpec* spec = KeyToWrite(repository, key, checked); spec && checked) CheckValue(*spec, value);
-    if (IsSet(value)) contents.values[key] = value;
+    if (const KeySpec* spec = KeyToWrite(repository, key, checked); spec && checked)
+        CheckValue(*spec, read.value);
+    return read;
+}
+
+// A file (- for standard input) read and checked whole. A Refusal's message is what follows the file's name:
+// ": REPO KEY: why", or why the file holds no entries.
+Entries ReadEntries(const std::string& file, bool checked, bool locks) {
+    std::ifstream opened;
+    if (file != "-") {
+        opened.open(file);
+        if (!opened) throw Refusal{" cannot be read"};
+    }
+    std::istream& in = file == "-" ? std::cin : opened;
+    Json document;
+    try {
+        document = Json::parse(in);
+    } catch (const Json::exception& error) {
+        throw Refusal{std::string(" is not JSON (") + error.what() + ")"};
+    }
+    if (!document.is_object()) throw Refusal{" holds no object of repositories"};
+    Entries entries;
+    std::string where;
+    try {
+        for (const auto& [repository, keys] : document.items()) {
+            where = Listed(repository);
+            if (checked) KnownRepository(repository);
+            if (repository.empty()) throw Refusal{"a repository needs a name, not an empty one"};
+            if (!keys.is_object()) throw Refusal{"a repository holds an object of keys"};
+            std::map<std::string, Entry>& read = entries[repository];
+            for (const auto& [key, entry] : keys.items()) {
+                where = Listed(repository) + " " + Listed(key);
+                read[key] = EntryOf(repository, key, entry, checked, locks);
+            }
+        }
+    } catch (Refusal& refusal) {
+        refusal.message = ": " + where + ": " + refusal.message;
+        throw;
+    }
+    return entries;
+}
+
+// What the entries make each repository hold; a lock locks its key's lock group, as the page's padlock does.
+Stores ContentsOf(const Entries& entries) {
+    Stores stores;
+    for (const auto& [repository, keys] : entries) {
+        zelbench::RepositoryContents& contents = stores[repository];
+        for (const auto& [key, entry] : keys) {
+            if (IsSet(entry.value)) contents.values[key] = entry.value;
+            if (!entry.locked) continue;
+            for (const std::string& locked : LockedTogether(repository, key))
+                contents.locks.insert(locked);
+        }
+    }
+    return stores;
 }
 
 // A user's load may change no key that the administrator locked: the file must leave it as the store has it.
@@ -402,48 +500,154 @@ void CheckLocks(const std::string& name, const zelbench::RepositoryContents& con
         const auto loaded = contents.values.find(key);
         const SettingValue value = loaded == contents.values.end() ? SettingValue{} : loaded->second;
         if (value != repository.Saved(key))
-            throw Refusal{name + " " + key + ": the key is locked by the administrator"};
+            throw Refusal{": " + Listed(name) + ": " + name + " " + key +
+                          ": the key is locked by the administrator"};
     }
+}
+
+// "REPO KEY = VALUE (locked)", the value as JSON so that 1 and "1" differ; empty when the key holds nothing.
+std::string HeldLine(const std::string& repository, const std::string& key,
+                     const zelbench::RepositoryContents& contents) {
+    const auto value = contents.values.find(key);
+    const bool locked = contents.locks.count(key) > 0;
+    if (value == contents.values.end() && !locked) return {};
+    std::string line = Listed(repository) + " " + Listed(key);
+    if (value != contents.values.end())
+        line += " = " + JsonOf(value->second).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return line + (locked ? " (locked)" : "");
+}
+
+// Each key that differs between two sets of repositories: "-" and what it holds in from, "+" and what it
+// holds in to, as a unified difference shows lines.
+std::vector<std::string> Difference(const Stores& from, const Stores& to) {
+    std::set<std::string> names;
+    for (const Stores* stores : {&from, &to})
+        for (const auto& entry : *stores)
+            names.insert(entry.first);
+    std::vector<std::string> lines;
+    for (const std::string& name : names) {
+        const auto contentsIn = [&name](const Stores& stores) {
+            const auto found = stores.find(name);
+            return found == stores.end() ? zelbench::RepositoryContents{} : found->second;
+        };
+        const zelbench::RepositoryContents before = contentsIn(from), after = contentsIn(to);
+        std::set<std::string> keys = KeysOf(before);
+        keys.merge(KeysOf(after));
+        for (const std::string& key : keys) {
+            const std::string was = HeldLine(name, key, before), becomes = HeldLine(name, key, after);
+            if (was == becomes) continue;
+            if (!was.empty()) lines.push_back("-" + was);
+            if (!becomes.empty()) lines.push_back("+" + becomes);
+        }
+    }
+    return lines;
+}
+
+void PrintDifference(const std::string& from, const std::string& to, const std::vector<std::string>& lines) {
+    std::cout << "--- " << Listed(from) << "\n+++ " << Listed(to) << "\n";
+    for (const std::string& line : lines)
+        std::cout << line << "\n";
+}
+
+std::set<std::string> NamesOf(const Stores& stores) {
+    std::set<std::string> names;
+    for (const auto& entry : stores)
+        names.insert(entry.first);
+    return names;
 }
 
 int Load(const Args& args, const Arguments& arguments) {
     const std::string& file = args[0];
-    std::ifstream opened;
-    if (file != "-") {
-        opened.open(file);
-        if (!opened) return Failure("settings load: " + file + " cannot be read");
-    }
-    std::istream& in = file == "-" ? std::cin : opened;
-    Json document;
+    Stores repositories;
     try {
-        document = Json::parse(in);
-    } catch (const Json::exception& error) {
-        return Failure("settings load: " + file + " is not JSON (" + error.what() + "); nothing was loaded");
-    }
-    if (!document.is_object())
-        return Failure("settings load: " + file + " holds no object of repositories; nothing was loaded");
-    const bool checked = !arguments.Has("--force");
-    std::map<std::string, zelbench::RepositoryContents> repositories;
-    std::string where;
-    try {
-        for (const auto& [repository, keys] : document.items()) {
-            where = Listed(repository);
-            if (checked) KnownRepository(repository);
-            if (repository.empty()) throw Refusal{"a repository needs a name, not an empty one"};
-            if (!keys.is_object()) throw Refusal{"a repository holds an object of keys"};
-            zelbench::RepositoryContents& contents = repositories[repository];
-            for (const auto& [key, entry] : keys.items()) {
-                where = Listed(repository) + " " + Listed(key);
-                Loaded(contents, repository, key, entry, checked);
-            }
-            where = Listed(repository);
-            if (!zelbench::AdminMode()) CheckLocks(repository, contents);
-        }
+        repositories = ContentsOf(ReadEntries(file, !arguments.Has("--force"), zelbench::AdminMode()));
+        if (!zelbench::AdminMode())
+            for (const auto& [name, contents] : repositories)
+                CheckLocks(name, contents);
     } catch (const Refusal& refusal) {
-        return Failure("settings load: " + file + ": " + where + ": " + refusal.message +
+        return Failure("settings load: " + file + refusal.message +
                        (refusal.forceable ? " (--force loads it anyway)" : "") + "; nothing was loaded");
     }
-    zelbench::ReplaceRepositories(repositories);
+    if (!arguments.Has("--dry-run")) {
+        zelbench::ReplaceRepositories(repositories);
+        return kExitOk;
+    }
+    const std::string store = zelbench::AdminMode() ? zelbench::AdminStorePath() : zelbench::UserStorePath();
+    const std::vector<std::string> lines =
+        Difference(StoredStores(NamesOf(repositories), zelbench::AdminMode()), repositories);
+    if (lines.empty())
+        std::cout << "loading " << Listed(file) << " would change nothing in " << Listed(store) << "\n";
+    else
+        PrintDifference(store, file, lines);
+    return kExitOk;
+}
+
+// Where a site's policy files are, as configuration management puts them.
+constexpr const char* kPolicyFolder = "/etc/zelhost/policy.d";
+
+// The files that the shell's DIR/*.json names (hidden ones left out), in name order.
+std::vector<std::string> PolicyFiles(const std::string& folder) {
+    std::error_code error;
+    std::vector<std::string> files;
+    for (std::filesystem::directory_iterator each(folder, error), end; !error && each != end;
+         each.increment(error)) {
+        const std::string name = each->path().filename().string();
+        if (!name.starts_with(".") && name.ends_with(".json")) files.push_back(each->path().string());
+    }
+    if (error)
+        throw Refusal{Listed(folder) + " cannot be read: " + error.message() + "; nothing was published"};
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The policy that the files make: each read and checked whole, then taken in order, a later file's entry of
+// a key replacing an earlier file's, its value and its lock.
+Stores PolicyOf(const std::vector<std::string>& files) {
+    Entries policy;
+    for (const std::string& file : files) {
+        try {
+            for (const auto& [repository, keys] : ReadEntries(file, true, true)) {
+                std::map<std::string, Entry>& merged = policy[repository];
+                for (const auto& [key, entry] : keys)
+                    merged[key] = entry;
+            }
+        } catch (Refusal& refusal) {
+            refusal.message = Listed(file) + refusal.message + "; nothing was published";
+            throw;
+        }
+    }
+    return ContentsOf(policy);
+}
+
+// Makes the administrator store hold exactly the policy of the folder's files, in one publication, or with
+// --check tells whether it does.
+int Update(const Args& args, const Arguments& arguments) {
+    const std::string folder = args.empty() ? kPolicyFolder : args[0];
+    const std::vector<std::string> files = PolicyFiles(folder);
+    const Stores policy = PolicyOf(files);
+    std::set<std::string> names = NamesOf(policy);
+    for (const std::string& name : zelbench::StoredRepositoryNames())
+        names.insert(name);
+    const Stores published = StoredStores(names, true);
+    const std::vector<std::string> lines = Difference(published, policy);
+    const std::string store = zelbench::AdminStorePath();
+    if (lines.empty()) {
+        std::cout << Listed(store) << " holds the policy of " << Listed(folder)
+                  << (arguments.Has("--check") ? "" : "; the file was left as it was") << "\n";
+        return kExitOk;
+    }
+    PrintDifference(store, folder, lines);
+    if (arguments.Has("--check")) return kExitDrift;
+    Stores changed;
+    for (const std::string& name : names) {
+        const auto wanted = policy.find(name);
+        const zelbench::RepositoryContents contents =
+            wanted == policy.end() ? zelbench::RepositoryContents{} : wanted->second;
+        if (contents != published.at(name)) changed[name] = contents;
+    }
+    zelbench::ReplaceRepositories(changed);
+    std::cout << Listed(store) << ": published the policy of " << Listed(folder) << " (" << files.size()
+              << (files.size() == 1 ? " file" : " files") << ")\n";
     return kExitOk;
 }
 
@@ -454,6 +658,7 @@ struct Subcommand {
     bool needsAdminMode;
     const char* summary;
     int (*run)(const Args&, const Arguments&);
+    const char* onlyReadsWith = nullptr; // an option with which it only reads, and needs no --admin-mode
 };
 
 constexpr Subcommand kSubcommands[] = {
@@ -469,10 +674,15 @@ constexpr Subcommand kSubcommands[] = {
      "unless --force",
      Set},
     {"unset", "REPO KEY", "", false, "remove the key's value", Unset},
-    {"lock", "REPO KEY", "[--force]", true,
-     "lock the key in the administrator store (needs --admin-mode; an unknown key needs --force)", Lock},
-    {"unlock", "REPO KEY", "[--force]", true,
-     "unlock the key in the administrator store (needs --admin-mode; an unknown key needs --force)", Unlock},
+    {"lock", "REPO [KEY]", "[--force]", true,
+     "lock the key in the administrator store, and with it the other keys of its lock group as the page's "
+     "padlock locks them (describe names them); without KEY, every key of the repository (needs "
+     "--admin-mode; an unknown key needs --force)",
+     ChangeLocks<&ZELSysSettingRepository::Lock>},
+    {"unlock", "REPO [KEY]", "[--force]", true,
+     "unlock the key in the administrator store, and the other keys of its lock group; without KEY, every "
+     "key of the repository (needs --admin-mode; an unknown key needs --force)",
+     ChangeLocks<&ZELSysSettingRepository::Unlock>},
     {"reset", "REPO", "", false, "take the repository back to the administrator values", Reset},
     {"keys", "[REPO]", "", false,
      "the repositories and keys that the library's pages and script functions read and write, with their "
@@ -485,13 +695,21 @@ constexpr Subcommand kSubcommands[] = {
      "the store as JSON, {\"REPO\": {\"KEY\": VALUE}}: the user's values, or with --admin-mode the "
      "administrator's, a locked key as {\"value\": VALUE, \"locked\": true}",
      Dump},
-    {"load", "FILE", "[--force]", false,
+    {"load", "FILE", "[--force] [--dry-run]", false,
      "make each repository of FILE (- for standard input, as dump writes it) hold exactly its keys: the "
-     "whole "
-     "file is checked first and applied in one transaction, or nothing is changed and the first bad entry "
-     "named; with --admin-mode the administrator store, with its locks. --force accepts unknown names and "
-     "values",
+     "whole file is checked first and applied in one transaction, or nothing is changed and the first bad "
+     "entry named; with --admin-mode the administrator store, with its locks (a locked key locks its lock "
+     "group). --force accepts unknown names and values; --dry-run changes nothing and prints what the load "
+     "would change, \"-\" before what a key holds and \"+\" before what it would hold",
      Load},
+    {"update", "[DIR]", "[--check]", true,
+     "publish the site's policy: the files DIR/*.json (by default /etc/zelhost/policy.d), as dump writes "
+     "them, each checked first, then taken in name order, a later file's value and lock of a key winning. "
+     "The administrator store comes to hold exactly that policy, in one publication, and the difference is "
+     "printed; a bad entry publishes nothing and is named with its file; when the store holds the policy "
+     "already, the file is left as it was. --check changes nothing: it prints the difference and exits 1 "
+     "when the store differs from the files, 0 when it does not (needs --admin-mode, except with --check)",
+     Update, "--check"},
     {"check", "", "", false,
      "read every page of the settings store and of the administrator store: \"PATH: ok\" for each sound one; "
      "a damaged one is told on standard error, and the exit status is 2. Warns when users could not read the "
@@ -525,7 +743,8 @@ int RunSettings(const Options& options, const Arguments& arguments) {
     const std::string operands = subcommand->operands;
     if (!rest.empty() && rest[0].empty() && (operands.starts_with("REPO") || operands.starts_with("[REPO]")))
         return UsageError(what + ": a repository needs a name, not an empty one", "settings");
-    if (subcommand->needsAdminMode && !options.adminMode)
+    const bool onlyReads = subcommand->onlyReadsWith && arguments.Has(subcommand->onlyReadsWith);
+    if (subcommand->needsAdminMode && !onlyReads && !options.adminMode)
         return UsageError(what + " changes the administrator store and needs --admin-mode", "settings");
     try {
         KnownKeys();
@@ -544,13 +763,17 @@ int RunSettings(const Options& options, const Arguments& arguments) {
 
 } // namespace
 
-ZELHOST_COMMAND(RunSettings, .name = "settings", .operands = "SUBCOMMAND [ARG...]",
-                .summary = "inspect and change the settings store, through the repositories the library uses",
-                .sections = {{"Subcommands", "", SubcommandRows()}},
-                .options = {{"--force", nullptr,
-                             "set, lock, unlock, load: accept names and values the schema does not know"},
-                            {"--all", nullptr, "list: every known key too, with its default when unset"},
-                            {"--show-origin", nullptr, "list: where each value comes from"}},
-                .run = RunSettings);
+ZELHOST_COMMAND(
+    RunSettings, .name = "settings", .operands = "SUBCOMMAND [ARG...]",
+    .summary = "inspect and change the settings store, through the repositories the library uses",
+    .sections = {{"Subcommands", "", SubcommandRows()}},
+    .options = {{"--force", nullptr,
+                 "set, lock, unlock, load: accept names and values the schema does not know"},
+                {"--dry-run", nullptr, "load: print what it would change, and change nothing"},
+                {"--check", nullptr,
+                 "update: tell whether the administrator store holds the policy, and change nothing"},
+                {"--all", nullptr, "list: every known key too, with its default when unset"},
+                {"--show-origin", nullptr, "list: where each value comes from"}},
+    .run = RunSettings);
 
 } // namespace zelhost

@@ -62,12 +62,12 @@ void Store(const Files& files, const std::vector<std::string>& args) {
 }
 
 // The administrator locked the forbid mode of the open page at 0.
-void ForbidModeLocked(const Files& files) {
-    files.Done(files.Zelhost(
-        ".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenForbidEditionMode", "0"}));
+// A key without a padlock on its page: its check button stays sensitive, and the commit meets the lock.
+void LockModeLocked(const Files& files) {
     files.Done(
-        files.Zelhost(".", {"--admin-mode", "settings", "lock", "JR4HXNNOpen", "HXNNOpenForbidEditionMode"}));
-    WriteFile(files.Path("input"), "tab ZELHXNMainEditor\nclick ControlPrivilegeAtOpenChkBtn\n\nok\nquit\n");
+        files.Zelhost(".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenLockMode", "0"}));
+    files.Done(files.Zelhost(".", {"--admin-mode", "settings", "lock", "JR4HXNNOpen", "HXNNOpenLockMode"}));
+    WriteFile(files.Path("input"), "tab ZELHXNMainEditor\nclick LockChkBtn\n\nok\nquit\n");
 }
 
 void Script(const Files& files, const std::string& text) {
@@ -116,8 +116,8 @@ const BadInput kBadInputs[] = {
      [](const Files& f) { Script(f, "host.repository('R').set('K\\u0000X', 1);"); },
      {"run", "SCRIPT"}, nullptr, 1, "", "repository.set: the key must not hold a NUL character"},
     {"a write that a lock refused",
-     ForbidModeLocked, {}, "input", 0, nullptr,
-     "settings JR4HXNNOpen: the commit leaves out the write to HXNNOpenForbidEditionMode, locked by the administrator",
+     LockModeLocked, {}, "input", 0, nullptr,
+     "settings JR4HXNNOpen: the commit leaves out the write to HXNNOpenLockMode, locked by the administrator",
      "committed every page"},
     {"a save in a read-only folder",
      [](const Files& f) { StoreInFolder(f, fs::perms(0555), fs::perms(0666)); },
@@ -250,12 +250,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, ::testing::ValuesIn(kBadInputs), 
 // What the refusals left: the dialog said which write the lock refused, and the store kept the old values.
 TEST_F(RefusalTest, RefusedWritesLeaveTheStoreAsItWas) {
     const Files files(folder_);
-    ForbidModeLocked(files);
+    LockModeLocked(files);
     const ProcessResult dialog = files.Zelhost(".", {}, false, files.Path("input"));
-    EXPECT_THAT(dialog.out,
-                HasSubstr("committed the pages except 1 refused write: HXNNOpenForbidEditionMode of "
-                          "JR4HXNNOpen is locked by the administrator\n"));
-    EXPECT_EQ(files.Zelhost(".", {"settings", "get", "JR4HXNNOpen", "HXNNOpenForbidEditionMode"}).out, "0\n");
+    EXPECT_THAT(dialog.out, HasSubstr("committed the pages except 1 refused write: HXNNOpenLockMode of "
+                                      "JR4HXNNOpen is locked by the administrator\n"));
+    EXPECT_EQ(files.Zelhost(".", {"settings", "get", "JR4HXNNOpen", "HXNNOpenLockMode"}).out, "0\n");
 
     Store(files, {"settings", "set", "--force", "R", "K", "1"});
     const std::string bytes = zeltest::ReadFile(files.Path("settings.db"));

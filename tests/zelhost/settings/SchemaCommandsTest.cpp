@@ -122,9 +122,14 @@ TEST_F(SchemaCommandsTest, ShowOriginTellsUserAdministratorDefaultAndLocked) {
         EXPECT_THAT(lines, ::testing::Contains(line)) << list.out;
     EXPECT_EQ(lines.size(), 17u) << "every key of the open page's repository";
     // Without --all, the keys that hold something; the origin is the administrator's own in its session.
+    // The lock of the editability mode locks its lock group, the four mode keys, which hold no value.
     const ProcessResult admin = Settings({"list", "--show-origin", "JR4HXNNOpen"}, true);
     EXPECT_EQ(admin.out, "administrator HXNNOpenEditabilityMode = 1 (locked)\n"
-                         "administrator HXNNOpenSearchMode = 1\n");
+                         "default       HXNNOpenForbidEditionMode = 0 (locked)\n"
+                         "administrator HXNNOpenSearchMode = 1\n"
+                         "default       HXNNOpenWarnOpportEditionMode = 0 (locked)\n"
+                         "default       HXNNOpenWarnPessEditionMode = 0 (locked)\n"
+                         "default       HXNNOpenWarningEditionMode = 0 (locked)\n");
 }
 
 TEST_F(SchemaCommandsTest, KeysAndDescribeTellWhatTheSchemaHolds) {

@@ -42,6 +42,24 @@ KeySpec KeyOf(const json& entry) {
     return spec;
 }
 
+// A group of keys that the repository declares, each in one group at most, and a padlock that shows one of
+// them.
+LockGroup LockGroupOf(const json& entry, const RepositorySpec& repository) {
+    LockGroup group;
+    group.padlock = entry.at("padlock").get<std::string>();
+    group.keys = entry.at("keys").get<std::vector<std::string>>();
+    bool shown = false;
+    for (const std::string& key : group.keys) {
+        const KeySpec* spec = repository.Find(key);
+        if (!spec) throw SchemaError("lock group " + group.padlock + ": no key " + key);
+        if (repository.GroupOf(key))
+            throw SchemaError("lock group " + group.padlock + ": " + key + " is in another group");
+        shown = shown || std::count(spec->widgets.begin(), spec->widgets.end(), group.padlock);
+    }
+    if (!shown) throw SchemaError("lock group " + group.padlock + ": no key of it has that widget");
+    return group;
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -70,6 +88,17 @@ const KeySpec* RepositorySpec::Find(const std::string& key) const {
     return nullptr;
 }
 
+const LockGroup* RepositorySpec::GroupOf(const std::string& key) const {
+    for (const LockGroup& group : lockGroups)
+        if (std::count(group.keys.begin(), group.keys.end(), key)) return &group;
+    return nullptr;
+}
+
+std::vector<std::string> RepositorySpec::LockedTogether(const std::string& key) const {
+    const LockGroup* group = GroupOf(key);
+    return group ? group->keys : std::vector<std::string>{key};
+}
+
 Schema Schema::Load(const std::string& path) {
     std::ifstream file(path);
     if (!file) throw SchemaError("the schema of the settings " + path + " cannot be read");
@@ -83,6 +112,8 @@ Schema Schema::Load(const std::string& path) {
             repository.description = entry.at("description").get<std::string>();
             for (const json& key : entry.at("keys"))
                 repository.keys.push_back(KeyOf(key));
+            for (const json& group : entry.value("lockGroups", json::array()))
+                repository.lockGroups.push_back(LockGroupOf(group, repository));
             schema.repositories_.push_back(std::move(repository));
         }
     } catch (const json::exception& error) {

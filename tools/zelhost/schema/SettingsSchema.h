@@ -1,7 +1,8 @@
 #pragma once
 // The keys that the library's pages and script functions read and write, as the shipped schema
 // (resources/schema/settings-keys.json) declares them: each repository with its keys, each key with its type,
-// default, allowed values or range, the widgets that show it and one line of description.
+// default, allowed values or range, the widgets that show it and one line of description; and the keys that
+// are locked together, as a page's padlock locks them.
 #include "zelrecords/Settings.h"
 
 #include <optional>
@@ -31,12 +32,24 @@ struct KeySpec {
     std::string description;
 };
 
+// Keys that one padlock of the page locks and unlocks together: what the administrator locks of one of
+// them, every path locks of them all, so that no key of the group stays open under the padlock.
+struct LockGroup {
+    std::string padlock; // the lock widget, among the widgets of one of the keys
+    std::vector<std::string> keys;
+};
+
 struct RepositorySpec {
     std::string name;
     std::string page; // the editor whose page shows it
     std::string description;
     std::vector<KeySpec> keys;
+    std::vector<LockGroup> lockGroups;
     const KeySpec* Find(const std::string& key) const;
+    // The lock group that holds key, or null.
+    const LockGroup* GroupOf(const std::string& key) const;
+    // The keys that a lock or an unlock of key changes: its group's, else the key alone.
+    std::vector<std::string> LockedTogether(const std::string& key) const;
 };
 
 class Schema {
