@@ -11,6 +11,9 @@
 // - Concurrent writers: processes that save keys of their own into one store at the same time, each in a
 //   session that stays open, while the dialog is open on it and sessions come and go that check it; a lost
 //   key is one that does not hold the last round its writer saved.
+// - A site: 500 workstations' sessions at once while the administrator publishes the policy 100 times
+//   (SiteSimulation.h); a torn reading is one that mixes publications, and each must be the publication in
+//   place when its session began or one published meanwhile.
 // - Lock paths: every path a user has to lift a lock, tried again and again on real stores; a bypass is a
 //   try after which the lock, the administrator's value or the administrator store changed.
 //
@@ -20,6 +23,7 @@
 #include "SaveLoopKill.h"
 #include "SaveLoopLayout.h"
 #include "SessionEnd.h"
+#include "SiteSimulation.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
 #include "UserPaths.h"
@@ -46,6 +50,8 @@ namespace fs = std::filesystem;
 constexpr int kWriters = 8;
 constexpr int kWriterRounds = 200;
 constexpr int kLockPathRounds = 20;
+constexpr int kWorkstations = 500;
+constexpr int kPublications = 100;
 
 struct Counts {
     long kills = 0;
@@ -331,13 +337,26 @@ int main(int argc, char** argv) {
     std::cout << "lock paths: " << std::size(userpaths::kUserPaths) << " paths, " << tries
               << " tries, bypasses " << bypasses << std::endl;
 
+    const auto siteStarted = std::chrono::steady_clock::now();
+    const SiteCounts site = SimulateSite(kWorkstations, kPublications);
+    std::cout << "a site of " << kWorkstations << " workstations: " << site.sessions << " sessions, failed "
+              << site.failed << "; policy readings " << site.reads << ", torn " << site.torn
+              << ", neither the old nor the new " << site.neitherOldNorNew << "; publications "
+              << site.publications << " of " << kPublications << ", failed " << site.publicationFailures
+              << " ("
+              << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                                  siteStarted)
+                     .count()
+              << " s)" << std::endl;
+
     SessionCounts sessions;
     for (const SessionCounts* some : {&inPlace.sessions, &published.sessions, &writers.sessions})
         sessions.Add(*some);
-    const long torn =
-        inPlace.torn + published.torn + created.torn + published.readerTorn + created.readerTorn;
+    const long torn = inPlace.torn + published.torn + created.torn + published.readerTorn +
+                      created.readerTorn + site.torn + site.neitherOldNorNew;
     const long lost = inPlace.lost + published.lost + writers.lost;
-    const long failures = published.readerFailures + created.readerFailures + sessions.failed;
+    const long failures = published.readerFailures + created.readerFailures + sessions.failed + site.failed +
+                          site.publicationFailures;
     std::cout << "total: torn stores " << torn << ", lost keys " << lost << ", bypasses " << bypasses
               << ", false refusals " << sessions.falseRefusals << ", failures " << failures << " ("
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
