@@ -43,8 +43,9 @@ void OpenAndClosePages() {
 
 // The administrator store that locks every setting key the pages use, at the value that a user of the empty
 // administrator store sees, and holds other repositories' keys up to kAdminKeys in all.
+// pageKeys: how many of them the pages use.
 std::map<std::string, zelbench::RepositoryContents> SitePolicy(const std::string& user,
-                                                               const std::string& empty) {
+                                                               const std::string& empty, int& pageKeys) {
     zelbench::OpenStores(user, empty, false);
     zelbench::RecordKeyUses(true);
     OpenAndClosePages();
@@ -59,6 +60,7 @@ std::map<std::string, zelbench::RepositoryContents> SitePolicy(const std::string
         if (value != zelbench::SettingValue{}) contents.values[use.key] = value;
     }
     zelbench::RecordKeyUses(false);
+    pageKeys = keys;
     for (int k = 0; keys < kAdminKeys; ++k, ++keys) {
         char repository[32], key[16];
         std::snprintf(repository, sizeof repository, "SiteRepository%03d", k / kKeysPerRepository);
@@ -77,7 +79,7 @@ struct Site {
         const zelbench::Repository repository("SiteRepository000");
         repository.SetAdminValue("Key000", 0);
         repository.SetAdminValue("Key000", zelbench::SettingValue{});
-        const auto policy = SitePolicy(User(), Empty());
+        const auto policy = SitePolicy(User(), Empty(), pageKeys);
         zelbench::OpenStores(folder.File("administrator.db"), Large(), true);
         zelbench::ReplaceRepositories(policy);
         for (const std::string& name : zelbench::StoredRepositoryNames())
@@ -89,6 +91,7 @@ struct Site {
     std::string Large() const { return folder.File("large-admin.db"); }
     zeltest::TempFolder folder;
     int keys = 0; // the large store's, each with a value, a lock or both
+    int pageKeys = 0;
 };
 
 const Site& TheSite() {
@@ -135,6 +138,7 @@ void BM_StartUpWithLargeAdminStoreAgainstEmpty(benchmark::State& state) {
         }
     }
     const benchmark::IterationCount n = state.iterations();
+    state.counters["page_keys_locked"] = site.pageKeys;
     state.counters["empty_session_us"] = Micros(emptySession, n);
     state.counters["large_session_us"] = Micros(largeSession, n);
     state.counters["empty_get_us"] = Micros(emptyGet, n);
