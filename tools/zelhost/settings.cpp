@@ -265,9 +265,13 @@ int Reset(const Args& args, const Arguments&) {
 }
 
 // Reads every page of both stores; a damaged one is told on standard error with its name, left as it is.
+// What would keep users from reading the administrator store, or let them write it, is warned of.
 int Check(const Args&, const Arguments&) {
     int status = kExitOk;
     for (const zelbench::StoreCheck& check : zelbench::CheckStores()) {
+        for (const std::string& warning : check.warnings)
+            std::cerr << "zelhost: warning: administrator store " << Listed(check.path) << ": " << warning
+                      << "\n";
         if (check.damage.empty()) {
             std::cout << Listed(check.path) << ": ok\n";
             continue;
@@ -490,7 +494,8 @@ constexpr Subcommand kSubcommands[] = {
      Load},
     {"check", "", "", false,
      "read every page of the settings store and of the administrator store: \"PATH: ok\" for each sound one; "
-     "a damaged one is told on standard error, and the exit status is 2",
+     "a damaged one is told on standard error, and the exit status is 2. Warns when users could not read the "
+     "administrator store or could write it",
      Check},
 };
 

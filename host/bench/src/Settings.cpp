@@ -94,9 +94,9 @@ bool HasPreferenceRepository(const std::string& name) {
 }
 
 std::vector<StoreCheck> CheckStores() {
-    std::vector<StoreCheck> checks{{Session().UserStore().Path(), Session().UserStore().Damage()}};
+    std::vector<StoreCheck> checks{{Session().UserStore().Path(), Session().UserStore().Damage(), {}}};
     if (standin::settings::SettingStore* admin = Session().AdminStore())
-        checks.push_back({admin->Path(), admin->Damage()});
+        checks.push_back({admin->Path(), admin->Damage(), standin::settings::SharingWarnings(admin->Path())});
     return checks;
 }
 

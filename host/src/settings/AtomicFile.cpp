@@ -5,7 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -40,9 +42,25 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// The hidden names that the publications of path write first, without their random end.
+// The random end of a hidden name, as mkostemp takes it.
+constexpr std::string_view kRandomEnd = "XXXXXX";
+
+// The longest name of a file in folder that its file system takes and that keeps the file's path within the
+// system's limit.
+std::size_t LongestName(const std::string& folder) {
+    const long nameMax = pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t name = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
+    const std::size_t room = folder.size() + 2 < PATH_MAX ? PATH_MAX - 2 - folder.size() : 0;
+    return std::min(name, room);
+}
+
+// The hidden names that the publications of path write first, without their random end: ".NAME.new-", with
+// as much of the name as fits in the longest name of the folder.
 std::string HiddenPrefix(const std::string& path) {
-    return "." + std::filesystem::path(path).filename().string() + ".new-";
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::size_t fixed = std::string_view("..new-").size() + kRandomEnd.size();
+    const std::size_t longest = LongestName(FolderOf(path));
+    return "." + name.substr(0, longest > fixed ? longest - fixed : 0) + ".new-";
 }
 
 // Removes what killed publications of path left: a hidden file nobody holds locked.
@@ -62,7 +80,7 @@ void RemoveLeftovers(const std::string& path) {
 // A new hidden file beside path, locked so that no other publication takes it for a leftover.
 Descriptor NewHiddenFile(const std::string& path, std::string& name) {
     for (;;) {
-        name = FolderOf(path) + "/" + HiddenPrefix(path) + "XXXXXX";
+        name = FolderOf(path) + "/" + HiddenPrefix(path) + std::string(kRandomEnd);
         Descriptor file(mkostemp(name.data(), O_CLOEXEC));
         if (file.Get() < 0) throw FileError("cannot write a new file in the folder", FolderOf(path), errno);
         struct stat opened {
@@ -81,12 +99,6 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name) {
         if (written < 0) throw FileError("cannot write", name, errno);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-}
-
-mode_t NewFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0644 & ~mask;
 }
 
 // Moves the hidden file into place; false when KeepExisting found a file there.
@@ -140,14 +152,41 @@ FileLock::~FileLock() {
 
 FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)), status_(other.status_) {}
 
-bool PublishFile(const std::string& path, std::string_view bytes, Placement placement,
+mode_t UmaskedFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0644 & ~mask;
+}
+
+std::string LinkTarget(const std::string& path) {
+    // As many links as the system follows in one path.
+    constexpr int kMostLinks = 40;
+    std::filesystem::path target = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat status {};
+        if (lstat(target.c_str(), &status) != 0) {
+            if (errno == ENOENT) return target.string();
+            throw FileError("cannot follow", target.string(), errno);
+        }
+        if (!S_ISLNK(status.st_mode)) return target.string();
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) throw FileError("cannot read the link", target.string(), error.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    throw FileError("cannot follow the links of", path, ELOOP);
+}
+
+bool PublishFile(const std::string& linkOrPath, std::string_view bytes, Placement placement, mode_t mode,
                  const struct stat* like) {
+    // The link stays where it is; what it leads to is replaced.
+    const std::string path = LinkTarget(linkOrPath);
     RemoveLeftovers(path);
     std::string hidden;
     Descriptor file = NewHiddenFile(path, hidden);
     try {
         WriteAll(file.Get(), bytes, hidden);
-        if (fchmod(file.Get(), like ? like->st_mode & 07777 : NewFileMode()) != 0)
+        if (fchmod(file.Get(), like ? like->st_mode & 07777 : mode) != 0)
             throw FileError("cannot set the mode of", hidden, errno);
         // Only the owner's own or a privileged session can give the file another owner; it then keeps ours.
         if (like && fchown(file.Get(), like->st_uid, like->st_gid) != 0 && errno != EPERM)

@@ -49,9 +49,18 @@ enum class Placement {
     KeepExisting // writes nothing in place when a file is there already
 };
 
-// Publishes bytes as the file at path. The new file takes the mode and owner of like, else the mode a new
-// file gets (0644 less the umask). Answers false when KeepExisting found a file in place. Throws FileError.
-bool PublishFile(const std::string& path, std::string_view bytes, Placement placement,
+// Publishes bytes as the file at path; where path is a symbolic link, as the file it leads to (LinkTarget),
+// so that the link stays. The new file takes the mode and owner of like, else mode. Answers false when
+// KeepExisting found a file in place. Throws FileError.
+bool PublishFile(const std::string& path, std::string_view bytes, Placement placement, mode_t mode,
                  const struct stat* like = nullptr);
+
+// The mode of a new file of this user's own: 0644 less the umask.
+mode_t UmaskedFileMode();
+
+// The path of the file that path names once the symbolic links of its last part are followed: path itself
+// when it is no link, the end of the links (which may name no file yet) otherwise. Throws FileError (ELOOP
+// when the links go round).
+std::string LinkTarget(const std::string& path);
 
 } // namespace standin::settings

@@ -27,6 +27,7 @@ void SettingSession::Open(const std::string& userPath, const std::string& adminP
     try {
         userPath_ = userPath.empty() ? DefaultUserStorePath() : userPath;
         adminPath_ = adminPath.empty() ? DefaultAdminStorePath() : adminPath;
+        RefuseOneFileInTwoRoles(userPath_, adminPath_);
         // Nobody keeps a sandbox's store: its saves need not reach the disk.
         auto user =
             SettingStore::Open(userPath_, SettingStore::Access::ReadWrite,

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "StoreJournal.h"
+#include "StorePaths.h"
 #include "StoreSchema.h"
 #include "zelrecords/Settings.h"
 
@@ -74,6 +75,9 @@ SqliteConnection OpenDatabase(const std::string& path, int flags) {
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Until the store is taken into use, closing the connection must not empty a log into the file: a refused
+    // store is left as it was. Adopt() lets the connection of a store in use do so.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return connection;
 }
 
@@ -103,11 +107,14 @@ bool InterruptedSaveLeftovers(const std::string& path) {
 }
 
 // Why the file is not a valid store. The header and the schema only, and the file's length against its
-// pages, unless recovery has just played back an interrupted save: then every page is read.
+// pages, unless recovery has just played back an interrupted save: then every page is read. The length is
+// compared only while the write-ahead log is empty: the pages that saves added live in the log until the
+// last session empties it into the file, and which pages a log of any length holds only SQLite knows, by the
+// log's shared index.
 std::string FileProblem(sqlite3* db, const std::string& path, bool recovered) {
     std::string problem = SchemaProblem(db);
     if (problem.empty() && recovered) problem = DamageProblem(db);
-    if (!problem.empty()) return problem;
+    if (!problem.empty() || HoldsBytes(path + "-wal")) return problem;
     std::error_code error;
     const auto size = fs::file_size(path, error);
     const auto pages = static_cast<std::uintmax_t>(QueryInt(db, "PRAGMA page_count"));
@@ -235,28 +242,44 @@ SqliteConnection OpenValidated(const std::string& path, bool mayRecover) {
     }
 }
 
+// Creates the folders of path that are missing. A store to publish is the site's, which every user reads:
+// each new folder of it gets 0755 whatever the umask.
+void CreateFolders(const std::string& path, SettingStore::Access access) {
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path folder = fs::path(path).parent_path(); !folder.empty() && !fs::exists(folder, error);
+         folder = folder.parent_path())
+        missing.push_back(folder);
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        const bool created = fs::create_directory(*folder, error);
+        if (!error && created && access == SettingStore::Access::Publish)
+            fs::permissions(*folder, fs::perms(0755), error);
+        if (error)
+            ThrowUnopenable(path, "cannot create its folder " + folder->string() + ": " + error.message());
+    }
+}
+
 // Writes a new store in place of a missing or empty file, whole or not at all. Another session may create
-// it meanwhile: its store is then the one opened.
-void CreateStore(const std::string& path) {
+// it meanwhile: its store is then the one opened. A store to publish gets 0644, the user's own store 0644
+// less the umask.
+void CreateStore(const std::string& path, SettingStore::Access access) {
     // SQLite would play an old store's log back into the new one, as if it were the new store's.
     for (const char* suffix : {"-wal", "-journal"})
         if (HoldsBytes(path + suffix))
             ThrowUnopenable(path, "the log of an earlier store, " + path + suffix +
                                       ", lies beside it and would be played back into a new store: move it "
                                       "away first");
-    std::error_code error;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, error);
-    if (error) ThrowUnopenable(path, "cannot create its folder " + parent.string() + ": " + error.message());
+    CreateFolders(path, access);
+    const mode_t mode = access == SettingStore::Access::Publish ? 0644 : UmaskedFileMode();
     try {
         SqliteConnection memory = OpenMemory();
         CreateSchema(memory.Get());
         const std::string image = Image(memory.Get());
-        if (PublishFile(path, image, Placement::KeepExisting)) return;
+        if (PublishFile(path, image, Placement::KeepExisting, mode)) return;
         // An empty file takes the new store in its place, once; a store written there meanwhile stays.
         const std::optional<FileLock> lock = FileLock::Acquire(path);
         if (lock && lock->Status().st_size == 0)
-            PublishFile(path, image, Placement::Replace, &lock->Status());
+            PublishFile(path, image, Placement::Replace, mode, &lock->Status());
     } catch (const SqliteError& failure) {
         ThrowUnopenable(path, std::string("cannot make a new store: ") + failure.what());
     } catch (const FileError& failure) {
@@ -338,12 +361,15 @@ struct SettingStore::Statements {
 };
 
 std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access access, Flushing flushing) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) ThrowUnopenable(path, "it is not a regular file");
-    if (!exists && access == Access::ReadOnly) return nullptr;
-    if (access != Access::ReadOnly && (!exists || fs::file_size(path, error) == 0)) CreateStore(path);
+    // Only a file that is not there is no store: any other failure to reach it refuses the session, so that
+    // locks never go unseen.
+    const std::optional<struct stat> status = ReachStoreFile(path, access != Access::ReadOnly);
+    if (status && !S_ISREG(status->st_mode)) ThrowUnopenable(path, "it is not a regular file");
+    if (!status && access == Access::ReadOnly) return nullptr;
+    if (!status && access == Access::ReadWrite)
+        if (const std::string problem = JournalNameProblem(path); !problem.empty())
+            ThrowUnopenable(path, problem);
+    if (access != Access::ReadOnly && (!status || status->st_size == 0)) CreateStore(path, access);
 
     std::optional<SqliteConnection> validated;
     try {
@@ -351,7 +377,7 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
                                                       : OpenValidated(path, access == Access::Publish));
     } catch (const zelrecords::StoreError&) {
         // A file removed since it was found is missing, as if it had never been found.
-        if (access == Access::ReadOnly && !fs::exists(path, error)) return nullptr;
+        if (access == Access::ReadOnly && !ReachStoreFile(path, false)) return nullptr;
         throw;
     }
     SqliteConnection connection = std::move(*validated);
@@ -419,7 +445,7 @@ template <class Work> void SettingStore::Publish(Work&& work) {
         statements.InTransaction(work);
     }
     if (sqlite3_total_changes(copy.Get()) == changesBefore) return;
-    PublishFile(path_, Image(copy.Get()), Placement::Replace, &lock->Status());
+    PublishFile(path_, Image(copy.Get()), Placement::Replace, lock->Status().st_mode, &lock->Status());
     Reconnect();
 }
 
@@ -435,6 +461,8 @@ void SettingStore::Reconnect() {
 
 void SettingStore::Adopt(SqliteConnection connection) {
     if (access_ == Access::ReadWrite) {
+        // The last session to close empties the log into the file.
+        sqlite3_db_config(connection.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         ExecuteSql(connection.Get(),
                    flushing_ == Flushing::Durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         KeepLogBetweenSessions(connection.Get());

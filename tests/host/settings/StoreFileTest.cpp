@@ -342,6 +342,33 @@ TEST_F(StoreJournalTest, NewStoreIsNotMadeBesideTheLogOfAnEarlierOne) {
     EXPECT_EQ(ReadFile(user + "-wal"), "frames of an earlier store");
 }
 
+// Another program leaves a table that no store has in the log of a store, unchecked: the store is refused,
+// and the refusal writes neither the file nor its log, which it does not empty into the file.
+TEST_F(StoreJournalTest, StoreRefusedForWhatItsLogHoldsIsLeftAsItWas) {
+    TempFolder folder;
+    const std::string user = folder.File("settings.db"), admin = folder.File("admin.db");
+    MakeStoreThen(user, "PRAGMA journal_mode = WAL");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(user.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE extra (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    fs::remove(user + "-shm");
+    const std::string bytes = ReadFile(user), log = ReadFile(user + "-wal");
+    ASSERT_FALSE(log.empty());
+    try {
+        zelbench::OpenStores(user, admin, false);
+        ADD_FAILURE() << "opened a store with a table of another program";
+    } catch (const zelbench::StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("unexpected table 'extra'; the file was left as it was"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(ReadFile(user) == bytes) << "the file was written";
+    EXPECT_TRUE(ReadFile(user + "-wal") == log) << "the log was written";
+    EXPECT_FALSE(fs::exists(user + "-shm"));
+}
+
 // An open reads only what it needs, so a damaged page that no read reaches shows only when asked for.
 TEST(StoreCheckTest, CheckFindsADamagedPageThatAGetDoesNotRead) {
     TempFolder folder;

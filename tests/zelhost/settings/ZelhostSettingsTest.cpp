@@ -4,6 +4,10 @@
 #include "TestProcess.h"
 #include "zelbench/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -136,6 +140,37 @@ TEST_F(ZelhostSettingsTest, MisuseIsAUsageError) {
         EXPECT_FALSE(result.err.empty());
     }
     EXPECT_EQ(Settings({"get", "R", "k"}).exitCode, 1);
+}
+
+// A dialog that holds the store open keeps the pages another session adds in the log, where SQLite reads
+// them until the last session empties it into the file: a later session reads and checks the store sound.
+TEST_F(ZelhostSettingsTest, AStoreGrownWhileADialogHoldsItOpenIsReadSound) {
+    ASSERT_EQ(Settings({"set", "R", "K", "1"}).exitCode, 0);
+    const std::string input = folder_.File("input");
+    ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+    // Held open for writing here, the pipe lets the dialog open it at once and waits for its commands.
+    const int commands = open(input.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(commands, 0);
+    zeltest::Process dialog({ZEL_ZELHOST_PATH, "--settings", User(), "--admin", Admin()},
+                            {"XDG_CONFIG_HOME=" + folder_.File("config"),
+                             "XDG_STATE_HOME=" + folder_.File("state"), "HOME=" + folder_.File("home")},
+                            input);
+    ASSERT_TRUE(dialog.AwaitOutput());
+
+    const std::string big(20000, 'x');
+    ASSERT_EQ(Settings({"set", "R", "Big", big}).exitCode, 0);
+    ASSERT_GT(std::filesystem::file_size(User() + "-wal"), 0u) << "the added pages are not in the log";
+    const ProcessResult get = Settings({"get", "R", "Big"});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(get.out, big + "\n");
+    const ProcessResult check = Settings({"check"});
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(check.out, User() + ": ok\n");
+
+    ASSERT_EQ(write(commands, "quit\n", 5), 5);
+    close(commands);
+    EXPECT_EQ(dialog.Finish().exitCode, 0);
+    EXPECT_EQ(Stored("R").Saved("Big"), SettingValue{big});
 }
 
 } // namespace

@@ -33,8 +33,8 @@ ZEL_EXPORT void OpenStores(const std::string& userPath, const std::string& admin
 ZEL_EXPORT void OpenSandbox(const std::string& folder, bool adminMode = false);
 // Whether the stores open are a sandbox's.
 ZEL_EXPORT bool InSandbox();
-// Closes the store files as the end of the host does, which leaves a user's store whole in its file alone (its
-// write-ahead log emptied into it); repositories are found again once stores are opened.
+// Closes the store files as the end of the host does, which leaves a user's store whole in its file alone
+// (its write-ahead log emptied into it); repositories are found again once stores are opened.
 ZEL_EXPORT void CloseStores();
 ZEL_EXPORT std::string UserStorePath();
 ZEL_EXPORT std::string AdminStorePath();
@@ -82,10 +82,13 @@ ZEL_EXPORT void ReplaceRepositories(const std::map<std::string, RepositoryConten
 // Names of the setting repositories that either store file holds a value or a lock of, sorted.
 ZEL_EXPORT std::vector<std::string> StoredRepositoryNames();
 
-// What reading every page of a store file found: its path, and the damage (empty for none).
+// What reading every page of a store file found: its path, and the damage (empty for none); for the
+// administrator store, what in its modes and its folders' would keep users from reading it or let them
+// write it.
 struct StoreCheck {
     std::string path;
     std::string damage;
+    std::vector<std::string> warnings;
 };
 // Both store files, the user's first; the administrator's only when there is one. Throws StoreError.
 ZEL_EXPORT std::vector<StoreCheck> CheckStores();
