@@ -339,11 +339,11 @@ int main(int argc, char** argv) {
 
     const auto siteStarted = std::chrono::steady_clock::now();
     const SiteCounts site = SimulateSite(kWorkstations, kPublications);
-    std::cout << "a site of " << kWorkstations << " workstations: " << site.sessions << " sessions, failed "
-              << site.failed << "; policy readings " << site.reads << ", torn " << site.torn
-              << ", neither the old nor the new " << site.neitherOldNorNew << "; publications "
-              << site.publications << " of " << kPublications << ", failed " << site.publicationFailures
-              << " ("
+    std::cout << "a site of " << kWorkstations << " workstations: " << site.sessions << " sessions ("
+              << site.mostAtOnce << " at once at most), failed " << site.failed << "; policy readings "
+              << site.reads << ", torn " << site.torn << ", neither the old nor the new "
+              << site.neitherOldNorNew << "; publications " << site.publications << " of " << kPublications
+              << ", failed " << site.publicationFailures << " ("
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
                                                                   siteStarted)
                      .count()

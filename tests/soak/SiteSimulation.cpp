@@ -105,12 +105,16 @@ public:
         fs::permissions(workstation.Path(), fs::perms(0777));
         for (int session = 0; session == 0 || !stopped_; ++session) {
             const int before = published_;
+            const int atOnce = ++running_;
+            for (int most = mostAtOnce_; atOnce > most && !mostAtOnce_.compare_exchange_weak(most, atOnce);) {
+            }
             const zeltest::ProcessResult end = zeltest::RunZelhost(
                 workstation,
                 {"--settings", workstation.File("settings.db"), "--admin", Admin(), "run", Script(),
                  std::to_string(kRounds), std::to_string(kPolicyKeys), std::to_string(session)},
                 {}, "/dev/null", true);
             const int after = publishing_;
+            --running_;
             ++counts.sessions;
             if (end.exitCode != 0) {
                 ++counts.failed;
@@ -135,6 +139,7 @@ public:
     }
 
     void Stop() { stopped_ = true; }
+    int MostAtOnce() const { return mostAtOnce_; }
     std::string Admin() const { return folder_.File("admin.db"); }
 
 private:
@@ -148,6 +153,7 @@ private:
     zeltest::TempFolder folder_;
     std::atomic<int> publishing_{-1}, published_{-1};
     std::atomic<bool> stopped_{false};
+    std::atomic<int> running_{0}, mostAtOnce_{0};
     std::mutex told_;
     std::set<std::string> toldKinds_;
 };
@@ -180,6 +186,7 @@ SiteCounts SimulateSite(int workstations, int publications) {
     site.Stop();
     for (std::thread& thread : threads)
         thread.join();
+    total.mostAtOnce = site.MostAtOnce();
     for (const SiteCounts& mine : counts) {
         total.sessions += mine.sessions;
         total.failed += mine.failed;

@@ -7,6 +7,7 @@
 
 struct SiteCounts {
     long sessions = 0;
+    int mostAtOnce = 0;        // sessions running at the same time, at most
     long failed = 0;           // sessions that did not end well
     long reads = 0;            // readings of the whole policy
     long torn = 0;             // readings that mixed publications, or locked and unlocked keys
