@@ -141,15 +141,21 @@ std::vector<std::string> Unprivileged(const std::vector<std::string>& argv) {
     return command;
 }
 
-ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv, const std::string& inputFile,
-                         bool unprivileged) {
+std::unique_ptr<Process> StartZelhost(const TempFolder& folder, const std::vector<std::string>& args,
+                                      const std::vector<std::string>& extraEnv, const std::string& inputFile,
+                                      bool unprivileged) {
     std::vector<std::string> argv{ZEL_ZELHOST_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env{"XDG_CONFIG_HOME=" + folder.File("config"),
                                  "XDG_STATE_HOME=" + folder.File("state"), "HOME=" + folder.File("home")};
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    return RunProcess(unprivileged ? Unprivileged(argv) : argv, env, inputFile);
+    return std::make_unique<Process>(unprivileged ? Unprivileged(argv) : argv, env, inputFile);
+}
+
+ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnv, const std::string& inputFile,
+                         bool unprivileged) {
+    return StartZelhost(folder, args, extraEnv, inputFile, unprivileged)->Finish();
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -4,6 +4,7 @@
 // for a scope.
 #include "TestFiles.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,12 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector
 // The command line that runs argv as a user without privileges, for whom file permissions hold: nobody
 // (through setpriv) when this process is root, else this process's own user.
 std::vector<std::string> Unprivileged(const std::vector<std::string>& argv);
-// zelhost with these arguments; its configuration and state folders and home are redirected into folder.
-// unprivileged: as Unprivileged runs it.
+// zelhost started with these arguments, left running; its configuration and state folders and home are
+// redirected into folder. unprivileged: as Unprivileged runs it.
+std::unique_ptr<Process> StartZelhost(const TempFolder& folder, const std::vector<std::string>& args,
+                                      const std::vector<std::string>& extraEnv = {},
+                                      const std::string& inputFile = "/dev/null", bool unprivileged = false);
+// The same, run to its end.
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {},
                          const std::string& inputFile = "/dev/null", bool unprivileged = false);

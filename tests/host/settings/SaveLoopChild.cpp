@@ -71,7 +71,12 @@ int SaveGenerations(int generation) {
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--writer") == 0) {
-        zelbench::OpenStores(argv[2], std::string(argv[2]) + ".admin", false);
+        try {
+            zelbench::OpenStores(argv[2], std::string(argv[2]) + ".admin", false);
+        } catch (const zelbench::StoreError& error) {
+            std::cerr << error.what() << "\n";
+            return 2;
+        }
         return Write(argv[3], std::atoi(argv[4]));
     }
     const bool admin = argc > 1 && std::strcmp(argv[1], "--admin") == 0;
