@@ -154,18 +154,35 @@ OkOutcome OptionsDialog::Ok() {
     zelbench::TakeRefusedWrites();
     zelbench::TakeFailedSaves();
     unsaved_.clear();
+    std::vector<Tab> shown;
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        if (!tabs_[i].editor) continue;
-        tabs_[i].editor->CommitEditor();
+        const Tab& tab = tabs_[i];
+        if (!tab.editor) {
+            shown.push_back(tab);
+            continue;
+        }
+        tab.editor->CommitEditor();
         UnsavedPage page{TabTitle(i), {}};
         for (const zelbench::FailedSave& failed : zelbench::TakeFailedSaves())
             if (std::find(page.reasons.begin(), page.reasons.end(), failed.reason) == page.reasons.end())
                 page.reasons.push_back(failed.reason);
-        if (!page.reasons.empty()) unsaved_.push_back(std::move(page));
+        if (!page.reasons.empty()) {
+            // Its editor stays, showing the changes that a later OK saves: a fresh one would show what the
+            // store holds, and put that back at the next OK.
+            unsaved_.push_back(std::move(page));
+            shown.push_back(tab);
+            continue;
+        }
+        CloseTab(tab);
+        Tab fresh;
+        const Opened opened = OpenTab(tab.name, fresh);
+        if (opened == Opened::NoPage) withoutPage_.push_back(tab.name);
+        if (opened != Opened::Page) continue;
+        fresh.editor->RefreshEditor();
+        shown.push_back(fresh);
     }
-    CloseEditors();
-    OpenEditors();
-    AddScriptPageTab();
+    tabs_ = std::move(shown);
+    numbered_.clear();
     if (current_ >= tabs_.size()) current_ = 0;
     return {zelbench::TakeRefusedWrites(), unsaved_};
 }

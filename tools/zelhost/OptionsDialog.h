@@ -86,12 +86,12 @@ public:
 
     // The dialog's buttons, as the host's. OK commits every editor and closes the dialog; the pages shown
     // afterwards belong to fresh editors, as when the person opens the dialog again, so that a later
-    // Cancel returns to what OK committed. Cancel cancels every editor and shows the restored values;
-    // Reset takes the current editor to the administrator values and shows them. The script-driven page
-    // applies and stores each change at once: the buttons leave it as it is, and Reset answers false on
-    // its tab. OK answers the writes that its commits left out because the administrator locked their keys,
-    // and the pages whose saves the store refused: their fresh editors show what OK committed, which a
-    // later OK saves.
+    // Cancel returns to what OK committed; a page whose save the store refused keeps its editor instead.
+    // Cancel cancels every editor and shows the restored values; Reset takes the current editor to the
+    // administrator values and shows them. The script-driven page applies and stores each change at once: the
+    // buttons leave it as it is, and Reset answers false on its tab. OK answers the writes that its commits
+    // left out because the administrator locked their keys, and the pages whose saves the store refused,
+    // which keep their changes for a later OK to save.
     OkOutcome Ok();
     // The pages that the last OK could not save; Cancel returns to what OK committed and leaves them so.
     const std::vector<UnsavedPage>& Unsaved() const { return unsaved_; }
