@@ -415,7 +415,9 @@ ZELHOST_COMMAND(
                   "on a terminal with line editing, Tab completion and a history kept in "
                   "$XDG_STATE_HOME/zelhost/history (else ~/.local/state/zelhost/history), "
                   "Ctrl-C clearing the line; from a pipe as they come. While a box is shown, "
-                  "only an empty line or ack closes it and any other command is refused. From a "
+                  "only an empty line or ack closes it and any other command is refused. An ok "
+                  "whose save the store refuses names the pages it did not save and why; they keep "
+                  "their changes for a later ok. From a "
                   "pipe, a command refused or failed makes the exit status 1, and changes not "
                   "confirmed with ok are cancelled at the end.",
                   {}},
