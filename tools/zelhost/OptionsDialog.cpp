@@ -154,29 +154,30 @@ OkOutcome OptionsDialog::Ok() {
     zelbench::TakeRefusedWrites();
     zelbench::TakeFailedSaves();
     unsaved_.clear();
-    std::vector<Tab> shown;
+    std::vector<bool> kept(tabs_.size(), true);
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        const Tab& tab = tabs_[i];
-        if (!tab.editor) {
-            shown.push_back(tab);
-            continue;
-        }
-        tab.editor->CommitEditor();
+        if (!tabs_[i].editor) continue;
+        tabs_[i].editor->CommitEditor();
         UnsavedPage page{TabTitle(i), {}};
         for (const zelbench::FailedSave& failed : zelbench::TakeFailedSaves())
             if (std::find(page.reasons.begin(), page.reasons.end(), failed.reason) == page.reasons.end())
                 page.reasons.push_back(failed.reason);
-        if (!page.reasons.empty()) {
-            // Its editor stays, showing the changes that a later OK saves: a fresh one would show what the
-            // store holds, and put that back at the next OK.
-            unsaved_.push_back(std::move(page));
-            shown.push_back(tab);
+        // A page not saved keeps its editor, showing the changes that a later OK saves: a fresh one would
+        // show what the store holds, and put that back at the next OK.
+        kept[i] = !page.reasons.empty();
+        if (kept[i]) unsaved_.push_back(std::move(page));
+    }
+    for (std::size_t i = 0; i < tabs_.size(); ++i)
+        if (!kept[i]) CloseTab(tabs_[i]);
+    std::vector<Tab> shown;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        if (kept[i]) {
+            shown.push_back(tabs_[i]);
             continue;
         }
-        CloseTab(tab);
         Tab fresh;
-        const Opened opened = OpenTab(tab.name, fresh);
-        if (opened == Opened::NoPage) withoutPage_.push_back(tab.name);
+        const Opened opened = OpenTab(tabs_[i].name, fresh);
+        if (opened == Opened::NoPage) withoutPage_.push_back(tabs_[i].name);
         if (opened != Opened::Page) continue;
         fresh.editor->RefreshEditor();
         shown.push_back(fresh);
