@@ -1,14 +1,17 @@
 // The library's options dialog in headless Chromium, served by `zelhost --settings TMP serve`: a person's
 // action on each page, confirmed with OK, is in the store as a new zelhost process reads it; Cancel
-// leaves the store and the page as they were; the keyboard alone does it all; and a page of another
-// origin changes nothing even when it knows the token.
+// leaves the store and the page as they were; an OK that the store cannot save fails and says so; the
+// keyboard alone does it all; and a page of another origin changes nothing even when it knows the token.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { closeSync, mkdirSync, openSync, rmSync, writeSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { browserForTests } from './support/browser.mjs';
 import { assertDrawnAsTree, openServedDialog } from './support/dialog.mjs';
-import { shownWidget, storedValue } from './support/zelhost.mjs';
+import { freshFolder, shownWidget, storedValue, zelhost } from './support/zelhost.mjs';
 
 // One row per settings page: its editor (or, for the script-driven page, its name), one action of a person
 // on it (acknowledging the boxes it shows), and the settings that the action leaves in the store once
@@ -201,4 +204,81 @@ test('a page of another origin changes nothing, even when it knows the token', a
     assert.equal(await storedValue(served.store, 'JR4HXNNOpen', 'HXNNOpenEditabilityMode'), undefined);
     assert.match(served.err, /refused POST \/api\/act: a request from another site/);
     assert.match(served.err, /refused POST \/api\/ok: a request from another site/);
+});
+
+// A store that refuses to save until it is freed: on a small tmpfs of the test's own, filled up, where this
+// process may mount one; otherwise past a file size limit given to the served zelhost while it runs.
+async function refusingStore(t) {
+    const folder = freshFolder();
+    const mounted = join(folder, 'small');
+    mkdirSync(mounted);
+    let small = true;
+    try {
+        execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=256k', 'tmpfs', mounted], {stdio: 'ignore'});
+        t.after(() => execFileSync('umount', ['-l', mounted]));
+    } catch {
+        small = false;
+    }
+    const store = join(small ? mounted : folder, 'settings.db');
+    assert.equal((await zelhost(['--settings', store, 'settings', 'set', '--force', 'R', 'K', '1'])).code, 0);
+    const filler = join(mounted, 'filler');
+    return {
+        store,
+        refuse(served) {
+            if (!small) {
+                execFileSync('prlimit', ['--pid', String(served.child.pid), '--fsize=40960:']);
+                return;
+            }
+            const file = openSync(filler, 'w');
+            const block = Buffer.alloc(4096, 'f');
+            try {
+                for (;;) writeSync(file, block);
+            } catch (error) {
+                assert.equal(error.code, 'ENOSPC');
+            } finally {
+                closeSync(file);
+            }
+        },
+        free(served) {
+            if (small) rmSync(filler);
+            else execFileSync('prlimit', ['--pid', String(served.child.pid), '--fsize=unlimited:']);
+        },
+    };
+}
+
+test('an OK that the store cannot save answers an error and shows it, the page stays changed, and a later OK saves it',
+     async (t) => {
+    const refusing = await refusingStore(t);
+    const {served, dialog} = await openDialog(t, {store: refusing.store});
+    refusing.refuse(served);
+    // The text's pages grow the store's log past a file size limit too; the request stays below the largest
+    // that zelhost serve takes.
+    const text = 'Title;' + 'x'.repeat(50000);
+    await dialog.tab('ZELHXNIdentificationEditor');
+    const attributes = dialog.control('fldShowAtts');
+    await attributes.fill(text);
+    await dialog.step(() => attributes.press('Enter'));
+    const ok = async () => {
+        const answered = dialog.page.waitForResponse((response) => response.url().includes('/api/ok'));
+        await dialog.ok();
+        return (await answered).status();
+    };
+
+    assert.equal(await ok(), 500);
+    assert.match(await dialog.status(),
+                 /^ok could not save 1 page, which keeps its changes: Identification \(ZELHXNIdentificationEditor\): settings store .*: saving failed: /);
+    assert.equal(await dialog.page.locator('#dirty').textContent(), 'Changed since the last OK');
+    assert.equal((await served.state()).dirty, true);
+    assert.ok(await attributes.inputValue() === text, 'the page shows what OK could not save');
+    assert.ok(await storedValue(served.store, 'HXNIdentificationSettingDlg', 'HXNShowAttributesString') !== text,
+              'the store does not hold it');
+
+    refusing.free(served);
+    assert.equal(await ok(), 200);
+    assert.equal(await dialog.status(), 'Committed every page.');
+    assert.equal(await dialog.page.locator('#dirty').textContent(), '');
+    // Once the session has ended, as its store is read elsewhere.
+    assert.equal((await served.stop()).code, 0);
+    assert.ok(await storedValue(served.store, 'HXNIdentificationSettingDlg', 'HXNShowAttributesString') === text,
+              'the store holds it');
 });

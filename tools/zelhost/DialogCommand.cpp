@@ -6,6 +6,7 @@
 #include "InstallLayout.h"
 #include "LineReader.h"
 #include "OptionsDialog.h"
+#include "PrintableText.h"
 #include "TextWrap.h"
 
 #include "ZELDialog.h"
@@ -165,10 +166,10 @@ public:
     // While the box is shown, only an empty line or ack closes it; anything else is refused and not run.
     // The end of the input closes it too.
     void ShowBox(const zelbench::Box& box) {
-        std::cout << "\n+-- " << box.title << " --\n";
+        std::cout << "\n+-- " << Printable(box.title) << " --\n";
         std::istringstream lines(box.text);
         for (std::string line; std::getline(lines, line);)
-            std::cout << "| " << line << "\n";
+            std::cout << "| " << Printable(line) << "\n";
         for (std::string line; reader_.Read("+-- press Enter or type ack to close ", line, false);) {
             const std::string typed = Trimmed(line);
             if (typed.empty() || typed == "ack") return;
@@ -198,13 +199,19 @@ private:
         }
     }
 
-    // Whether to leave now. Changes not confirmed with ok are cancelled; on a terminal the person is asked
-    // first, and stays unless the answer is yes (or the input ends).
+    // Whether to leave now. Changes not confirmed with ok are cancelled, and those that ok could not save
+    // are lost; on a terminal the person is asked first, and stays unless the answer is yes (or the input
+    // ends).
     bool Leave() {
-        if (!dirty_) return true;
+        std::string unsaved;
+        for (const UnsavedPage& page : dialog_.Unsaved())
+            unsaved += (unsaved.empty() ? "" : ", ") + page.title;
+        if (!dirty_ && unsaved.empty()) return true;
+        const std::string question =
+            unsaved.empty() ? "changes are not confirmed with ok; leave and cancel them? [y/N] "
+                            : "ok could not save " + unsaved + "; leave and lose the changes? [y/N] ";
         std::string answer;
-        if (reader_.FromTerminal() &&
-            reader_.Read("changes are not confirmed with ok; leave and cancel them? [y/N] ", answer, false)) {
+        if (reader_.FromTerminal() && reader_.Read(question, answer, false)) {
             const std::string said = Trimmed(answer);
             if (said != "y" && said != "Y" && said != "yes") {
                 std::cout << "staying; ok confirms the changes\n";
@@ -212,8 +219,9 @@ private:
             }
         }
         dialog_.Cancel();
+        if (dirty_) std::cerr << "changes not confirmed with ok were cancelled\n";
+        if (!unsaved.empty()) std::cerr << "the changes that ok could not save are lost: " << unsaved << "\n";
         dirty_ = false;
-        std::cerr << "changes not confirmed with ok were cancelled\n";
         return true;
     }
 
@@ -221,7 +229,7 @@ private:
         const auto& tabs = dialog_.Tabs();
         for (std::size_t i = 0; i < tabs.size(); ++i)
             std::cout << (i == dialog_.Current() ? " * " : "   ") << "tab " << i + 1 << ": "
-                      << dialog_.TabTitle(i) << "\n";
+                      << Printable(dialog_.TabTitle(i)) << "\n";
         std::string without;
         for (const std::string& editor : dialog_.WithoutPage())
             without += (without.empty() ? "" : ", ") + editor;
@@ -300,8 +308,12 @@ private:
         } else if (c.verb == "closewindow") {
             Act(c, zelbench::CloseWindow);
         } else if (c.verb == "ok") {
-            std::cout << CommitReport(dialog_.Ok()) << "\n";
+            const OkOutcome outcome = dialog_.Ok();
             dirty_ = false;
+            if (outcome.Saved())
+                std::cout << OkReport(outcome) << "\n";
+            else
+                Fail(OkReport(outcome));
             Show(false);
         } else if (c.verb == "cancel") {
             dialog_.Cancel();
@@ -403,7 +415,9 @@ ZELHOST_COMMAND(
                   "on a terminal with line editing, Tab completion and a history kept in "
                   "$XDG_STATE_HOME/zelhost/history (else ~/.local/state/zelhost/history), "
                   "Ctrl-C clearing the line; from a pipe as they come. While a box is shown, "
-                  "only an empty line or ack closes it and any other command is refused. From a "
+                  "only an empty line or ack closes it and any other command is refused. An ok "
+                  "whose save the store refuses names the pages it did not save and why; they keep "
+                  "their changes for a later ok. From a "
                   "pipe, a command refused or failed makes the exit status 1, and changes not "
                   "confirmed with ok are cancelled at the end.",
                   {}},

@@ -9,6 +9,7 @@
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/WidgetIdentity.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -148,16 +149,46 @@ ZELDialog* OptionsDialog::Widget(const std::string& reference) const {
     throw std::invalid_argument("no widget named \"" + reference + "\" on this page or in an open dialog");
 }
 
-std::vector<zelbench::RefusedWrite> OptionsDialog::Ok() {
-    zelbench::TakeRefusedWrites(); // left out by commits before, which were no OK of this dialog
-    for (const Tab& tab : tabs_)
-        if (tab.editor) tab.editor->CommitEditor();
-    CloseEditors();
-    OpenEditors();
-    AddScriptPageTab();
+OkOutcome OptionsDialog::Ok() {
+    // Left out or failed before, in what was no OK of this dialog.
+    zelbench::TakeRefusedWrites();
+    zelbench::TakeFailedSaves();
+    unsaved_.clear();
+    std::vector<bool> kept(tabs_.size(), true);
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        if (!tabs_[i].editor) continue;
+        tabs_[i].editor->CommitEditor();
+        UnsavedPage page{TabTitle(i), {}};
+        for (const zelbench::FailedSave& failed : zelbench::TakeFailedSaves())
+            if (std::find(page.reasons.begin(), page.reasons.end(), failed.reason) == page.reasons.end())
+                page.reasons.push_back(failed.reason);
+        // A page not saved keeps its editor, showing the changes that a later OK saves: a fresh one would
+        // show what the store holds, and put that back at the next OK.
+        kept[i] = !page.reasons.empty();
+        if (kept[i]) unsaved_.push_back(std::move(page));
+    }
+    for (std::size_t i = 0; i < tabs_.size(); ++i)
+        if (!kept[i]) CloseTab(tabs_[i]);
+    std::vector<Tab> shown;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        if (kept[i]) {
+            shown.push_back(tabs_[i]);
+            continue;
+        }
+        Tab fresh;
+        const Opened opened = OpenTab(tabs_[i].name, fresh);
+        if (opened == Opened::NoPage) withoutPage_.push_back(tabs_[i].name);
+        if (opened != Opened::Page) continue;
+        fresh.editor->RefreshEditor();
+        shown.push_back(fresh);
+    }
+    tabs_ = std::move(shown);
+    numbered_.clear();
     if (current_ >= tabs_.size()) current_ = 0;
-    return zelbench::TakeRefusedWrites();
+    return {zelbench::TakeRefusedWrites(), unsaved_};
 }
+
+namespace {
 
 std::string CommitReport(const std::vector<zelbench::RefusedWrite>& refused) {
     if (refused.empty()) return "committed every page";
@@ -166,6 +197,26 @@ std::string CommitReport(const std::vector<zelbench::RefusedWrite>& refused) {
     for (std::size_t i = 0; i < refused.size(); ++i)
         report += (i ? ", " : "") + refused[i].key + " of " + refused[i].repository;
     return report + (refused.size() == 1 ? " is" : " are") + " locked by the administrator";
+}
+
+std::string SaveFailureReport(const std::vector<UnsavedPage>& unsaved) {
+    std::string report =
+        "ok could not save " + std::to_string(unsaved.size()) +
+        (unsaved.size() == 1 ? " page, which keeps its changes: " : " pages, which keep their changes: ");
+    for (std::size_t i = 0; i < unsaved.size(); ++i) {
+        report += (i ? "; " : "") + unsaved[i].title + ": ";
+        for (std::size_t j = 0; j < unsaved[i].reasons.size(); ++j)
+            report += (j ? ", " : "") + unsaved[i].reasons[j];
+    }
+    return report;
+}
+
+} // namespace
+
+std::string OkReport(const OkOutcome& outcome) {
+    if (outcome.Saved()) return CommitReport(outcome.refused);
+    const std::string report = SaveFailureReport(outcome.unsaved);
+    return outcome.refused.empty() ? report : report + "; " + CommitReport(outcome.refused);
 }
 
 void OptionsDialog::Cancel() {

@@ -17,8 +17,22 @@ class ZELIUserSettings;
 
 namespace zelhost {
 
-// What OK committed, for the person: "committed every page", or which writes the locks refused.
-std::string CommitReport(const std::vector<zelbench::RefusedWrite>& refused);
+// A page whose changes OK committed but the store did not save.
+struct UnsavedPage {
+    std::string title;                // as the tab shows it
+    std::vector<std::string> reasons; // the store's, each once
+};
+
+// What OK did: the writes that the locks refused, and the pages that it could not save.
+struct OkOutcome {
+    std::vector<zelbench::RefusedWrite> refused;
+    std::vector<UnsavedPage> unsaved;
+    bool Saved() const { return unsaved.empty(); }
+};
+
+// What OK did, for the person: "committed every page", or which writes the locks refused; first, when a
+// save failed, which pages were not saved and why.
+std::string OkReport(const OkOutcome& outcome);
 
 class OptionsDialog {
 public:
@@ -72,11 +86,15 @@ public:
 
     // The dialog's buttons, as the host's. OK commits every editor and closes the dialog; the pages shown
     // afterwards belong to fresh editors, as when the person opens the dialog again, so that a later
-    // Cancel returns to what OK committed. Cancel cancels every editor and shows the restored values;
-    // Reset takes the current editor to the administrator values and shows them. The script-driven page
-    // applies and stores each change at once: the buttons leave it as it is, and Reset answers false on
-    // its tab. OK answers the writes that its commits left out because the administrator locked their keys.
-    std::vector<zelbench::RefusedWrite> Ok();
+    // Cancel returns to what OK committed; a page whose save the store refused keeps its editor instead.
+    // Cancel cancels every editor and shows the restored values; Reset takes the current editor to the
+    // administrator values and shows them. The script-driven page applies and stores each change at once: the
+    // buttons leave it as it is, and Reset answers false on its tab. OK answers the writes that its commits
+    // left out because the administrator locked their keys, and the pages whose saves the store refused,
+    // which keep their changes for a later OK to save.
+    OkOutcome Ok();
+    // The pages that the last OK could not save; Cancel returns to what OK committed and leaves them so.
+    const std::vector<UnsavedPage>& Unsaved() const { return unsaved_; }
     void Cancel();
     bool ResetCurrent();
 
@@ -100,6 +118,7 @@ private:
     std::vector<std::string> withoutPage_;
     std::size_t current_ = 0;
     std::vector<Numbered> numbered_;
+    std::vector<UnsavedPage> unsaved_;
 };
 
 } // namespace zelhost

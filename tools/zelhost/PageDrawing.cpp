@@ -1,5 +1,6 @@
 #include "PageDrawing.h"
 
+#include "PrintableText.h"
 #include "TextWrap.h"
 
 #include "ZELDlgEditor.h"
@@ -14,7 +15,6 @@
 #include "ZELDlgToggleButton.h"
 #include "zelbench/Dialog.h"
 
-#include <algorithm>
 #include <sstream>
 
 namespace zelhost {
@@ -25,10 +25,10 @@ bool Blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// An editor's text on one line, in quotes.
-std::string Quoted(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return "\"" + text + "\"";
+// An editor's text on one line, in quotes; in C escapes when it holds a line break or another control
+// character.
+std::string Quoted(const std::string& text) {
+    return HoldsControl(text) ? CQuoted(text) : "\"" + text + "\"";
 }
 
 // Whether something keeps a person from acting on it: it or a parent up to its window is insensitive.
@@ -130,11 +130,11 @@ std::string LayOut(const std::string& label, const DrawnLine& line, std::size_t 
         current += (started ? separator : "") + word;
         started = true;
     };
-    if (!line.state.empty()) place(line.state, " ");
+    if (!line.state.empty()) place(Printable(line.state), " ");
     std::istringstream words(line.text);
     for (std::string word; words >> word;)
-        place(word, " ");
-    if (!line.name.empty()) place(line.name, "  ");
+        place(Printable(word), " ");
+    if (!line.name.empty()) place(Printable(line.name), "  ");
     return out + current + "\n";
 }
 

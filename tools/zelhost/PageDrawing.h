@@ -25,8 +25,8 @@ struct DrawnLine {
 std::vector<DrawnLine> DrawWindow(ZELDialog* window, bool grid);
 
 // The line as text of at most width columns where its words allow: label (the widget's number) in a
-// column of its own, the depth as indentation, the text and name wrapped under themselves. Ends with a
-// newline.
+// column of its own, the depth as indentation, the text and name wrapped under themselves, a word that
+// holds a control character in C escapes (PrintableText.h). Ends with a newline.
 std::string LayOut(const std::string& label, const DrawnLine& line, std::size_t width);
 
 } // namespace zelhost

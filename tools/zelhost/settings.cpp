@@ -2,6 +2,7 @@
 // the library uses, checking names and values against the schema of the keys the library knows.
 #include "Command.h"
 #include "KnownKeys.h"
+#include "PrintableText.h"
 #include "TextWrap.h"
 
 #include "ZELSysSettingRepository.h"
@@ -66,36 +67,7 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
 // A name or a value as a part of a line: as it is, unless it holds a control character or begins with a
 // double quote; then in double quotes with C escapes, so that no text can forge a line of the listing.
 std::string Listed(const std::string& text) {
-    const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
-    if (std::none_of(text.begin(), text.end(), control) && (text.empty() || text[0] != '"')) return text;
-    std::string quoted = "\"";
-    for (const unsigned char c : text) {
-        switch (c) {
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '"':
-            quoted += "\\\"";
-            break;
-        default:
-            if (control(c)) {
-                constexpr char kHex[] = "0123456789abcdef";
-                quoted += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
-            } else {
-                quoted += static_cast<char>(c);
-            }
-        }
-    }
-    return quoted + "\"";
+    return HoldsControl(text) || text.starts_with('"') ? CQuoted(text) : text;
 }
 
 int Refused(const std::string& repository, const std::string& key) {

@@ -14,7 +14,9 @@
 #include "ZELVidCtlLineEditor.h"
 #include "dialog/DialogToolkit.h"
 #include "dialog/TextResources.h"
+#include "zelbench/Diagnostics.h"
 #include "zelbench/Metadata.h"
+#include "zelbench/Settings.h"
 #include "zelbench/WidgetIdentity.h"
 
 #include <utility>
@@ -102,6 +104,15 @@ void SelectExactly(const char* action, ZELDialog* widget, const std::vector<int>
     SelectAsPerson(lines, indices);
 }
 
+// Why a lock's change failed. A user session may not change locks; in an administrator session the
+// administrator store failed, and reported why since the diagnostics numbered reportedBefore.
+std::string LockRefusal(std::size_t reportedBefore) {
+    if (!AdminMode()) return "the lock was refused (locks change only in an administrator session)";
+    const std::vector<Diagnostic>& reported = Diagnostics();
+    if (reported.size() > reportedBefore) return "the lock was left as it was: " + reported.back().Text();
+    return "the lock was left as it was";
+}
+
 } // namespace
 
 const ZELDlgLock* LockOf(const ZELDialog* widget) {
@@ -115,8 +126,8 @@ const ZELDlgLock* LockOf(const ZELDialog* widget) {
 void Click(ZELDialog* widget) {
     RequireOperable("click", widget);
     if (auto* lock = dynamic_cast<ZELDlgLock*>(widget)) {
-        if (ZEL_FAILED(lock->ToggleLock()))
-            Refuse("click", widget, "the lock was refused (locks change only in an administrator session)");
+        const std::size_t reported = Diagnostics().size();
+        if (ZEL_FAILED(lock->ToggleLock())) Refuse("click", widget, LockRefusal(reported));
     } else if (auto* radio = dynamic_cast<ZELDlgRadioButton*>(widget)) {
         radio->SetState(ZELDlgChecked, 1);
     } else if (auto* check = dynamic_cast<ZELDlgCheckButton*>(widget)) {

@@ -74,6 +74,10 @@ std::vector<RefusedWrite> TakeRefusedWrites() {
     return Session().TakeRefusedWrites();
 }
 
+std::vector<FailedSave> TakeFailedSaves() {
+    return Session().TakeFailedSaves();
+}
+
 void RemoveRepository(const std::string& name) {
     Session().SetRemoved(RepositoryKind::Setting, name, true);
 }

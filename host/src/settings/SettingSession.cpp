@@ -84,6 +84,7 @@ void SettingSession::Reset() {
     for (auto& [name, entry] : settings_)
         entry->state.TakeReceivedWrites();
     refusedWrites_.clear();
+    failedSaves_.clear();
     removedSettings_.clear();
     removedPreferences_.clear();
 }
@@ -152,6 +153,11 @@ void SettingSession::ReportRefusedWrites(const std::string& repository, const st
                  "settings " + repository + ": the commit leaves out the " +
                      (keys.size() == 1 ? "write to " : "writes to ") + listed +
                      ", locked by the administrator");
+}
+
+void SettingSession::ReportFailedSave(const std::string& repository, const zelrecords::StoreError& error) {
+    ReportStoreError(error);
+    failedSaves_.push_back({repository, error.what()});
 }
 
 namespace {

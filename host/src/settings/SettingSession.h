@@ -86,6 +86,9 @@ public:
     // A commit of that repository left out writes that locks refused: reported, and kept for the bench.
     void ReportRefusedWrites(const std::string& repository, const std::set<std::string>& keys);
     std::vector<zelrecords::RefusedWrite> TakeRefusedWrites() { return std::exchange(refusedWrites_, {}); }
+    // A save of that repository that the store refused: reported, and kept for the bench.
+    void ReportFailedSave(const std::string& repository, const zelrecords::StoreError& error);
+    std::vector<zelrecords::FailedSave> TakeFailedSaves() { return std::exchange(failedSaves_, {}); }
 
     SettingEntry& Setting(std::string_view name);
     PreferenceEntry& Preference(std::string_view name);
@@ -116,6 +119,7 @@ private:
     KeySet removedSettings_;
     KeySet removedPreferences_;
     std::vector<zelrecords::RefusedWrite> refusedWrites_;
+    std::vector<zelrecords::FailedSave> failedSaves_;
 };
 
 // The store failure as a diagnostic, naming the store.
@@ -133,6 +137,18 @@ template <class Operation> HRESULT ReportingStoreErrors(Operation&& operation) {
         }
     } catch (const zelrecords::StoreError& error) {
         ReportStoreError(error);
+        return E_FAIL;
+    }
+}
+
+// A save of that repository, as ReportingStoreErrors runs it; a store failure is also kept as a failed save,
+// so that whoever asked for the save can tell which one did not happen.
+template <class Save> HRESULT ReportingFailedSave(const std::string& repository, Save&& save) {
+    try {
+        save();
+        return S_OK;
+    } catch (const zelrecords::StoreError& error) {
+        SettingSession::Instance().ReportFailedSave(repository, error);
         return E_FAIL;
     }
 }

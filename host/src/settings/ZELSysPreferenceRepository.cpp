@@ -77,7 +77,7 @@ HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const ZELUn
 
 HRESULT ZELSysPreferenceRepository::SaveRepository(const char* fileName) {
     if (fileName) return E_INVALIDARG;
-    return ReportingStoreErrors([&] { implementation_.state.Save(); });
+    return standin::settings::ReportingFailedSave(GetName().Str(), [&] { implementation_.state.Save(); });
 }
 
 const ZELString& ZELSysPreferenceRepository::GetName() const {

@@ -112,7 +112,7 @@ HRESULT ZELSysSettingRepository::Rollback() {
 HRESULT ZELSysSettingRepository::SaveRepository(const char* fileName) {
     // Repositories persist only in the session's store.
     if (fileName) return E_INVALIDARG;
-    return ReportingStoreErrors([&] { implementation_.state.Save(); });
+    return standin::settings::ReportingFailedSave(GetName().Str(), [&] { implementation_.state.Save(); });
 }
 
 HRESULT ZELSysSettingRepository::ResetToAdminValues(const char** keys, int count) {

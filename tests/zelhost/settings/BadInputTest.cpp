@@ -1,7 +1,7 @@
 // What a person may feed zelhost that it must not take as it comes: texts that would forge lines of a
-// listing, empty paths and names, NUL characters, writes that a lock refuses, folders and files this user
-// may not write or enter, long paths and names, a file size limit, a script without end. Each gives its
-// message, and nothing else happens.
+// listing or command the terminal, empty paths and names, NUL characters, writes that a lock refuses,
+// folders and files this user may not write or enter, long paths and names, a file size limit, a script
+// without end. Each gives its message, and nothing else happens.
 #include "CaseName.h"
 #include "HostTest.h"
 #include "TestFiles.h"
@@ -55,6 +55,7 @@ struct BadInput {
     const char* out;               // standard output, whole (null: not looked at)
     const char* err;               // part of standard error ("" for none at all)
     const char* notSaid = nullptr; // what must not be said on either output
+    const char* said = nullptr;    // part of standard output
 };
 
 void Store(const Files& files, const std::vector<std::string>& args) {
@@ -91,6 +92,21 @@ std::string LongFolder(int parts) {
     for (int part = 1; part < parts; ++part)
         folder += "/" + LongName(static_cast<char>('a' + part), 250);
     return folder;
+}
+
+// The dialog's commands, for a case that runs it.
+void DialogInput(const Files& files, const std::string& commands) {
+    WriteFile(files.Path("input"), commands);
+}
+
+// The administrator set the open page's editability mode, and the administrator store's folder (the test's
+// own) is one that this user may not write.
+void AdminFolderLocked(const Files& files) {
+    files.Done(files.Zelhost(
+        ".", {"--admin-mode", "settings", "set", "JR4HXNNOpen", "HXNNOpenEditabilityMode", "0"}));
+    files.Folder("open", fs::perms(0777));
+    DialogInput(files, "tab ZELHXNMainEditor\nclick EditabilityModeLock\nquit\n");
+    fs::permissions(files.Path("."), fs::perms(0555));
 }
 
 // clang-format off
@@ -157,6 +173,24 @@ const BadInput kBadInputs[] = {
      [](const Files& f) { Store(f, {"settings", "set", "--force", "R", "K", "1"}); },
      {"SIZE LIMIT", "settings", "set", "--force", "R", "Big", std::string(100000, 'x')}, nullptr, 2, "",
      "saving failed: disk I/O error (the file size limit of this process is reached: File too large)"},
+    {"control characters in a value that the dialog's page shows",
+     [](const Files& f) {
+         Store(f, {"settings", "set", "--force", "HXNIdentificationSettingDlg", "HXNShowAttributesString",
+                   "Title\x1b[2J;Owner\x1b]0;owned\x07"});
+         DialogInput(f, "tab ZELHXNIdentificationEditor\nquit\n");
+     },
+     {}, "input", 0, nullptr, "", "\x1b", "\"Title\\x1b[2J;Owner\\x1b]0;owned\\x07\" Attribute names"},
+    {"control characters in an administrator value that the dialog's page shows",
+     [](const Files& f) {
+         Store(f, {"--admin-mode", "settings", "set", "--force", "HXNPropagate", "SavePreference15",
+                   "Name&\x1b]0;owned\x07&Type"});
+         DialogInput(f, "tab ZELHXNSaveEditor\nquit\n");
+     },
+     {}, "input", 0, nullptr, "", "\x1b", "[ ] \"\\x1b]0;owned\\x07\"  line 1\n"},
+    {"a lock in an administrator session that may not write the administrator store's folder",
+     AdminFolderLocked, {"STORE FOLDER", "open", "AS USER", "dialog", "--admin-mode"}, "input", 1, nullptr,
+     "refused: click on Lock \"EditabilityModeLock\": the lock was left as it was: settings store FOLDER/admin.db: "
+     "locking failed: its folder FOLDER is not writable for this user", "locks change only in an administrator session"},
     {"a script without end",
      [](const Files& f) { Script(f, "print('looping');\nfor (;;) {}\n"); },
      {"run", "--timeout", "0.5", "SCRIPT"}, nullptr, 1, "looping\n",
@@ -177,6 +211,11 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         fs::permissions(folder_.Path(), fs::perms(0755));
+    }
+    // A case may have made the folder read-only; what is in it goes with it.
+    void TearDown() override {
+        fs::permissions(folder_.Path(), fs::perms(0755));
+        HostTest::TearDown();
     }
     TempFolder folder_;
 };
@@ -242,6 +281,9 @@ TEST_P(BadInputTest, IsRefusedWithItsMessage) {
     if (bad.notSaid) {
         EXPECT_THAT(result.out, Not(HasSubstr(bad.notSaid)));
         EXPECT_THAT(result.err, Not(HasSubstr(bad.notSaid)));
+    }
+    if (bad.said) {
+        EXPECT_THAT(result.out, HasSubstr(bad.said));
     }
 }
 

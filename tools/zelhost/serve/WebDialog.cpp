@@ -60,6 +60,10 @@ void WebDialog::Run() {
     zelbench::SetBoxHandler({});
 }
 
+bool WebDialog::Dirty() const {
+    return dirty_ || !dialog_.Unsaved().empty();
+}
+
 void WebDialog::Answer(DialogReply reply) {
     if (!waiting_) return;
     waiting_->set_value(std::move(reply));
@@ -73,10 +77,12 @@ DialogReply WebDialog::Handle(const DialogRequest& request) {
         if (operation == "act") {
             Act(request.body);
         } else if (operation == "ok") {
-            const std::vector<zelbench::RefusedWrite> refused = dialog_.Ok();
+            const OkOutcome outcome = dialog_.Ok();
             dirty_ = false;
+            // The store refused a save: the pages it did not save stay changed (State), and OK failed.
+            if (!outcome.Saved()) return StateReply(500, OkReport(outcome));
             // The page says itself that every page was committed; what the locks refused it must be told.
-            if (!refused.empty()) return StateReply(200, CommitReport(refused));
+            if (!outcome.refused.empty()) return StateReply(200, OkReport(outcome));
         } else if (operation == "cancel") {
             dialog_.Cancel();
             dirty_ = false;
@@ -194,7 +200,7 @@ json WebDialog::State() const {
             {"tabs", std::move(tabs)},
             {"windows", std::move(windows)},
             {"box", box_ ? BoxJson(box_->id, box_->box) : json(nullptr)},
-            {"dirty", dirty_}};
+            {"dirty", Dirty()}};
 }
 
 DialogReply WebDialog::StateReply(int status, const std::string& error) const {

@@ -27,8 +27,8 @@ public:
 
     // Answers requests until the queue stops; shows the modal boxes meanwhile.
     void Run();
-    // Whether something was changed since the last OK or Cancel.
-    bool Dirty() const { return dirty_; }
+    // Whether something was changed since the last OK or Cancel, or the last OK could not save a page.
+    bool Dirty() const;
 
 private:
     struct ShownBox {

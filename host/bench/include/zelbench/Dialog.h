@@ -28,7 +28,8 @@ struct ZEL_EXPORT ActionError : std::runtime_error {
 
 // Check button: toggles. Radio button: becomes checked, the other radio buttons of its parent unchecked;
 // only the clicked one notifies. Push button: activated. Lock: toggles its setting's lock (an
-// administrator session only; otherwise ActionError and nothing changes).
+// administrator session only; otherwise ActionError and nothing changes; so too when the administrator
+// store refuses the change, the ActionError then giving the store's reason).
 ZEL_EXPORT void Click(ZELDialog* widget);
 // Check or radio button: notifies only when the state changes.
 ZEL_EXPORT void SetChecked(ZELDialog* widget, bool checked);

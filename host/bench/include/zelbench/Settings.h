@@ -11,6 +11,7 @@
 
 namespace zelbench {
 
+using zelrecords::FailedSave;
 using zelrecords::RefusedWrite;
 using zelrecords::RepositoryContents;
 using zelrecords::SettingValue;
@@ -47,13 +48,19 @@ ZEL_EXPORT void SetAdminMode(bool adminMode);
 ZEL_EXPORT bool AdminMode();
 
 // Forgets every repository held in memory (unsaved changes are dropped; later uses reload from the stores),
-// every removal, every write received (Repository::TakeWrites) and every refused write (TakeRefusedWrites).
+// every removal, every write received (Repository::TakeWrites), every refused write (TakeRefusedWrites) and
+// every failed save (TakeFailedSaves).
 ZEL_EXPORT void ResetSettings();
 
 // The writes that commits left out since the last call because the administrator locked their keys, in
 // order; each commit also reported them as a diagnostic. A refused write of the value the lock imposes
 // loses nothing and is none of them.
 ZEL_EXPORT std::vector<RefusedWrite> TakeRefusedWrites();
+
+// The saves of setting and preference repositories that the store refused since the last call, in order,
+// each with the store's reason; each was also reported as a diagnostic. The repository keeps what it did
+// not save, and its next save tries again.
+ZEL_EXPORT std::vector<FailedSave> TakeFailedSaves();
 
 // While on, the repositories note each key the library (or the host's own services) reads, writes, asks the
 // setting information of, or locks or unlocks, through their interfaces; off (the default, and after

@@ -1,6 +1,6 @@
 #pragma once
 // The settings records that the host and its bench share: what one key of a repository holds, a write that
-// an administrator's lock refused, and the failure of a store file.
+// an administrator's lock refused, a save that the store refused, and the failure of a store file.
 #include "ZELTypes.h"
 
 #include <map>
@@ -39,6 +39,14 @@ struct RefusedWrite {
     std::string repository;
     std::string key;
     bool operator==(const RefusedWrite&) const = default;
+};
+
+// A save of a repository that the store refused: the repository, and why, in the store's words (they name
+// the file).
+struct FailedSave {
+    std::string repository;
+    std::string reason;
+    bool operator==(const FailedSave&) const = default;
 };
 
 // A store file that cannot be opened, is not a valid store, or failed an operation. The message names the
