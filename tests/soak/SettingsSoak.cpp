@@ -12,12 +12,12 @@
 //   try after which the lock, the administrator's value or the administrator store changed.
 //
 // usage: settings_soak [KILLS]    (KILLS: kills of each kind of save, 1000 by default)
-#include "HostReset.h"
 #include "SaveLoopKill.h"
 #include "SaveLoopLayout.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
 #include "UserPaths.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Settings.h"
 
 #include <signal.h>
@@ -262,6 +262,6 @@ int main(int argc, char** argv) {
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
                      .count()
               << " s)" << std::endl;
-    zeltest::ResetHost();
+    zelbench::ResetHost();
     return torn + lost + bypasses + failures == 0 ? 0 : 1;
 }
