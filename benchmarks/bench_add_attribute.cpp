@@ -1,11 +1,11 @@
 // The add-attribute dialog filling its attribute list for a type with 10,000 attributes, as the person's
 // choice of the type makes it, against std::sort of the same names, both measured in the same iterations.
 // The counter "ratio" is fill time over sort time.
-#include "HostReset.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Metadata.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Settings.h"
@@ -81,7 +81,7 @@ void BM_FillAttributesAgainstStdSort(benchmark::State& state) {
         std::chrono::duration<double>(fillTotal).count() / std::chrono::duration<double>(sortTotal).count();
 
     editor->Release();
-    zeltest::ResetHost();
+    zelbench::ResetHost();
 }
 
 } // namespace

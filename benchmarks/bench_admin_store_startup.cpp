@@ -5,11 +5,11 @@
 // - `zelhost settings get` of a key that the site locks, as a process (counter "get_ratio").
 // The large store locks every key that the pages use, at the value the user sees, as a site that locks the
 // pages does; the rest of its keys are the site's policy for other repositories of the application.
-#include "HostReset.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Settings.h"
 #include "zelbench/WidgetIdentity.h"
@@ -145,7 +145,7 @@ void BM_StartUpWithLargeAdminStoreAgainstEmpty(benchmark::State& state) {
     state.counters["large_get_us"] = Micros(largeGet, n);
     state.counters["session_ratio"] = Micros(largeSession, n) / Micros(emptySession, n);
     state.counters["get_ratio"] = Micros(largeGet, n) / Micros(emptyGet, n);
-    zeltest::ResetHost();
+    zelbench::ResetHost();
 }
 
 } // namespace

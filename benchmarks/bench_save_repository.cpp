@@ -6,9 +6,9 @@
 // - a save of 1 changed key of a 4,096-key repository against the bare transaction writing that one row
 //   (counter "ratio").
 // Each round runs every step once, starting with a different one.
-#include "HostReset.h"
 #include "TestFiles.h"
 #include "ZELSysSettingRepository.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Settings.h"
 
 #include <benchmark/benchmark.h>
@@ -145,7 +145,7 @@ struct SaveFixture {
         rollback.emplace(folder.File("bare-rollback.db"), Journal::Rollback);
         rollback->Write(keys, 0);
     }
-    ~SaveFixture() { zeltest::ResetHost(); }
+    ~SaveFixture() { zelbench::ResetHost(); }
     zeltest::TempFolder folder;
     ZELSysSettingRepository* repository = nullptr;
     std::optional<BareTransaction> bare, rollback;

@@ -7,9 +7,9 @@
 // the read of the editability configuration that the stored settings give, which Editability makes before it
 // classifies every change: the part of its cost that no decoding can save.
 #include "ES.h"
-#include "HostReset.h"
 #include "TestFiles.h"
 #include "ZELEditabilityManager.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Script.h"
 #include "zelbench/Settings.h"
 
@@ -87,7 +87,7 @@ void MeasureAgainstUnread(benchmark::State& state, const std::string& function, 
                               std::chrono::duration<double>(baselineTotal).count();
     state.SetItemsProcessed(state.iterations() * kCallsPerRun);
     benchWorld = nullptr;
-    zeltest::ResetHost();
+    zelbench::ResetHost();
 }
 
 void BM_EditabilityCallAgainstUnreadArgument(benchmark::State& state) {

@@ -2,8 +2,8 @@
 // save, then close the stores) on a store of 1,000,000 keys against the same on a store of 100 keys, both
 // measured in the same iterations. The counters "get_ratio" and "save_ratio" are the large store's time over
 // the small one's. The large store is filled once per run, in one bulk transaction.
-#include "HostReset.h"
 #include "TestFiles.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Settings.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +32,7 @@ std::string KeyName(int k) {
 // benchmark's repository among them. Answers the number of keys it holds.
 int FillStore(const std::string& path, int repositories) {
     zelbench::OpenStores(path, path + ".admin", false);
-    zeltest::ResetHost();
+    zelbench::ResetHost();
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr);
@@ -118,7 +118,7 @@ void BM_LargeStoreAgainstSmall(benchmark::State& state) {
     state.counters["large_save_us"] = micros(largeSave);
     state.counters["get_ratio"] = micros(largeGet) / micros(smallGet);
     state.counters["save_ratio"] = micros(largeSave) / micros(smallSave);
-    zeltest::ResetHost();
+    zelbench::ResetHost();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "ES.h"
 #include "FuzzStores.h"
 #include "HostObject.h"
-#include "HostReset.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Script.h"
 #include "zelbench/Settings.h"
 
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    zeltest::ResetHost();
+    zelbench::ResetHost();
     stores->Restore();
     zelbench::OpenSandbox(stores->Folder());
     RestoreEnvironment();

@@ -7,10 +7,10 @@
 // editability manager, bit 4 the manager cannot read the stored configuration, bits 5-7 that configuration);
 // the rest is the argument, one value read by Build below.
 #include "ES.h"
-#include "HostReset.h"
 #include "TestFiles.h"
 #include "ZELUnicodeString.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Script.h"
 #include "zelbench/Services.h"
 #include "zelbench/Settings.h"
@@ -206,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader in{data + 2, size - 2};
     const std::uint8_t host = data[1];
     static const int configurations[] = {1, 2, 3, 4, 6, 1, 2, 3};
-    zeltest::ResetHost();
+    zelbench::ResetHost();
     zelbench::EditabilityBench& manager = zelbench::Editability();
     manager.available = !(host & 8);
     manager.fromSettingsFails = host & 16;

@@ -10,7 +10,7 @@
 // instead), bit 3 --admin-mode and bit 4 --force; the rest the arguments, separated by NUL bytes.
 #include "CommandLine.h"
 #include "FuzzStores.h"
-#include "HostReset.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Settings.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    zeltest::ResetHost();
+    zelbench::ResetHost();
     stores->Restore();
     const bool adminMode = data[0] & 8;
     std::vector<std::string> args;

@@ -5,7 +5,7 @@
 // Input: byte 0, bits 0-1 the store's part (0 and 3 the user's store, 1 the administrator store of a user
 // session, 2 that of an administrator session); the rest the file.
 #include "FuzzStores.h"
-#include "HostReset.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Settings.h"
 
 #include <cstdint>
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    zeltest::ResetHost();
+    zelbench::ResetHost();
     stores->Restore(); // no store at all
     const int part = data[0] & 3;
     const bool adminStore = part == 1 || part == 2, adminMode = part == 2;

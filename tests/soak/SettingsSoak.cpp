@@ -19,7 +19,6 @@
 //
 // usage: settings_soak [KILLS]    (KILLS: kills of each kind of save, 1000 by default)
 #include "HeldOpenDialog.h"
-#include "HostReset.h"
 #include "SaveLoopKill.h"
 #include "SaveLoopLayout.h"
 #include "SessionEnd.h"
@@ -28,6 +27,7 @@
 #include "TestProcess.h"
 #include "UserPaths.h"
 #include "UserSessions.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/Settings.h"
 
 #include <signal.h>
@@ -362,6 +362,6 @@ int main(int argc, char** argv) {
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
                      .count()
               << " s)" << std::endl;
-    zeltest::ResetHost();
+    zelbench::ResetHost();
     return torn + lost + bypasses + sessions.falseRefusals + failures == 0 ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of every test that uses the host stand-in: each test starts and ends with the host reset.
-#include "HostReset.h"
+#include "zelbench/HostReset.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@ namespace zeltest {
 
 class HostTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetHost(); }
-    void TearDown() override { ResetHost(); }
+    void SetUp() override { zelbench::ResetHost(); }
+    void TearDown() override { zelbench::ResetHost(); }
 };
 
 } // namespace zeltest

@@ -4,7 +4,7 @@
 #include "script/HostBindings.h"
 #include "script/ModuleLoader.h"
 #include "script/ScriptRun.h"
-#include "script/WorldState.h"
+#include "script/WorldAccess.h"
 #include "zelbench/ObjectModeler.h"
 
 #include "ESWorld.h"
@@ -13,18 +13,18 @@
 
 namespace zelbench {
 
-using ES::kernel::WorldState;
+using ES::kernel::StateOf;
 
 void SetScriptPrint(ES::World& world, std::function<void(const std::string& line)> print) {
-    WorldState::Of(world).print = std::move(print);
+    ES::kernel::SetPrint(StateOf(world), std::move(print));
 }
 
 void SetScriptArgs(ES::World& world, const std::vector<std::string>& args) {
-    ES::kernel::SetHostValue(WorldState::Of(world), "args", zelscript::Value::Strings(args));
+    ES::kernel::SetHostValue(StateOf(world), "args", zelscript::Value::Strings(args));
 }
 
 ScriptOutcome RunScript(ES::World& world, std::string_view source, const std::string& fileName) {
-    const ES::kernel::RunOutcome outcome = ES::kernel::Run(WorldState::Of(world), source, fileName);
+    const ES::kernel::RunOutcome outcome = ES::kernel::Run(StateOf(world), source, fileName);
     return {outcome.ok, outcome.value, outcome.error, outcome.stopped};
 }
 
@@ -56,13 +56,13 @@ void LoadScriptModule(ES::World& world, const std::string& libraryPath) {
 
 std::vector<ScriptDeclaration> ScriptDeclarations(ES::World& world) {
     std::vector<ScriptDeclaration> declarations;
-    for (const ES::kernel::Declaration& d : WorldState::Of(world).declarations)
+    for (const ES::kernel::Declaration& d : ES::kernel::Declarations(StateOf(world)))
         declarations.push_back({d.returnType, d.name, d.parameterTypes, d.accepted, d.committed});
     return declarations;
 }
 
 int ScriptCommits(ES::World& world) {
-    return WorldState::Of(world).commits;
+    return ES::kernel::Commits(StateOf(world));
 }
 
 } // namespace zelbench

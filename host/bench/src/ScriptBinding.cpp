@@ -1,7 +1,7 @@
 #include "zelbench/ScriptBinding.h"
 
 #include "script/HostBindings.h"
-#include "script/WorldState.h"
+#include "script/WorldAccess.h"
 
 #include "ESWorld.h"
 
@@ -9,7 +9,7 @@ namespace zelbench {
 
 void InstallHostObject(ES::World& world, const zelscript::HostObject& table,
                        std::unique_ptr<zelscript::WorldData> data) {
-    ES::kernel::InstallHostObject(ES::kernel::WorldState::Of(world), table, std::move(data));
+    ES::kernel::InstallHostObject(ES::kernel::StateOf(world), table, std::move(data));
 }
 
 } // namespace zelbench

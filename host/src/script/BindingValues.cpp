@@ -1,6 +1,6 @@
 #include "BindingValues.h"
 
-#include "ScriptRun.h"
+#include "HeapText.h"
 
 #include <cstdint>
 

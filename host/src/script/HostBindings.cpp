@@ -1,8 +1,8 @@
 #include "HostBindings.h"
 
 #include "BindingValues.h"
+#include "HeapText.h"
 #include "Protected.h"
-#include "ScriptRun.h"
 #include "WorldState.h"
 
 #include <deque>

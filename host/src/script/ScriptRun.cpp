@@ -1,10 +1,8 @@
 #include "ScriptRun.h"
 
-#include "Cesu8.h"
 #include "ExecutionLimit.h"
+#include "HeapText.h"
 #include "WorldState.h"
-
-#include "ZELUnicodeString.h"
 
 namespace ES::kernel {
 
@@ -39,17 +37,12 @@ duk_ret_t ErrorPlace(duk_context* ctx, void* /*udata*/) {
     return 2;
 }
 
-std::string Utf8(const char* bytes, duk_size_t length) {
-    return ZELUnicodeString(DecodeCesu8(std::string_view(bytes ? bytes : "", bytes ? length : 0)))
-        .ConvertToUTF8();
-}
-
 // "FILE:LINE: message": where the script last threw, else where the error says it arose, else the file.
 std::string Report(WorldState& state, const std::string& fileName) {
     duk_context* const ctx = state.ctx;
     const std::string message = TextAt(ctx, -1);
     if (state.lastThrow.line > 0)
-        return Utf8(state.lastThrow.fileName, state.lastThrow.length) + ":" +
+        return HeapUtf8(state.lastThrow.fileName, state.lastThrow.length) + ":" +
                std::to_string(state.lastThrow.line) + ": " + message;
     std::string place = fileName;
     duk_dup(ctx, -1);
@@ -82,22 +75,6 @@ RunOutcome Run(WorldState& state, std::string_view source, const std::string& fi
     }
     duk_pop(ctx);
     return outcome;
-}
-
-void PushText(duk_context* ctx, std::string_view utf8) {
-    // The push may unwind (a full heap): the encoded text is kept where no destructor is skipped.
-    static thread_local std::string bytes;
-    bytes = EncodeCesu8(ZELUnicodeString(utf8).CodePoints());
-    duk_push_lstring(ctx, bytes.data(), bytes.size());
-}
-
-std::string TextAt(duk_context* ctx, duk_idx_t index) {
-    duk_dup(ctx, index);
-    duk_size_t length = 0;
-    const char* bytes = duk_safe_to_lstring(ctx, -1, &length);
-    std::string text = Utf8(bytes, length);
-    duk_pop(ctx);
-    return text;
 }
 
 } // namespace ES::kernel

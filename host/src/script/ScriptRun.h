@@ -1,7 +1,5 @@
 #pragma once
 // Running a program in a world, with the report of an uncaught error.
-#include <duktape.h>
-
 #include <string>
 #include <string_view>
 
@@ -17,9 +15,5 @@ struct RunOutcome {
 };
 
 RunOutcome Run(WorldState& state, std::string_view source, const std::string& fileName);
-
-// The kernel's strings and host UTF-8.
-void PushText(duk_context* ctx, std::string_view utf8);
-std::string TextAt(duk_context* ctx, duk_idx_t index);
 
 } // namespace ES::kernel

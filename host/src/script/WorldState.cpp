@@ -60,6 +60,22 @@ WorldState& WorldState::Of(duk_context* ctx) {
     return *static_cast<WorldState*>(functions.udata);
 }
 
+WorldState& StateOf(World& world) {
+    return WorldState::Of(world);
+}
+
+void SetPrint(WorldState& state, std::function<void(const std::string& line)> print) {
+    state.print = std::move(print);
+}
+
+const std::vector<Declaration>& Declarations(const WorldState& state) {
+    return state.declarations;
+}
+
+int Commits(const WorldState& state) {
+    return state.commits;
+}
+
 std::uint32_t WorldState::NewSlot() {
     if (!freeSlots.empty()) {
         const std::uint32_t slot = freeSlots.back();

@@ -4,6 +4,7 @@
 #include "ESFunctionPtr.h"
 #include "ESValue.h"
 #include "ESWorld.h"
+#include "WorldAccess.h"
 #include "zelscript/Binding.h"
 
 #include <duktape.h>
@@ -16,15 +17,6 @@
 #include <vector>
 
 namespace ES::kernel {
-
-struct Declaration {
-    std::string returnType;
-    std::string name;
-    std::string parameterTypes;
-    FunctionPtr::StringFromArray function = nullptr;
-    bool accepted = false;
-    bool committed = false;
-};
 
 // Where the last throw of a script happened, for the report of an uncaught error.
 // Kept in fixed storage because the throw hook runs inside the heap, where nothing may allocate and throw.

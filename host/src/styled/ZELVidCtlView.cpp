@@ -19,7 +19,8 @@
 using standin::styled::StyleChild;
 using standin::styled::StyleText;
 
-class ZELVidCtlView::Layout {
+// The stand-in's own: hidden, although the exported class encloses it.
+class __attribute__((visibility("hidden"))) ZELVidCtlView::Layout {
 public:
     enum class Where { Title, Help };
     // A child that shows a published property of the control.

@@ -171,7 +171,7 @@ TEST_F(ActionTest, EachActionChangesItsWidgetAndRaisesItsNotification) {
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        zeltest::ResetHost();
+        zelbench::ResetHost();
         Widgets w;
         c.act(w);
         EXPECT_EQ(w.page->events, c.events);
@@ -248,7 +248,7 @@ TEST_F(ActionTest, APersonCannotActOnWhatIsHiddenInsensitiveOrAbsent) {
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        zeltest::ResetHost();
+        zelbench::ResetHost();
         Widgets w;
         c.prepare(w);
         const std::string before = w.Picture();

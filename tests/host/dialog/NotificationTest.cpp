@@ -108,7 +108,7 @@ TEST_F(NotificationTest, CodeChangesRaiseTheirNotificationOnlyWhenAskedToAndSele
     for (const CodeChange& c : cases) {
         for (int notify : {0, 1}) {
             SCOPED_TRACE(std::string(c.name) + ", notify " + std::to_string(notify));
-            zeltest::ResetHost();
+            zelbench::ResetHost();
             page = new RecordingPage(zelbench::NewOptionsFrame(), "Page");
             c.change(page, notify);
             EXPECT_TRUE(c.changed(page));

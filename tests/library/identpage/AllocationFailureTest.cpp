@@ -8,6 +8,7 @@
 #include "TestProcess.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/HostReset.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/WidgetAllocation.h"
 
@@ -122,7 +123,7 @@ protected:
     // page itself), then refreshed; the top-level windows that appeared meanwhile.
     std::vector<std::string> BuildFailing(long failing) {
         ReleaseEditor();
-        zeltest::ResetHost();
+        zelbench::ResetHost();
         ReopenStores();
         StoreValues();
         editor_ = zelbench::CreateEditor("ZELHXNIdentificationEditor");

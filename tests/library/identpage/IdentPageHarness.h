@@ -1,8 +1,10 @@
 #pragma once
 // Drives the identification page as the host's options dialog does (zeltest::PageTest). What a page
-// hands over to the editor stays in the library for as long as it is loaded, so each test needs a process
-// of its own, as CTest runs them.
+// hands over to the editor, and a reset waiting for its refresh, stay in the library for as long as it is
+// loaded: a test whose outcome an earlier test of the program would change says so and runs in a process of
+// its own (zeltest::RunsInOwnProcess).
 #include "CaseName.h"
+#include "OwnProcess.h"
 #include "PageTest.h"
 #include "zelbench/Settings.h"
 

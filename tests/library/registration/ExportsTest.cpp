@@ -1,5 +1,5 @@
 // The library exports exactly the entry points of its contract, and hides everything else.
-#include "TestProcess.h"
+#include "Symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,7 @@ namespace {
 
 // The names of the symbols the library defines, demangled; dynamic: only the exported ones.
 std::set<std::string> DefinedSymbols(bool dynamic) {
-    std::vector<std::string> nm{"nm", "--defined-only", "-C", ZEL_PLUGIN_PATH};
-    if (dynamic) nm.insert(nm.begin() + 1, "-D");
-    const zeltest::ProcessResult symbols = zeltest::RunProcess(nm);
-    EXPECT_EQ(symbols.exitCode, 0) << symbols.err;
-    std::set<std::string> names;
-    for (const std::string& line : zeltest::Lines(symbols.out)) {
-        // "address type name"
-        const size_t type = line.find(' ');
-        if (type == std::string::npos || line.size() < type + 3) continue;
-        names.insert(line.substr(type + 3));
-    }
-    return names;
+    return zeltest::DefinedSymbols(ZEL_PLUGIN_PATH, dynamic);
 }
 
 std::set<std::string> FactoryClassMembers(const std::string& f) {

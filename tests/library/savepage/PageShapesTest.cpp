@@ -274,7 +274,7 @@ TEST_P(AllocationFailureTest, LeavesAPageThatWorksWithWhatExists) {
     for (size_t failing = 1; failing <= c.widgets.size(); ++failing) {
         SCOPED_TRACE("allocation of " + c.widgets[failing - 1] + " fails");
         ReleaseEditor();
-        zeltest::ResetHost();
+        zelbench::ResetHost();
         ReopenStores();
         ActivateOptions(c.options);
         StorePreference(kColumns, std::string("Name&Lock"));

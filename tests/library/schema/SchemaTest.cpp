@@ -5,6 +5,7 @@
 // values its pages send. Each key that was read, written, asked about
 // or locked must be declared, and each declared key must have been used.
 #include "HostTest.h"
+#include "OwnProcess.h"
 #include "SettingsSchema.h"
 #include "TestFiles.h"
 
@@ -25,10 +26,15 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 using zelbench::KeyUse;
+
+// Every variant of the pages on, as the program's ".EveryVariant" tests run (CMakeLists.txt).
+const std::vector<std::string> kEveryVariant{"OpportunisticWarning=1", "OpenRepsWithout3DPreference=1",
+                                             "PLMID_ShowAddAttBtn=1"};
 
 // Every widget that a person acts on, by page (or window) and name, and whether an action ever took.
 using Reached = std::map<std::string, bool>;
@@ -226,8 +232,9 @@ TEST_F(SchemaTest, DeclaresEveryKeyUsedAndUsesEveryKeyDeclared) {
 }
 
 // A key that the schema says a widget shows is on its page, under one of the names of its layouts, with every
-// variant of the pages on (run only in the process of those variants: without them, a page lacks some).
+// variant of the pages on: without them, a page lacks some. The library reads them when it loads.
 TEST_F(SchemaTest, NamesWidgetsThatItsPagesHave) {
+    if (!zeltest::RunsInOwnProcess(kEveryVariant)) return;
     const zelschema::Schema schema = zelschema::Schema::Load(ZEL_SCHEMA_FILE);
     Open(false);
     std::map<std::string, std::set<std::string>> widgets; // by editor

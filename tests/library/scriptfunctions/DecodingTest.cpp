@@ -70,7 +70,7 @@ TEST_F(DecodingTest, PropertyRulesAndSplits) {
     zelbench::Repository open("JR4HXNNOpen");
     for (const DecodingCase& c : cases) {
         SCOPED_TRACE(std::string(c.function) + "(" + c.argument + ")");
-        zeltest::ResetHost();
+        zelbench::ResetHost();
         zelbench::Editability().fromSettings = 1;
         open.Unset("HXNNGeometryQuality");
         open.Save();

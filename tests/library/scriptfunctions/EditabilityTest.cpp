@@ -63,7 +63,7 @@ TEST_F(EditabilityTest, ControlFunction) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argument);
-        zeltest::ResetHost();
+        zelbench::ResetHost();
         Configure(c.current);
         EXPECT_EQ(Call("Editability", c.argument), c.result);
         const std::vector<zelbench::Box> boxes = TakeBoxes();
@@ -130,7 +130,7 @@ TEST_F(EditabilityTest, ModeFunctions) {
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(std::string(c.function) + "(" + c.argument + ") current " + std::to_string(c.current));
-        zeltest::ResetHost();
+        zelbench::ResetHost();
         const ScopedEnv opportunistic("OpportunisticWarning", c.opportunistic ? "" : nullptr);
         const ScopedEnv noPessimistic("NoPessimisticWarning", c.noPessimistic ? "" : nullptr);
         Configure(Manager(c.current));

@@ -149,7 +149,7 @@ TEST_F(OpenBehaviourTest, ProductExplorerActivationRecordsAProbeForThreeCharacte
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argument);
-        zeltest::ResetHost();
+        zelbench::ResetHost();
         EXPECT_EQ(Call("ProductExplorerActivationUpdate", c.argument), c.result);
         EXPECT_TRUE(TakeBoxes().empty());
         if (!c.probe) {

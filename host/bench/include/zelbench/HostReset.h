@@ -1,14 +1,15 @@
 #pragma once
-// The host stand-in back to where a test starts.
+// The whole host back to where a program that uses the bench starts: a test, a benchmark, a fuzz input.
+#include "ZELTypes.h"
 
-namespace zeltest {
+namespace zelbench {
 
-// Every part of the stand-in back to its defaults: no windows, boxes, box handler or resource directory
+// Every part of the host back to its defaults: no windows, boxes, box handler or resource directory
 // override, the application frame available, no widget allocation failure armed; no component instances,
 // dump mode 0, no close requests; the default services, session, feature switches and metadata, no save
 // option active, no call of the debug hook and no check reported; no styled-control class asked for and no
 // property change announced; no repository held in memory, no removal and no write received; no traces, no
 // diagnostics. Loaded libraries and the store files in use stay.
-void ResetHost();
+ZEL_EXPORT void ResetHost();
 
-} // namespace zeltest
+} // namespace zelbench
