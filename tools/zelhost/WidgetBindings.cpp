@@ -39,8 +39,13 @@ struct Shown {
     Value selection = Value::Null();
 };
 
+// What the widget shows, without its children.
+zelbench::WidgetView View(const Call& call) {
+    return zelbench::ViewOf(*Self(call), false);
+}
+
 Shown ShownOf(const Call& call) {
-    const zelbench::WidgetView view = zelbench::ViewOf(*Self(call), false);
+    const zelbench::WidgetView view = View(call);
     Shown shown;
     switch (view.kind) {
     case WidgetKind::Lock:
@@ -88,13 +93,13 @@ Shown ShownOf(const Call& call) {
 // --- Properties
 
 Value Name(Call& call) {
-    return Value::Of(Self(call)->GetName().Str());
+    return Value::Of(View(call).name);
 }
 Value Kind(Call& call) {
-    return Value::Of(zelbench::KindOf(Self(call)));
+    return Value::Of(View(call).className);
 }
 Value Style(Call& call) {
-    return Value::Of(static_cast<double>(Self(call)->GetStyle()));
+    return Value::Of(static_cast<double>(View(call).style));
 }
 
 Value State(Call& call) {
@@ -106,13 +111,13 @@ Value Checked(Call& call) {
 }
 
 Value Sensitive(Call& call) {
-    return Value::Of(Self(call)->GetSensitivity() == ZELDlgSensitive);
+    return Value::Of(View(call).sensitive);
 }
 Value Visible(Call& call) {
-    return Value::Of(Self(call)->GetVisibility() == ZELDlgShow);
+    return Value::Of(View(call).visible);
 }
 Value Title(Call& call) {
-    return Value::Of(Self(call)->GetTitle().ConvertToUTF8());
+    return Value::Of(View(call).title);
 }
 
 Value Text(Call& call) {
@@ -140,15 +145,16 @@ Value Selection(Call& call) {
 }
 
 Value VisibleWidth(Call& call) {
-    return Value::Of(Self(call)->GetVisibleTextWidth());
+    return Value::Of(View(call).visibleWidth);
 }
 Value VisibleHeight(Call& call) {
-    return Value::Of(Self(call)->GetVisibleTextHeight());
+    return Value::Of(View(call).visibleHeight);
 }
 
 Value Grid(Call& call) {
-    ZELDlgGridConstraints grid;
-    if (!Self(call)->GetGridConstraints(grid)) return Value::Null();
+    const std::optional<ZELDlgGridConstraints> place = View(call).grid;
+    if (!place) return Value::Null();
+    const ZELDlgGridConstraints& grid = *place;
     return Value::Object()
         .Add("row", Value::Of(grid.row))
         .Add("column", Value::Of(grid.column))
@@ -217,7 +223,7 @@ Value Activate(Call& call) {
 // --- the type chooser
 
 Value ChosenType(Call& call) {
-    return Value::Of(zelbench::ChosenType(Self(call)));
+    return Value::Of(View(call).chosenType);
 }
 
 Value ChooseType(Call& call) {

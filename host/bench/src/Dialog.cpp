@@ -180,7 +180,7 @@ void Enter(ZELDialog* widget, std::string_view text) {
     const unsigned long serial = Toolkit().SerialOf(widget);
     Type(widget, text);
     // The typing's notification may have destroyed the editor.
-    if (KindOfWidget(widget) == WidgetKind::ZELVidCtlLineEditor && Toolkit().IsAlive(widget, serial))
+    if (Toolkit().IsAlive(widget, serial) && KindOfWidget(widget) == WidgetKind::ZELVidCtlLineEditor)
         FinishEditing(widget);
 }
 
