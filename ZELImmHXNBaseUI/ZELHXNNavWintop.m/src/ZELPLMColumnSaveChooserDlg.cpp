@@ -46,7 +46,7 @@ constexpr int kDefaultTypeMask = 0x37;
 // The frame of the lists and of the buttons between them.
 constexpr unsigned long kListFrameStyle = ZELDlgStyleGrowWidth | ZELDlgStyleFramed;
 static_assert(kListFrameStyle == 0x40001);
-// The box that tells why a chosen type was kept.
+// The box that warns that the first chosen type stays chosen.
 constexpr unsigned long kWarningBoxStyle = ZELDlgStyleWarning | ZELDlgStyleOKButton;
 static_assert(kWarningBoxStyle == 0x100200);
 
