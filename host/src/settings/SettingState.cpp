@@ -20,6 +20,7 @@ void SettingState::Sync() {
     unsaved_.clear();
     unsavedAtMark_.clear();
     refused_.clear();
+    withoutOwnValue_.clear();
     adminSession_ = session.AdminMode();
     generation_ = session.Generation();
 }
@@ -77,7 +78,8 @@ void SettingState::Rollback() {
 
 SettingValue SettingState::ToSave(const std::string& key) const {
     const SettingValue value = ValueOf(working_, key);
-    if (adminSession_ || IsSet(ValueOf(saved_, key))) return value;
+    // A key that held a value of the user's all along keeps one.
+    if (adminSession_ || (IsSet(ValueOf(saved_, key)) && !withoutOwnValue_.count(key))) return value;
     const SettingValue admin = ValueOf(admin_, key);
     const SettingValue inherited = IsSet(admin) ? admin : KeyDefaults::Instance().Of(repository_, key);
     return value == inherited ? SettingValue{} : value;
@@ -103,6 +105,7 @@ void SettingState::Save() {
         if (adminSession_) Assign(admin_, key, value);
     }
     unsaved_.clear();
+    withoutOwnValue_.clear();
 }
 
 void SettingState::ResetToAdminValues(const std::vector<std::string>* keys) {

@@ -5,9 +5,10 @@
 // A save writes what changed: each key written since the last save (and not rolled back) whose value now
 // differs from the one the session loaded or last saved. A write of the value a key already has is no change,
 // so that writing back a stale value never undoes another session's save; and in a user session a key
-// without a value of the user's that is written with the value it inherits (the administrator's, else the
-// schema's default) stays without one, so that it keeps following the administrator. Afterwards the
-// session's values of every key written are what the store holds.
+// without a value of the user's (or one unset or reset since the last save) that is written with the value
+// it inherits (the administrator's, else the schema's default) stays without one, so that it keeps
+// following the administrator. Afterwards the session's values of every key written are what the store
+// holds.
 //
 // In a user session a locked key reads the administrator value and refuses writes, and a key the user has
 // not set reads the administrator value. In an administrator session the session's own values are the
@@ -74,6 +75,7 @@ private:
     void Unsaved(const std::string& key) { unsaved_.insert(key); }
     // Sets the key's working value, which the next save compares and the next commit or rollback settles.
     void SetWorking(const std::string& key, const SettingValue& value) {
+        if (!IsSet(value) || !IsSet(ValueOf(working_, key))) withoutOwnValue_.insert(key);
         Assign(working_, key, value);
         sinceMark_.insert(key);
         Unsaved(key);
@@ -88,11 +90,12 @@ private:
     Values saved_;
     Values admin_;
     KeySet locks_;
-    std::set<std::string> sinceMark_;     // written since the last commit or rollback
-    std::set<std::string> unsaved_;       // written since the last save, as the working copy stands
-    std::set<std::string> unsavedAtMark_; // differing from the saved state as the mark stands: what a
-                                          // rollback returns to
-    std::set<std::string> refused_;       // writes refused since the last commit or rollback
+    std::set<std::string> sinceMark_;       // written since the last commit or rollback
+    std::set<std::string> unsaved_;         // written since the last save, as the working copy stands
+    std::set<std::string> unsavedAtMark_;   // differing from the saved state as the mark stands: what a
+                                            // rollback returns to
+    std::set<std::string> refused_;         // writes refused since the last commit or rollback
+    std::set<std::string> withoutOwnValue_; // unset in the working copy at some time since the last save
     std::vector<std::string> receivedWrites_;
 };
 
