@@ -6,6 +6,7 @@
 #include "TextWrap.h"
 
 #include "ZELSysSettingRepository.h"
+#include "ZELUnicodeString.h"
 #include "zelbench/Settings.h"
 
 #include <nlohmann/json.hpp>
@@ -68,13 +69,24 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
     return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
 }
 
-// A name or a value as a part of a line: as it is, unless it holds a control character or begins with a
-// double quote; then in double quotes with C escapes, so that no text can forge a line of the listing.
+// A name or a value as a part of a line: as it is, unless it holds a control character or a byte outside
+// UTF-8 or begins with a double quote; then in double quotes with C escapes, so that no text can forge a
+// line of the listing.
 std::string Listed(const std::string& text) {
     const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
-    if (std::none_of(text.begin(), text.end(), control) && (text.empty() || text[0] != '"')) return text;
+    if (std::none_of(text.begin(), text.end(), control) && ZELUnicodeString::IsValidUTF8(text) &&
+        (text.empty() || text[0] != '"'))
+        return text;
     std::string quoted = "\"";
-    for (const unsigned char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (ZELUnicodeString::DecodeUTF8(text, i) && i - start > 1) {
+            quoted.append(text, start, i - start);
+            continue;
+        }
+        // One byte: a character of its own, or one that starts no UTF-8 sequence.
+        const unsigned char c = text[start];
+        i = start + 1;
         switch (c) {
         case '\n':
             quoted += "\\n";
@@ -92,7 +104,7 @@ std::string Listed(const std::string& text) {
             quoted += "\\\"";
             break;
         default:
-            if (control(c)) {
+            if (control(c) || c >= 0x80) {
                 constexpr char kHex[] = "0123456789abcdef";
                 quoted += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
             } else {
@@ -167,14 +179,19 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
     return keys;
 }
 
+// The key's value in effect, as the pages read it: the session's, else the default that the schema gives.
+SettingValue InEffect(const zelbench::Repository& repository, const std::string& key) {
+    const SettingValue value = repository.Get(key);
+    if (IsSet(value)) return value;
+    const RepositorySpec* spec = KnownKeys().Find(repository.Name());
+    const KeySpec* known = spec ? spec->Find(key) : nullptr;
+    return known ? known->fallback : SettingValue{};
+}
+
 void ListKeys(const std::string& name, bool everyKnown, bool origins) {
     const zelbench::Repository repository(name);
-    const RepositorySpec* spec = KnownKeys().Find(name);
     for (const std::string& key : ListedKeys(repository, everyKnown)) {
-        SettingValue value = repository.Get(key);
-        const KeySpec* known = spec ? spec->Find(key) : nullptr;
-        const bool fallback = !IsSet(value) && known && IsSet(known->fallback);
-        if (fallback) value = known->fallback;
+        const SettingValue value = InEffect(repository, key);
         std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
         if (origins) std::cout << origin << std::string(14 - origin.size(), ' ');
         std::cout << Listed(key)
@@ -208,7 +225,7 @@ int List(const Args& args, const Arguments& arguments) {
 }
 
 int Get(const Args& args, const Arguments&) {
-    const SettingValue value = zelbench::Repository(args[0]).Get(args[1]);
+    const SettingValue value = InEffect(zelbench::Repository(args[0]), args[1]);
     if (std::holds_alternative<std::monostate>(value)) return kExitNotSet;
     std::cout << Text(value) << "\n";
     return kExitOk;
@@ -224,7 +241,17 @@ SettingValue ValueToSet(const KeySpec* spec, const std::string& text) {
     return number;
 }
 
+// Text that is not UTF-8 enters no store, --force or not.
+void RequireUtf8(const std::string& repository, const std::string& key, const std::string& value) {
+    for (const std::string* text : {&repository, &key, &value})
+        if (!ZELUnicodeString::IsValidUTF8(*text))
+            throw Refusal{Listed(repository) + " " + Listed(key) + ": " +
+                          (text == &value ? "the value" : "the name") +
+                          " is not UTF-8 text, which no store takes"};
+}
+
 int Set(const Args& args, const Arguments& arguments) {
+    RequireUtf8(args[0], args[1], args[2]);
     const bool checked = !arguments.Has("--force");
     const KeySpec* spec = KeyToWrite(args[0], args[1], checked);
     const SettingValue value = ValueToSet(spec, args[2]);
@@ -323,6 +350,20 @@ int Describe(const Args& args, const Arguments&) {
     return kExitOk;
 }
 
+// Text that JSON cannot carry, stored by another program: the dump names the entry and gives nothing, rather
+// than a policy file that would silently differ from the store.
+void RequireDumpable(const std::string& repository, const std::string& key, const SettingValue& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (ZELUnicodeString::IsValidUTF8(repository) && ZELUnicodeString::IsValidUTF8(key) &&
+        (!text || ZELUnicodeString::IsValidUTF8(*text)))
+        return;
+    const std::string path = zelbench::AdminMode() ? zelbench::AdminStorePath() : zelbench::UserStorePath();
+    throw zelbench::StoreError(path, "settings dump: settings store " + path + ": " + Listed(repository) +
+                                         " " + Listed(key) +
+                                         " holds text that is not UTF-8, which JSON cannot carry; nothing "
+                                         "was dumped");
+}
+
 // A value of a dump: the number or the text.
 Json JsonOf(const SettingValue& value) {
     if (const int* number = std::get_if<int>(&value)) return *number;
@@ -338,6 +379,7 @@ Json DumpOf(const std::string& name) {
         const SettingValue value = repository.Saved(key);
         const bool locked = zelbench::AdminMode() && repository.Locked(key);
         if (!locked && !IsSet(value)) continue;
+        RequireDumpable(name, key, value);
         if (!locked) {
             keys[key] = JsonOf(value);
             continue;
@@ -353,6 +395,8 @@ Json DumpOf(const std::string& name) {
 int Dump(const Args& args, const Arguments&) {
     Json dump = Json::object();
     if (!args.empty()) {
+        if (!ZELUnicodeString::IsValidUTF8(args[0]))
+            throw Refusal{"the repository name " + Listed(args[0]) + " is not UTF-8 text"};
         dump[args[0]] = DumpOf(args[0]);
     } else {
         for (const std::string& name : zelbench::StoredRepositoryNames())
@@ -458,7 +502,10 @@ constexpr Subcommand kSubcommands[] = {
      "(locked) after a locked one; --all adds every known key, unset ones with their default, --show-origin "
      "begins each line with where its value comes from: user, administrator or default",
      List},
-    {"get", "REPO KEY", "", false, "the value alone; nothing, and exit status 1, when the key has none", Get},
+    {"get", "REPO KEY", "", false,
+     "the value in effect alone, as the pages read it: the user's, else the administrator's, else the key's "
+     "default; nothing, and exit status 1, when there is none",
+     Get},
     {"set", "REPO KEY VALUE", "[--force]", false,
      "store VALUE as the key's type (for a key not known: an integer for an integer literal, else a string); "
      "then commit and save. An unknown repository or key, or a value the key does not take, is refused "
