@@ -15,6 +15,7 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -446,6 +447,44 @@ void CheckLocks(const std::string& name, const zelbench::RepositoryContents& con
     }
 }
 
+// Where the first bytes of a document that are not UTF-8 lie, as a refusal names it ("REPO KEY: the value"),
+// those bytes shown as U+FFFD; empty when they lie outside every name and value.
+std::string PlaceOutsideUtf8(const std::string& text) {
+    // Each such byte becomes a character that the document does not hold, so that the entry is found.
+    std::string marker;
+    for (char32_t c = 0xE000; c <= 0xF8FF && (marker.empty() || text.find(marker) != std::string::npos);
+         ++c) {
+        marker.clear();
+        ZELUnicodeString::AppendUTF8(c, marker);
+    }
+    if (text.find(marker) != std::string::npos) return {};
+    std::string marked;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (ZELUnicodeString::DecodeUTF8(text, i))
+            marked.append(text, start, i - start);
+        else
+            marked += marker;
+    }
+    const Json document = Json::parse(marked, nullptr, false);
+    if (!document.is_object()) return {};
+    const auto holds = [&](const std::string& part) { return part.find(marker) != std::string::npos; };
+    const auto shown = [&](std::string name) {
+        for (std::size_t at; (at = name.find(marker)) != std::string::npos;)
+            name.replace(at, marker.size(), "\uFFFD");
+        return Listed(name);
+    };
+    for (const auto& [repository, keys] : document.items()) {
+        if (holds(repository)) return "the repository name " + shown(repository);
+        if (!keys.is_object()) continue;
+        for (const auto& [key, entry] : keys.items()) {
+            if (holds(key)) return Listed(repository) + ": the key name " + shown(key);
+            if (holds(entry.dump())) return Listed(repository) + " " + Listed(key) + ": the value";
+        }
+    }
+    return {};
+}
+
 int Load(const Args& args, const Arguments& arguments) {
     const std::string& file = args[0];
     std::ifstream opened;
@@ -454,9 +493,14 @@ int Load(const Args& args, const Arguments& arguments) {
         if (!opened) return Failure("settings load: " + file + " cannot be read");
     }
     std::istream& in = file == "-" ? std::cin : opened;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!ZELUnicodeString::IsValidUTF8(text))
+        if (const std::string place = PlaceOutsideUtf8(text); !place.empty())
+            return Failure("settings load: " + file + ": " + place +
+                           " is not UTF-8 text, which no store takes; nothing was loaded");
     Json document;
     try {
-        document = Json::parse(in);
+        document = Json::parse(text);
     } catch (const Json::exception& error) {
         return Failure("settings load: " + file + " is not JSON (" + error.what() + "); nothing was loaded");
     }
