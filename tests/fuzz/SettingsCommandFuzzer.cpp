@@ -2,8 +2,10 @@
 // real stores where the administrator set values and locked a key. Whatever the command, it answers an exit
 // code of the contract, and:
 // - a user session never changes the administrator store;
-// - a set or an unset that answers success left in the store what it was told (for a key that the schema
-//   knows as a string, the text of an integer literal);
+// - a set that answers success left in effect what it was told (for a key that the schema knows as a
+//   string, the text of an integer literal): in the store, or inherited by a key that holds no value of
+//   the user's, as get prints it;
+// - an unset that answers success left the key without a value in the store;
 // - a listing prints one line for each key or repository, whatever their names and values hold.
 //
 // Input: byte 0, bits 0-2 the subcommand (list, get, set, unset, lock, unlock, reset; 7: the first argument
@@ -21,6 +23,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -116,7 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (args[0] == "set" && args.size() == 4) {
         // A key that the schema knows as a string keeps an integer literal as its text.
         const zelbench::SettingValue saved = zelbench::Repository(args[1]).Saved(args[2]);
-        Check(saved == Stored(args[3]) || saved == zelbench::SettingValue{args[3]});
+        const Outcome inEffect = Settings(adminMode, {"get", args[1], args[2]});
+        const zelbench::SettingValue told = Stored(args[3]);
+        const std::string toldText =
+            std::holds_alternative<int>(told) ? std::to_string(std::get<int>(told)) : args[3];
+        Check(saved == told || saved == zelbench::SettingValue{args[3]} ||
+              (saved == zelbench::SettingValue{} &&
+               (inEffect.out == toldText + "\n" || inEffect.out == args[3] + "\n")));
     }
     if (args[0] == "unset" && args.size() == 3)
         Check(zelbench::Repository(args[1]).Saved(args[2]) == zelbench::SettingValue{});
