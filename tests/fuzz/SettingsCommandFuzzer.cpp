@@ -4,7 +4,7 @@
 // - a user session never changes the administrator store;
 // - a set that answers success left in effect what it was told (for a key that the schema knows as a
 //   string, the text of an integer literal): in the store, or inherited by a key that holds no value of
-//   the user's, as get prints it;
+//   the user's;
 // - an unset that answers success left the key without a value in the store;
 // - a listing prints one line for each key or repository, whatever their names and values hold.
 //
@@ -13,6 +13,8 @@
 #include "CommandLine.h"
 #include "FuzzStores.h"
 #include "HostReset.h"
+#include "InstallLayout.h"
+#include "SettingsSchema.h"
 #include "zelbench/Settings.h"
 
 #include <algorithm>
@@ -23,7 +25,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -73,6 +74,16 @@ zelbench::SettingValue Stored(const std::string& text) {
     return text;
 }
 
+// What a key without a value of the user's inherits: the administrator's value, else the schema's default.
+zelbench::SettingValue Inherited(const std::string& repository, const std::string& key) {
+    const zelbench::SettingValue admin = zelbench::Repository(repository).AdminValue(key);
+    if (admin != zelbench::SettingValue{}) return admin;
+    static const zelschema::Schema schema = zelschema::Schema::Load(zelhost::SchemaPath());
+    const zelschema::RepositorySpec* spec = schema.Find(repository);
+    const zelschema::KeySpec* known = spec ? spec->Find(key) : nullptr;
+    return known ? known->fallback : zelbench::SettingValue{};
+}
+
 void Check(bool holds) {
     if (!holds) std::abort();
 }
@@ -119,13 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (args[0] == "set" && args.size() == 4) {
         // A key that the schema knows as a string keeps an integer literal as its text.
         const zelbench::SettingValue saved = zelbench::Repository(args[1]).Saved(args[2]);
-        const Outcome inEffect = Settings(adminMode, {"get", args[1], args[2]});
+        const zelbench::SettingValue inherited =
+            adminMode ? zelbench::SettingValue{} : Inherited(args[1], args[2]);
         const zelbench::SettingValue told = Stored(args[3]);
-        const std::string toldText =
-            std::holds_alternative<int>(told) ? std::to_string(std::get<int>(told)) : args[3];
         Check(saved == told || saved == zelbench::SettingValue{args[3]} ||
               (saved == zelbench::SettingValue{} &&
-               (inEffect.out == toldText + "\n" || inEffect.out == args[3] + "\n")));
+               (inherited == told || inherited == zelbench::SettingValue{args[3]})));
     }
     if (args[0] == "unset" && args.size() == 3)
         Check(zelbench::Repository(args[1]).Saved(args[2]) == zelbench::SettingValue{});

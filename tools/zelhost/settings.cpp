@@ -180,19 +180,14 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
     return keys;
 }
 
-// The key's value in effect, as the pages read it: the session's, else the default that the schema gives.
-SettingValue InEffect(const zelbench::Repository& repository, const std::string& key) {
-    const SettingValue value = repository.Get(key);
-    if (IsSet(value)) return value;
-    const RepositorySpec* spec = KnownKeys().Find(repository.Name());
-    const KeySpec* known = spec ? spec->Find(key) : nullptr;
-    return known ? known->fallback : SettingValue{};
-}
-
 void ListKeys(const std::string& name, bool everyKnown, bool origins) {
     const zelbench::Repository repository(name);
+    const RepositorySpec* spec = KnownKeys().Find(name);
     for (const std::string& key : ListedKeys(repository, everyKnown)) {
-        const SettingValue value = InEffect(repository, key);
+        SettingValue value = repository.Get(key);
+        const KeySpec* known = spec ? spec->Find(key) : nullptr;
+        const bool fallback = !IsSet(value) && known && IsSet(known->fallback);
+        if (fallback) value = known->fallback;
         std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
         if (origins) std::cout << origin << std::string(14 - origin.size(), ' ');
         std::cout << Listed(key)
@@ -226,7 +221,7 @@ int List(const Args& args, const Arguments& arguments) {
 }
 
 int Get(const Args& args, const Arguments&) {
-    const SettingValue value = InEffect(zelbench::Repository(args[0]), args[1]);
+    const SettingValue value = zelbench::Repository(args[0]).Get(args[1]);
     if (std::holds_alternative<std::monostate>(value)) return kExitNotSet;
     std::cout << Text(value) << "\n";
     return kExitOk;
@@ -546,10 +541,7 @@ constexpr Subcommand kSubcommands[] = {
      "(locked) after a locked one; --all adds every known key, unset ones with their default, --show-origin "
      "begins each line with where its value comes from: user, administrator or default",
      List},
-    {"get", "REPO KEY", "", false,
-     "the value in effect alone, as the pages read it: the user's, else the administrator's, else the key's "
-     "default; nothing, and exit status 1, when there is none",
-     Get},
+    {"get", "REPO KEY", "", false, "the value alone; nothing, and exit status 1, when the key has none", Get},
     {"set", "REPO KEY VALUE", "[--force]", false,
      "store VALUE as the key's type (for a key not known: an integer for an integer literal, else a string); "
      "then commit and save. An unknown repository or key, or a value the key does not take, is refused "
