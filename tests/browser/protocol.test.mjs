@@ -145,6 +145,31 @@ test('a Host, Origin or Content-Type sent twice, an empty Origin and a type that
     assert.equal(chunked.status, 200);
 });
 
+test('a client that asks before it sends its body is told to send it, unless it is refused', async (t) => {
+    const served = await serving(t);
+    const body = JSON.stringify({tab: (await served.state()).current});
+    // The headers alone, then the body once the server answers them: {first, status}.
+    const asking = (type) => new Promise((resolve, reject) => {
+        const socket = connect(served.port, '127.0.0.1', () => socket.write(
+            `POST /api/tab?token=${served.token} HTTP/1.1\r\nHost: 127.0.0.1:${served.port}\r\n` +
+            `Content-Type: ${type}\r\nExpect: 100-continue\r\nContent-Length: ${body.length}\r\n\r\n`));
+        let answer = '';
+        let first;
+        socket.setEncoding('utf8');
+        socket.on('data', (chunk) => {
+            answer += chunk;
+            if (first === undefined) {
+                first = answer.slice(0, answer.indexOf('\r\n'));
+                if (first === 'HTTP/1.1 100 Continue') socket.end(body);
+            }
+        });
+        socket.on('end', () => resolve({first, status: answer.match(/HTTP\/1\.1 (\d{3}) /g).at(-1)}));
+        socket.on('error', reject);
+    });
+    assert.deepEqual(await asking('application/json'), {first: 'HTTP/1.1 100 Continue', status: 'HTTP/1.1 200 '});
+    assert.deepEqual(await asking('text/plain'), {first: 'HTTP/1.1 403 Forbidden', status: 'HTTP/1.1 403 '});
+});
+
 test('refusals are logged as counts: the first of each kind, then how many more came', async (t) => {
     const served = await serving(t);
     const wrong = served.token.replace(/^./, (c) => (c === '0' ? '1' : '0'));

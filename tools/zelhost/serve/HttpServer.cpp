@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -70,6 +71,15 @@ int BoundPort(int listener) {
     if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error("cannot tell the port listened on");
     return ntohs(address.sin_port);
+}
+
+// A client that asks before it sends its body is told to send it, once the body may come. The line is
+// the first thing written to the connection, so its socket's buffer takes it whole.
+void AnswerExpectation(int socket, const HttpRequest& request) {
+    const std::string* expect = request.Header("expect");
+    if (!expect || strcasecmp(expect->c_str(), "100-continue") != 0) return;
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    [[maybe_unused]] const ssize_t sent = send(socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
 }
 
 std::string Bytes(std::size_t count) {
@@ -189,6 +199,7 @@ void HttpServer::Accept(Clock::time_point now) {
             std::make_unique<Connection>(fd, limits_.request, [this, ticket](const HttpRequest& request) {
                 Connection& connection = *connections_.at(ticket);
                 connection.refusal = handlers_.head(request);
+                if (!connection.refusal) AnswerExpectation(connection.socket.Get(), request);
                 return !connection.refusal;
             });
         Connection& connection = *connections_.emplace(ticket, std::move(made)).first->second;
