@@ -214,7 +214,6 @@ void HttpServer::Read(Ticket ticket, Connection& connection, Clock::time_point n
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (got <= 0) return Close(ticket);
     if (connection.state != Connection::State::Reading) return; // closing: the rest is dropped
-    const std::string limit = Bytes(limits_.request.body);
     switch (connection.reader.Feed({buffer, static_cast<std::size_t>(got)})) {
     case RequestReader::Outcome::More:
         return;
@@ -235,8 +234,9 @@ void HttpServer::Read(Ticket ticket, Connection& connection, Clock::time_point n
             HttpResponse::Refusal(431, "a request", "its headers are over " + Bytes(limits_.request.head)),
             now);
     case RequestReader::Outcome::BodyTooLarge:
-        return Respond(ticket, connection,
-                       HttpResponse::Refusal(413, "a request", "its body is over " + limit), now);
+        return Respond(
+            ticket, connection,
+            HttpResponse::Refusal(413, "a request", "its body is over " + Bytes(limits_.request.body)), now);
     }
 }
 
