@@ -1,6 +1,6 @@
 // zelhost serve against connections that hold on: however many stay open sending nothing, or trickle a
 // byte at a time, a person's request is answered, and each of them is closed when the time for its request
-// is up; a body sent in chunks is refused once it is over the limit, without being read whole. What is
+// is up, or sooner, for a newer one, when there are more than the server holds; a body sent in chunks is refused once it is over the limit, without being read whole. What is
 // closed or refused is logged as counts.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -67,6 +67,24 @@ test('a person is answered while 1,000 idle and 14 trickling connections are hel
     assert.equal(ended.code, 0, ended.err);
     assert.equal(logged(ended.err, 'closed a connection that sent no whole request within'), 1014, ended.err);
     assert.ok(ended.err.split('\n').length < 20, `the closings are counted, not listed: ${ended.err}`);
+});
+
+test('past the connections that the server holds, the oldest idle ones make room and a person is answered',
+     async (t) => {
+    const served = await Served.start();
+    t.after(() => served.stop());
+    const idle = [];
+    for (let opened = 0; opened < 5000; opened += 500) idle.push(...await connections(served, 500));
+    const page = await fetch(served.url);
+    assert.equal(page.status, 200);
+    assert.equal((await fetch(served.api('state'))).status, 200);
+    // At most 4,096 are held (fewer where the limit of open files is lower), the oldest closed first.
+    await Promise.all(idle.slice(0, 5000 - 4096).map((socket) => socket.ended));
+    assert.ok(idle.slice(-100).every((socket) => !socket.destroyed), 'the newest are held');
+    idle.forEach((socket) => socket.destroy());
+    const ended = await served.stop();
+    assert.ok(logged(ended.err, 'closed the oldest connection without a whole request, for a newer one') >= 5000 - 4096,
+              ended.err);
 });
 
 test('a body of 1 GiB sent in chunks is refused at the limit, the server holding less than 64 MB', async (t) => {
