@@ -28,7 +28,8 @@ RequestReader::RequestReader(RequestLimits limits, HeadCheck check)
 }
 
 RequestReader::Outcome RequestReader::Feed(std::string_view bytes) {
-    if (outcome_ != Outcome::More) return outcome_;
+    // No bytes would tell the parser that the connection ended.
+    if (outcome_ != Outcome::More || bytes.empty()) return outcome_;
     http_parser_execute(&parser_, &Settings(), bytes.data(), bytes.size());
     if (outcome_ == Outcome::More && HTTP_PARSER_ERRNO(&parser_) != HPE_OK) outcome_ = Outcome::Malformed;
     return outcome_;
@@ -75,6 +76,8 @@ int RequestReader::OnHeaderValue(http_parser* parser, const char* at, std::size_
 
 int RequestReader::OnHeadersComplete(http_parser* parser) {
     RequestReader& reader = Reader(parser);
+    // The parser takes a request line without a version for one of HTTP/0.9, which has no headers.
+    if (parser->http_major != 1) return reader.Fail(Outcome::Malformed);
     HttpRequest& request = reader.request_;
     for (auto& header : request.headers)
         header.second = std::string(Trimmed(header.second));

@@ -34,7 +34,8 @@ public:
     RequestReader(const RequestReader&) = delete;
     RequestReader& operator=(const RequestReader&) = delete;
 
-    // The next bytes of the connection; once an outcome other than More is given, it is final.
+    // The next bytes of the connection (none change nothing); once an outcome other than More is given, it
+    // is final.
     Outcome Feed(std::string_view bytes);
     HttpRequest& Request() { return request_; }
 
