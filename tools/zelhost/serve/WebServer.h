@@ -7,7 +7,8 @@
 #include "DialogRelay.h"
 #include "HttpServer.h"
 
-#include <memory>
+#include <optional>
+#include <string>
 
 namespace zelhost::serve {
 
