@@ -128,9 +128,9 @@ using Native = Value (*)(Call& call);
 // What the reference of the members says of one (zelhost help scripting): how a script writes it, what it
 // does, and an example. The kernel installs members without reading it.
 struct Doc {
-    const char* signature = nullptr; // "get(key)", "name"
-    const char* text = nullptr;
-    const char* example = nullptr;
+    const char* signature = ""; // "get(key)", "name"
+    const char* text = "";
+    const char* example = "";
 };
 
 // A member of a script object: a function, a property (getter and setter), a read-only property (assigning
