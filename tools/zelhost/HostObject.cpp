@@ -453,8 +453,9 @@ constexpr std::array kEveryWidget{
               "print(host.find(\"AddAttribute\").visible);"}),
     ReadOnly("title", widgets::Title, {"title", "The widget's title.", "print(widget.title);"}),
     ReadOnly("text", widgets::Text,
-             {"text", "The text of an editor.", "print(page.find(\"fldIdString\").text);"}),
-    ReadOnly("value", widgets::SpinnerValue, {"value", "The value of a spinner.", "print(spinner.value);"}),
+             {"text", "The text of an editor.", "print(page.find(\"fldIdent\").text);"}),
+    ReadOnly("value", widgets::SpinnerValue,
+             {"value", "The value of a spinner.", "print(page.find(\"WarningSpinner\").value);"}),
     ReadOnly("range", widgets::Range,
              {"range", "The range of a spinner, {min, max, steps}.", "print(spinner.range.max);"}),
     ReadOnly("format", widgets::Format, {"format", "The format of a spinner.", "print(spinner.format);"}),
@@ -492,7 +493,7 @@ constexpr std::array kEveryWidget{
          "activated; a lock widget toggles its setting's lock, in admin mode only. Like every action, it "
          "acts only on a widget that is shown and sensitive inside shown and sensitive parents (else an "
          "Error, nothing changed) and delivers its notification, then any posted meanwhile, synchronously.",
-         "page.find(\"HXNNOpenEditabilityMode\").click();"}),
+         "page.find(\"ControlPrivilegeAtOpenChkBtn\").click();"}),
     Function("setChecked", widgets::SetChecked,
              {"setChecked(checked)",
               "A person checks or unchecks the button; it notifies only when the state changes.",
@@ -538,7 +539,7 @@ constexpr auto kWidget = Joined(
     kEveryWidget,
     std::array{Function("type", widgets::Type,
                         {"type(text)", "A person types the text into an editor, replacing what it held.",
-                         "page.find(\"fldIdString\").type(\"Plant-7\");"})});
+                         "page.find(\"fldIdent\").type(\"PLM_ExternalID\");"})});
 constexpr auto kTypeChooser = Joined(
     kEveryWidget,
     std::array{ReadOnly("type", widgets::ChosenType,
@@ -623,7 +624,7 @@ constexpr zelscript::Class kClasses[] = {
       "selection; GetLine of a line that does not exist yields an empty text and fails. A dialog window "
       "(kind "
       "\"Dialog\") is a top-level window: host.find reaches it.",
-      "var widget = host.open(\"ZELHXNMainEditor\").page.find(\"HXNNOpenEditabilityMode\");"}},
+      "var widget = host.open(\"ZELHXNMainEditor\").page.find(\"ControlPrivilegeAtOpenChkBtn\");"}},
     {widgets::kTypeChooser,
      "widget",
      kTypeChooser,
