@@ -4,6 +4,8 @@
 #include "zelbench/WidgetIdentity.h"
 #include "zelbench/WidgetView.h"
 
+#include <utility>
+
 namespace zelhost::serve {
 
 namespace {
@@ -12,6 +14,20 @@ using nlohmann::json;
 using zelbench::WidgetKind;
 using zelbench::WidgetView;
 
+// The sides of its cell that a justification attaches the widget to, by name.
+json Attachments(unsigned long justification) {
+    static const std::pair<unsigned long, const char*> sides[] = {
+        {ZELDlgAttachLeft, "left"},
+        {ZELDlgAttachRight, "right"},
+        {ZELDlgAttachTop, "top"},
+        {ZELDlgAttachBottom, "bottom"},
+    };
+    json attached = json::array();
+    for (const auto& [side, name] : sides)
+        if (justification & side) attached.push_back(name);
+    return attached;
+}
+
 json Grid(const WidgetView& view) {
     if (!view.grid) return nullptr;
     const ZELDlgGridConstraints& grid = *view.grid;
@@ -19,7 +35,7 @@ json Grid(const WidgetView& view) {
             {"column", grid.column},
             {"width", grid.width},
             {"height", grid.height},
-            {"justification", grid.justification}};
+            {"attached", Attachments(grid.justification)}};
 }
 
 // What a person sees of the widget's own state, by what it is.
