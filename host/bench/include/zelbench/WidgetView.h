@@ -1,8 +1,8 @@
 #pragma once
 // What a widget shows, read from the toolkit in one place: the renders, zelhost's terminal page, its browser
 // JSON and its script bindings format this record and decide nothing of their own. A formatter switches on
-// the kind without a default, so that a kind added here and formatted nowhere fails the build (-Wswitch is
-// an error in the units that format it).
+// the kind without a default, so that a kind added here that one of them does not format fails the build
+// (-Wswitch is an error in the units that format it).
 #include "ZELDialog.h"
 
 #include <optional>
@@ -36,7 +36,7 @@ enum class WidgetKind {
 // The kind's one name, as scripts and the browser read it: the toolkit class's name without its "ZELDlg"
 // prefix ("CheckButton"), the full class name of a class without it ("ZELImmTypeChooseFrame").
 ZEL_EXPORT const char* KindName(WidgetKind kind);
-// Null is a Widget.
+// The widget's kind; a null widget is a Widget.
 ZEL_EXPORT WidgetKind KindOfWidget(const ZELDialog* widget);
 // Whether a widget of the kind is a frame (ZELDlgFrame or a class derived from it), which holds widgets.
 ZEL_EXPORT bool IsFrame(WidgetKind kind);
