@@ -28,9 +28,9 @@ std::string CommandNames() {
 std::string Completing(Completion completes, const std::vector<std::string>& words) {
     switch (completes) {
     case Completion::Files:
-        return "compopt -o filenames; COMPREPLY=($(compgen -f -- \"$cur\"))";
+        return "compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -f -- \"$cur\"))";
     case Completion::Folders:
-        return "compopt -o filenames; COMPREPLY=($(compgen -d -- \"$cur\"))";
+        return "compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -d -- \"$cur\"))";
     case Completion::Commands:
         return "COMPREPLY=($(compgen -W \"" + CommandNames() + "\" -- \"$cur\"))";
     case Completion::Words:
