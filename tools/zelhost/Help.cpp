@@ -1,7 +1,6 @@
 // The texts of --help, --version and the manual page, drawn from the table of commands.
 #include "Help.h"
 
-#include "CommandLine.h"
 #include "TextWrap.h"
 
 #include <algorithm>
