@@ -25,6 +25,32 @@ constexpr unsigned long ZELDlgHide = 4;
 // Mode of SetLine: insert the line.
 constexpr int ZELDlgDataAdd = 64;
 
+// Styles, given when a widget is created: what it asks of its drawing. The toolkit keeps a widget's style as
+// given (GetStyle) and reports it; its drawings here do not act on it.
+constexpr unsigned long ZELDlgStyleFramed = 0x1;         // a border around the widget
+constexpr unsigned long ZELDlgStyleOKButton = 0x200;     // a window closed by its OK button
+constexpr unsigned long ZELDlgStyleInformation = 0x4000; // a box that informs
+constexpr unsigned long ZELDlgStyleGrowWidth = 0x40000;  // wider than it needs when its cell is
+constexpr unsigned long ZELDlgStyleGrowHeight = 0x80000; // taller than it needs when its cell is
+constexpr unsigned long ZELDlgStyleWarning = 0x100000;   // a box that warns
+constexpr unsigned long ZELDlgStyleReadOnly = 0x4000000; // text that a person reads but does not edit
+constexpr unsigned long ZELDlgStyleCentered = 0x8000000; // centred in the widget, or a window on its owner
+
+// Justification of a widget's place in its parent's grid (SetGridConstraints). The attachments are the sides
+// of its cell that the widget holds to: attached to both sides of a direction, it stretches between them;
+// to one, it sits against that side.
+constexpr unsigned long ZELDlgAttachLeft = 2;
+constexpr unsigned long ZELDlgAttachRight = 4;
+constexpr unsigned long ZELDlgAttachTop = 8;
+constexpr unsigned long ZELDlgAttachBottom = 16;
+// Attached to every side: the widget fills its cell.
+constexpr unsigned long ZELDlgAttachAll =
+    ZELDlgAttachLeft | ZELDlgAttachRight | ZELDlgAttachTop | ZELDlgAttachBottom;
+// The widget keeps the width, or the height, that it needs instead of stretching, centred between the sides
+// it is attached to. The drawings here honour the attachments only, not these.
+constexpr unsigned long ZELDlgKeepWidth = 32;
+constexpr unsigned long ZELDlgKeepHeight = 64;
+
 // Place of a widget in its parent's grid: (row, column), spanning width columns and height rows.
 struct ZELDlgGridConstraints {
     int row = 0;

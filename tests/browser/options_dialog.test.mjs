@@ -78,6 +78,24 @@ test('each page that a factory builds, and the script-driven page, has a tab tha
     }
 });
 
+// Widgets of the identification page, placed as their places attach them to their cells: attached to both
+// sides of a direction a widget stretches, to one it sits against it.
+const placed = [
+    {name: 'fldShowAtts', attached: 'to every side', sits: ['stretch', 'stretch']},
+    {name: 'lblShowAtts', attached: 'to the left, top and bottom', sits: ['start', 'stretch']},
+    {name: 'lblINewVersionFrmLock', attached: 'to the left', sits: ['start', 'start']},
+];
+
+test('each widget sits in its grid cell as its place attaches it', async (t) => {
+    const {dialog} = await openDialog(t);
+    await dialog.tab('ZELHXNIdentificationEditor');
+    for (const {name, attached, sits} of placed) {
+        const drawn = await dialog.widget(name).evaluate((element) => [element.style.justifySelf,
+                                                                        element.style.alignSelf]);
+        assert.deepEqual(drawn, sits, `${name}, attached ${attached}`);
+    }
+});
+
 for (const row of pages) {
     test(`${row.editor}: the action confirmed with OK is in the store`, async (t) => {
         const {served, dialog} = await openDialog(t);

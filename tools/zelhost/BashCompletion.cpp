@@ -32,7 +32,8 @@ std::string Completing(Completion completes, const std::vector<std::string>& wor
     case Completion::Folders:
         return "compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -d -- \"$cur\"))";
     case Completion::Commands:
-        return "COMPREPLY=($(compgen -W \"" + CommandNames() + "\" -- \"$cur\"))";
+        return "COMPREPLY=($(compgen -W \"" + CommandNames() + (words.empty() ? "" : " " + Joined(words)) +
+               "\" -- \"$cur\"))";
     case Completion::Words:
         return "COMPREPLY=($(compgen -W \"" + Joined(words) + "\" -- \"$cur\"))";
     case Completion::None:

@@ -47,7 +47,7 @@ struct Operand {
     std::string shown;
     Arity arity = Arity::One;
     Completion completes = Completion::None;
-    std::vector<std::string> words{}; // what Completion::Words offers
+    std::vector<std::string> words{}; // what Completion::Words offers, or Completion::Commands besides them
     // Why the operand may not be empty, when it may not.
     std::string emptyRefusal{};
 };

@@ -143,8 +143,8 @@ std::vector<Command> Table() {
         },
         {
             .name = "help",
-            .operands = {{"[COMMAND]", Arity::Optional, Completion::Commands}},
-            .summary = "show this help, or a command's",
+            .operands = {{"[COMMAND]", Arity::Optional, Completion::Commands, {"scripting"}}},
+            .summary = "show this help, a command's, or with scripting the scripting reference",
             .options = {{"--man", nullptr, "the manual page instead, in roff"}},
             .run = Help,
         },
@@ -172,7 +172,8 @@ std::vector<Command> Table() {
                           "script may also set administrator values and locks and switch host.adminMode. "
                           "On real stores only --admin-mode lets it change the administrator store. An "
                           "uncaught error ends it with exit status 1 and the script's file and line; so "
-                          "does --timeout, once the script has run that long.",
+                          "does --timeout, once the script has run that long. 'zelhost help scripting' "
+                          "documents every member of the host object.",
                           {}}},
             .options = {{"--timeout", "SECONDS", "end the script once it has run that long (exit status 1)"}},
             .run = Run,

@@ -29,7 +29,8 @@ const ZELUnicodeString kSelected("1");
 const ZELUnicodeString kFirstActivation("FirstActivation");
 const ZELUnicodeString kDeactivation("Deactivation");
 
-constexpr unsigned long kNoticeBoxStyle = 0x4000;
+constexpr unsigned long kNoticeBoxStyle = ZELDlgStyleInformation;
+static_assert(kNoticeBoxStyle == 0x4000);
 
 ES::String* Result(const ZELUnicodeString& text) {
     return ES::String::NewPtr(scriptWorld, text);

@@ -13,6 +13,7 @@
 #include "ZELGetEnv.h"
 #include "ZELHXNAttributeList.h"
 #include "ZELHXNIdentificationEditor.h"
+#include "ZELHXNPageLayout.h"
 #include "ZELHXNPageValues.h"
 #include "ZELHXNWidgetAllocation.h"
 #include "ZELIAdpEnvironment.h"
@@ -46,10 +47,9 @@ constexpr const char* kImplicitCreationKey = "KWARNEWImpliciteMode";
 constexpr const char* kSiteKey = "PLMSiteIdentifier";
 constexpr const char* kIdStringKey = "IdString";
 
-constexpr unsigned long kFrameStyle = 0xc0001;
-constexpr unsigned long kJustify = 30;
-constexpr unsigned long kLockJustify = 2;
-constexpr unsigned long kShowAttsLabelJustify = 122;
+// The locks of check buttons, against the left of their cells.
+constexpr unsigned long kLockJustify = ZELDlgAttachLeft;
+static_assert(kLockJustify == 2);
 
 ZELUnicodeString CatalogText(const char* key) {
     return ZELMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ZELUnicodeString());
@@ -239,7 +239,7 @@ void ZELHXNIdentificationOptionsDlg::BuildCreationSection() {
 void ZELHXNIdentificationOptionsDlg::BuildEnvironmentRow() {
     if (Made(pEnvListLbl, pCurrentOptionsFrame, "EnvListLbl", 0))
         pEnvListLbl->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
-    if (!Made(pEnvListCmb, pCurrentOptionsFrame, "EnvListCmb", 0x40000)) return;
+    if (!Made(pEnvListCmb, pCurrentOptionsFrame, "EnvListCmb", kFieldStyle)) return;
     if (ZELSysSettingRepository* environments =
             ZELSysSettingRepository::GetRepository(kEnvironmentRepository, 0)) {
         environmentLocked =
@@ -286,7 +286,7 @@ void ZELHXNIdentificationOptionsDlg::BuildShowAttributes() {
     // The three share the section's row number in the frame's own grid.
     const int row = rowInSection;
     ZELDlgLabel* label = nullptr;
-    if (Made(label, frame, "lblShowAtts", 0)) label->SetGridConstraints(row, 0, 1, 1, kShowAttsLabelJustify);
+    if (Made(label, frame, "lblShowAtts", 0)) label->SetGridConstraints(row, 0, 1, 1, kLabelJustify);
     if (Made(pFldShowAtts, frame, "fldShowAtts", 0)) {
         pFldShowAtts->SetGridConstraints(row, 1, 1, 1, kJustify);
         pFldShowAtts->SetText(CatalogText("DefaultShowAtts"), 0);
@@ -308,7 +308,7 @@ void ZELHXNIdentificationOptionsDlg::BuildShowResultsSection() {
         AddCheckButton("ShowResultsRadBtn", ZELDlgUnchecked,
                        (ZELCommandMethod)&ZELHXNIdentificationOptionsDlg::OnShowResultsModified);
     ++rowInSection;
-    if (Made(pShowResultsSpinner, pCurrentOptionsFrame, "ShowResultsSpinner", 0x40000)) {
+    if (Made(pShowResultsSpinner, pCurrentOptionsFrame, "ShowResultsSpinner", kFieldStyle)) {
         pShowResultsSpinner->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
         pShowResultsSpinner->SetRange(0.0f, 100.0f, 10, 1);
         pShowResultsSpinner->SetFormat("%4.0f");

@@ -11,6 +11,7 @@
 #include "ZELGetEnv.h"
 #include "ZELHXNNavUtilities.h"
 #include "ZELHXNOpenSettings.h"
+#include "ZELHXNPageLayout.h"
 #include "ZELHXNPageValues.h"
 #include "ZELSysSettingRepository.h"
 
@@ -24,17 +25,11 @@ constexpr const char* kWarnPessKey = "HXNNOpenWarnPessEditionMode";
 constexpr const char* kWarningKey = "HXNNOpenWarningEditionMode";
 constexpr const char* kWarnOpportKey = "HXNNOpenWarnOpportEditionMode";
 
-// Justification of every widget but the table's radio buttons.
-constexpr unsigned long kJustify = 30;
-constexpr unsigned long kTableRadioJustify = 126;
-// Style of the page and of its plain sub-frames.
-constexpr unsigned long kFrameStyle = 0xc0001;
-// Styles of the first section, which carries an icon, and of the sections after it.
+// Style of the first section, which carries an icon; the sections after it are framed apart from it.
 constexpr unsigned long kFirstSectionStyle = 0;
-constexpr unsigned long kNextSectionStyle = 1;
-constexpr unsigned long kSpinnerStyle = 0x40000;
 // The editors that head the rows and columns of the modes table.
-constexpr unsigned long kHeadingStyle = 0xc080000;
+constexpr unsigned long kHeadingStyle = ZELDlgStyleCentered | ZELDlgStyleReadOnly | ZELDlgStyleGrowHeight;
+static_assert(kHeadingStyle == 0xc080000);
 constexpr const char* kTwoBlanks = "  ";
 
 // Read once when the library is loaded: the variants of the page do not change while it runs.
@@ -123,7 +118,7 @@ void ZELHXNMainOpenOptionsDlg::Build() {
         AddAnalyseNotificationCB(pWarningElemNbChkBtn, pWarningElemNbChkBtn->GetChkBtnModifyNotification(),
                                  (ZELCommandMethod)&ZELHXNMainOpenOptionsDlg::OnWarningElemNbModified,
                                  nullptr);
-        pWarningSpinner = new ZELDlgSpinner(pCurrentOptionsFrame, "WarningSpinner", kSpinnerStyle);
+        pWarningSpinner = new ZELDlgSpinner(pCurrentOptionsFrame, "WarningSpinner", kFieldStyle);
         pWarningSpinner->SetGridConstraints(rowInSection, 0, 1, 1, kJustify);
         ++rowInSection;
         pWarningSpinner->SetRange(0.0f, 10000.0f, 100, 1);
@@ -134,13 +129,13 @@ void ZELHXNMainOpenOptionsDlg::Build() {
     }
     if (withEditability && ZELEditabilityManager::Get()) BuildEditability();
 
-    OpenSection("EditorMngtFrm", "", kNextSectionStyle);
+    OpenSection("EditorMngtFrm", "", kFramedSectionStyle);
     pEditNone3DSRepChkBtn = AddCheckButton("EditNone3DSRepChkBtn", 1, ZELDlgChecked);
     AddAnalyseNotificationCB(pEditNone3DSRepChkBtn, pEditNone3DSRepChkBtn->GetChkBtnModifyNotification(),
                              (ZELCommandMethod)&ZELHXNMainOpenOptionsDlg::OnValueModified, nullptr);
 
     if (kVariants.repsWithout3D) {
-        OpenSection("RepsWithout3DPreference", "", kNextSectionStyle);
+        OpenSection("RepsWithout3DPreference", "", kFramedSectionStyle);
         pRepsWithout3DChkBtn = AddCheckButton("RepsWithout3DChkBtn", 1, ZELDlgChecked);
         AddAnalyseNotificationCB(pRepsWithout3DChkBtn, pRepsWithout3DChkBtn->GetChkBtnModifyNotification(),
                                  (ZELCommandMethod)&ZELHXNMainOpenOptionsDlg::OnValueModified, nullptr);
@@ -247,14 +242,13 @@ void ZELHXNMainOpenOptionsDlg::BuildTableLayout() {
 
     // Forbidding edition exists only for pessimistic locking.
     pForbidEditionRadBtn =
-        NewModeButton(pSubFramePrivileges, "ForbidEditionRadBtnTable", 1, 2, kTableRadioJustify);
+        NewModeButton(pSubFramePrivileges, "ForbidEditionRadBtnTable", 1, 2, kCentredJustify);
     if (!kVariants.noPessimisticWarning)
         pWarnPessEditionRadBtn =
-            NewModeButton(pSubFramePrivileges, "WarnPessEditionRadBtnTable", 2, 2, kTableRadioJustify);
-    pWarnEditionRadBtn =
-        NewModeButton(pSubFramePrivileges, "WarnEditionRadBtnTable", 2, 1, kTableRadioJustify);
+            NewModeButton(pSubFramePrivileges, "WarnPessEditionRadBtnTable", 2, 2, kCentredJustify);
+    pWarnEditionRadBtn = NewModeButton(pSubFramePrivileges, "WarnEditionRadBtnTable", 2, 1, kCentredJustify);
     pWarnOpportEditionRadBtn =
-        NewModeButton(pSubFramePrivileges, "_WarnOpportEditionRadBtnTable", 2, 3, kTableRadioJustify);
+        NewModeButton(pSubFramePrivileges, "_WarnOpportEditionRadBtnTable", 2, 3, kCentredJustify);
 
     for (ZELDlgRadioButton* button :
          {pForbidEditionRadBtn, pWarnPessEditionRadBtn, pWarnEditionRadBtn, pWarnOpportEditionRadBtn}) {

@@ -9,7 +9,9 @@ namespace {
 // Read once at load: the page and the script functions never warn while it runs if it was defined then.
 const bool restartWarningDisabled = ZELGetEnv("Desactivate_WarningRestart") != nullptr;
 
-constexpr unsigned long kRestartBoxStyle = 0x8000200;
+// Centred on the page or the main window that it warns over.
+constexpr unsigned long kRestartBoxStyle = ZELDlgStyleCentered | ZELDlgStyleOKButton;
+static_assert(kRestartBoxStyle == 0x8000200);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "ZELDlgSelectorList.h"
 #include "ZELDlgToolsOptionsFrame.h"
 #include "ZELHXNNavUtilitiesTrace.h"
+#include "ZELHXNPageLayout.h"
 #include "ZELHXNWidgetAllocation.h"
 #include "ZELImmersiveTarnDebug.h"
 #include "ZELMsgCatalog.h"
@@ -42,11 +43,12 @@ constexpr int kAllTypes = (1 << kTypeCount) - 1;
 // Every type but "RepInstance".
 constexpr int kDefaultTypeMask = 0x37;
 
-constexpr unsigned long kFrameStyle = 0xc0001;
-constexpr unsigned long kListFrameStyle = 0x40001;
-constexpr unsigned long kListStyle = 0x40000;
-constexpr unsigned long kJustify = 30;
-constexpr unsigned long kButtonJustify = 126;
+// The frame of the lists and of the buttons between them.
+constexpr unsigned long kListFrameStyle = ZELDlgStyleGrowWidth | ZELDlgStyleFramed;
+static_assert(kListFrameStyle == 0x40001);
+// The box that warns that the first chosen type stays chosen.
+constexpr unsigned long kWarningBoxStyle = ZELDlgStyleWarning | ZELDlgStyleOKButton;
+static_assert(kWarningBoxStyle == 0x100200);
 
 const ZELUnicodeString kSeparator("&");
 
@@ -186,7 +188,7 @@ void ZELPLMColumnSaveChooserDlg::Build() {
 
 bool ZELPLMColumnSaveChooserDlg::BuildExclude() {
     // Without its section the page goes on without the exclude option.
-    if (!Made(_pCustoExclude, this, "CustoExclude", "", 1)) return true;
+    if (!Made(_pCustoExclude, this, "CustoExclude", "", kFramedSectionStyle)) return true;
     ZELDlgFrame* options = _pCustoExclude->GetOptionsFrame();
     if (!options || !Made(_pExcludeChkBtn, options, "ExcludeChkBtn", 0)) return false;
     _pExcludeChkBtn->SetState(ZELDlgUnchecked, 0);
@@ -196,26 +198,26 @@ bool ZELPLMColumnSaveChooserDlg::BuildExclude() {
 }
 
 bool ZELPLMColumnSaveChooserDlg::BuildLists(Labels& labels) {
-    if (!Made(_pCustoResColumn, this, "CustoResColumn", "", 1)) return false;
+    if (!Made(_pCustoResColumn, this, "CustoResColumn", "", kFramedSectionStyle)) return false;
     ZELDlgFrame* options = _pCustoResColumn->GetOptionsFrame();
     if (!options || !Made(_pListFrame, options, "ListFrame", kListFrameStyle)) return false;
     ZELDlgFrame* grid = _pListFrame;
 
     if (!Made(labels.availableCols, grid, "LblAvailableCols", 0) ||
-        !Made(_pListCol, grid, "ListCol", kListStyle))
+        !Made(_pListCol, grid, "ListCol", kFieldStyle))
         return false;
     _pListCol->SetVisibleTextWidth(20);
     _pListCol->SetVisibleTextHeight(9);
     if (!Made(labels.custoCols, grid, "LblCustoCols", 0) ||
-        !Made(_pListCustoCol, grid, "ListCustoCol", kListStyle))
+        !Made(_pListCustoCol, grid, "ListCustoCol", kFieldStyle))
         return false;
     _pListCustoCol->SetVisibleTextWidth(20);
     if (!Made(labels.availableTypes, grid, "LblAvailableTypes", 0) ||
-        !Made(_pListTyp, grid, "ListTyp", kListStyle))
+        !Made(_pListTyp, grid, "ListTyp", kFieldStyle))
         return false;
     _pListTyp->SetVisibleTextHeight(7);
     if (!Made(labels.custoTypes, grid, "LblCustoTypes", 0) ||
-        !Made(_pListCustoTyp, grid, "ListCustoTyp", kListStyle) || !Made(_pBtnRight, grid, "BtnRight", 0) ||
+        !Made(_pListCustoTyp, grid, "ListCustoTyp", kFieldStyle) || !Made(_pBtnRight, grid, "BtnRight", 0) ||
         !Made(_pBtnLeft, grid, "BtnLeft", 0) || !Made(labels.spacerAboveMoves, grid, "Lbl1", 0))
         return false;
     labels.spacerAboveMoves->SetVisibility(ZELDlgHide);
@@ -245,13 +247,13 @@ void ZELPLMColumnSaveChooserDlg::PlaceWidgets(const Labels& labels) {
         {_pListTyp, 7, 0, 1, 1, kJustify},
         {labels.custoTypes, 6, 2, 1, 1, kJustify},
         {_pListCustoTyp, 7, 2, 1, 1, kJustify},
-        {_pBtnRight, 1, 1, 1, 1, kButtonJustify},
-        {_pBtnLeft, 2, 1, 1, 1, kButtonJustify},
-        {labels.spacerAboveMoves, 3, 1, 1, 1, kButtonJustify},
-        {_pUpBtn, 4, 1, 1, 1, kButtonJustify},
-        {_pDownBtn, 5, 1, 1, 1, kButtonJustify},
-        {labels.spacerBelowMoves, 6, 1, 1, 1, kButtonJustify},
-        {_pBtnClear, 7, 1, 1, 1, kButtonJustify},
+        {_pBtnRight, 1, 1, 1, 1, kCentredJustify},
+        {_pBtnLeft, 2, 1, 1, 1, kCentredJustify},
+        {labels.spacerAboveMoves, 3, 1, 1, 1, kCentredJustify},
+        {_pUpBtn, 4, 1, 1, 1, kCentredJustify},
+        {_pDownBtn, 5, 1, 1, 1, kCentredJustify},
+        {labels.spacerBelowMoves, 6, 1, 1, 1, kCentredJustify},
+        {_pBtnClear, 7, 1, 1, 1, kCentredJustify},
     };
     for (const auto& place : places)
         if (place.widget)
@@ -529,7 +531,7 @@ void ZELPLMColumnSaveChooserDlg::ShowAlreadyWarning() {
     ZELApplicationFrame* frame = ZELApplicationFrame::GetFrame();
     ZELDlgWindow* mainWindow = frame ? frame->GetMainWindow() : nullptr;
     if (!mainWindow) return;
-    auto* box = new ZELDlgNotify(mainWindow, "notif", 0x100200);
+    auto* box = new ZELDlgNotify(mainWindow, "notif", kWarningBoxStyle);
     ZELMsgCatalog catalog;
     catalog.LoadMessageCatalog(kTypeCatalog);
     const ZELUnicodeString title =

@@ -3,6 +3,7 @@
 #include "ZELDlgCombo.h"
 #include "ZELDlgFrame.h"
 #include "ZELDlgLabel.h"
+#include "ZELHXNPageLayout.h"
 #include "ZELHXNWidgetAllocation.h"
 #include "ZELImmMetadataEnv.h"
 #include "ZELImmTypeChooseFrame.h"
@@ -10,9 +11,12 @@
 
 namespace {
 
-constexpr unsigned long kFrameStyle = 0xc0001;
-constexpr unsigned long kJustify = 30;
-constexpr unsigned long kAttributeJustify = 122;
+// A window of its own, centred on the page that opens it, with OK, Apply and Close.
+constexpr unsigned long kDialogStyle =
+    ZELDlgStyleCentered | ZELDlgStyleGrowWidth | ZELDlgStyleOKButton | ZELDlgStyleFramed;
+static_assert(kDialogStyle == 0x8040201);
+constexpr unsigned long kTypeChooserStyle = ZELDlgStyleGrowHeight;
+static_assert(kTypeChooserStyle == 0x80000);
 // The metadata's attributes shown to the user.
 constexpr unsigned short kDisplayedAttributes = 8;
 
@@ -23,7 +27,7 @@ int ByName(const ZELUnicodeString& a, const ZELUnicodeString& b) {
 } // namespace
 
 ZELPLMDlgAddAttribute::ZELPLMDlgAddAttribute(ZELDialog* parent, const ZELString& name)
-    : ZELDlgDialog(parent, "AddAttribute", 0x8040201), name(name) {}
+    : ZELDlgDialog(parent, "AddAttribute", kDialogStyle), name(name) {}
 
 ZELPLMDlgAddAttribute::~ZELPLMDlgAddAttribute() {
     pTypeChooser = nullptr;
@@ -49,7 +53,7 @@ void ZELPLMDlgAddAttribute::Build() {
 
     ReleaseMetadataEnv();
     pMetadataEnv = new ZELImmMetadataEnv("PLMDisplay");
-    if (!Made(pTypeChooser, selFrame, name, 0x80000, pMetadataEnv, 0x2002, 1)) return;
+    if (!Made(pTypeChooser, selFrame, name, kTypeChooserStyle, pMetadataEnv, 0x2002, 1)) return;
     pTypeChooser->SetGridConstraints(0, 0, 1, 1, kJustify);
     AddAnalyseNotificationCB(pTypeChooser, pTypeChooser->GetModifiedTypeNotification(),
                              (ZELCommandMethod)&ZELPLMDlgAddAttribute::OnTypeModified, nullptr);
@@ -58,9 +62,9 @@ void ZELPLMDlgAddAttribute::Build() {
     if (Made(attFrame, selFrame, "AttFrame", kFrameStyle)) {
         attFrame->SetGridConstraints(1, 0, 1, 1, kJustify);
         ZELDlgLabel* label = nullptr;
-        if (Made(label, attFrame, "lblAtt", 0)) label->SetGridConstraints(1, 0, 1, 1, kAttributeJustify);
-        if (!pAttributeCombo && Made(pAttributeCombo, attFrame, "cmbAtt", 0x40000)) {
-            pAttributeCombo->SetGridConstraints(1, 1, 1, 1, kAttributeJustify);
+        if (Made(label, attFrame, "lblAtt", 0)) label->SetGridConstraints(1, 0, 1, 1, kLabelJustify);
+        if (!pAttributeCombo && Made(pAttributeCombo, attFrame, "cmbAtt", kFieldStyle)) {
+            pAttributeCombo->SetGridConstraints(1, 1, 1, 1, kLabelJustify);
             pAttributeCombo->SetVisibleTextWidth(25);
             AddAnalyseNotificationCB(pAttributeCombo, pAttributeCombo->GetComboSelectNotification(),
                                      (ZELCommandMethod)&ZELPLMDlgAddAttribute::OnAttributeSelected, nullptr);

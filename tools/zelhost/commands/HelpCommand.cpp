@@ -1,7 +1,9 @@
-// zelhost help [COMMAND] [--man]: the whole program's help, a command's, or the manual page.
+// zelhost help [COMMAND] [--man]: the whole program's help, a command's, the manual page, or with
+// scripting the scripting reference.
 #include "HelpCommand.h"
 
 #include "Help.h"
+#include "ScriptingReference.h"
 
 #include <iostream>
 
@@ -15,6 +17,10 @@ int Help(const Options&, const Arguments& args) {
     }
     if (args.operands.empty()) {
         PrintHelp(std::cout);
+        return kExitOk;
+    }
+    if (args.operands[0] == "scripting") {
+        PrintScriptingReference(std::cout);
         return kExitOk;
     }
     const Command* command = FindCommand(args.operands[0]);

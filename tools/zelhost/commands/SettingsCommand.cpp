@@ -7,6 +7,7 @@
 #include "TextWrap.h"
 
 #include "ZELSysSettingRepository.h"
+#include "ZELUnicodeString.h"
 #include "zelbench/Settings.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -64,10 +66,11 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
     return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
 }
 
-// A name or a value as a part of a line: as it is, unless it holds a control character or begins with a
-// double quote; then in double quotes with C escapes, so that no text can forge a line of the listing.
+// A name or a value as a part of a line: as it is, unless it holds a control character or a byte outside
+// UTF-8 or begins with a double quote; then in double quotes with C escapes, so that no text can forge a
+// line of the listing.
 std::string Listed(const std::string& text) {
-    return HoldsControl(text) || text.starts_with('"') ? CQuoted(text) : text;
+    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : text;
 }
 
 int Refused(const std::string& repository, const std::string& key) {
@@ -191,7 +194,17 @@ SettingValue ValueToSet(const KeySpec* spec, const std::string& text) {
     return number;
 }
 
+// Text that is not UTF-8 enters no store, --force or not.
+void RequireUtf8(const std::string& repository, const std::string& key, const std::string& value) {
+    for (const std::string* text : {&repository, &key, &value})
+        if (!ZELUnicodeString::IsValidUTF8(*text))
+            throw Refusal{Listed(repository) + " " + Listed(key) + ": " +
+                          (text == &value ? "the value" : "the name") +
+                          " is not UTF-8 text, which no store takes"};
+}
+
 int Set(const Args& args, const Arguments& arguments) {
+    RequireUtf8(args[0], args[1], args[2]);
     const bool checked = !arguments.Has("--force");
     const KeySpec* spec = KeyToWrite(args[0], args[1], checked);
     const SettingValue value = ValueToSet(spec, args[2]);
@@ -354,6 +367,20 @@ Stores StoredStores(const std::set<std::string>& names, bool administrator) {
     return stores;
 }
 
+// Text that JSON cannot carry, stored by another program: the dump names the entry and gives nothing, rather
+// than a policy file that would silently differ from the store.
+void RequireDumpable(const std::string& repository, const std::string& key, const SettingValue& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (ZELUnicodeString::IsValidUTF8(repository) && ZELUnicodeString::IsValidUTF8(key) &&
+        (!text || ZELUnicodeString::IsValidUTF8(*text)))
+        return;
+    const std::string path = zelbench::AdminMode() ? zelbench::AdminStorePath() : zelbench::UserStorePath();
+    throw zelbench::StoreError(path, "settings dump: settings store " + path + ": " + Listed(repository) +
+                                         " " + Listed(key) +
+                                         " holds text that is not UTF-8, which JSON cannot carry; nothing "
+                                         "was dumped");
+}
+
 // The session's own store: values, and in an administrator session its locks, each locked key as
 // {"value": VALUE, "locked": true}.
 Json DumpOf(const std::string& name) {
@@ -361,6 +388,7 @@ Json DumpOf(const std::string& name) {
     Json keys = Json::object();
     for (const std::string& key : KeysOf(contents)) {
         const auto value = contents.values.find(key);
+        RequireDumpable(name, key, value == contents.values.end() ? SettingValue() : value->second);
         if (!contents.locks.count(key)) {
             keys[key] = JsonOf(value->second);
             continue;
@@ -376,6 +404,8 @@ Json DumpOf(const std::string& name) {
 int Dump(const Args& args, const Arguments&) {
     Json dump = Json::object();
     if (!args.empty()) {
+        if (!ZELUnicodeString::IsValidUTF8(args[0]))
+            throw Refusal{"the repository name " + Listed(args[0]) + " is not UTF-8 text"};
         dump[args[0]] = DumpOf(args[0]);
     } else {
         for (const std::string& name : zelbench::StoredRepositoryNames())
@@ -420,6 +450,44 @@ Entry EntryOf(const std::string& repository, const std::string& key, const Json&
     return read;
 }
 
+// Where the first bytes of a document that are not UTF-8 lie, as a refusal names it ("REPO KEY: the value"),
+// those bytes shown as U+FFFD; empty when they lie outside every name and value.
+std::string PlaceOutsideUtf8(const std::string& text) {
+    // Each such byte becomes a character that the document does not hold, so that the entry is found.
+    std::string marker;
+    for (char32_t c = 0xE000; c <= 0xF8FF && (marker.empty() || text.find(marker) != std::string::npos);
+         ++c) {
+        marker.clear();
+        ZELUnicodeString::AppendUTF8(c, marker);
+    }
+    if (text.find(marker) != std::string::npos) return {};
+    std::string marked;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (ZELUnicodeString::DecodeUTF8(text, i))
+            marked.append(text, start, i - start);
+        else
+            marked += marker;
+    }
+    const Json document = Json::parse(marked, nullptr, false);
+    if (!document.is_object()) return {};
+    const auto holds = [&](const std::string& part) { return part.find(marker) != std::string::npos; };
+    const auto shown = [&](std::string name) {
+        for (std::size_t at; (at = name.find(marker)) != std::string::npos;)
+            name.replace(at, marker.size(), "\uFFFD");
+        return Listed(name);
+    };
+    for (const auto& [repository, keys] : document.items()) {
+        if (holds(repository)) return "the repository name " + shown(repository);
+        if (!keys.is_object()) continue;
+        for (const auto& [key, entry] : keys.items()) {
+            if (holds(key)) return Listed(repository) + ": the key name " + shown(key);
+            if (holds(entry.dump())) return Listed(repository) + " " + Listed(key) + ": the value";
+        }
+    }
+    return {};
+}
+
 // A file (- for standard input) read and checked whole. A Refusal's message is what follows the file's name:
 // ": REPO KEY: why", or why the file holds no entries.
 Entries ReadEntries(const std::string& file, bool checked, bool locks) {
@@ -429,9 +497,13 @@ Entries ReadEntries(const std::string& file, bool checked, bool locks) {
         if (!opened) throw Refusal{" cannot be read"};
     }
     std::istream& in = file == "-" ? std::cin : opened;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!ZELUnicodeString::IsValidUTF8(text))
+        if (const std::string place = PlaceOutsideUtf8(text); !place.empty())
+            throw Refusal{": " + place + " is not UTF-8 text, which no store takes"};
     Json document;
     try {
-        document = Json::parse(in);
+        document = Json::parse(text);
     } catch (const Json::exception& error) {
         throw Refusal{std::string(" is not JSON (") + error.what() + ")"};
     }

@@ -18,6 +18,7 @@
 #include "zelbench/WidgetIdentity.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelhost::serve {
 
@@ -60,6 +61,20 @@ std::string Utf8(const ZELUnicodeString& text) {
     return text.ConvertToUTF8();
 }
 
+// The sides of its cell that a justification attaches the widget to, by name.
+json Attachments(unsigned long justification) {
+    static const std::pair<unsigned long, const char*> sides[] = {
+        {ZELDlgAttachLeft, "left"},
+        {ZELDlgAttachRight, "right"},
+        {ZELDlgAttachTop, "top"},
+        {ZELDlgAttachBottom, "bottom"},
+    };
+    json attached = json::array();
+    for (const auto& [side, name] : sides)
+        if (justification & side) attached.push_back(name);
+    return attached;
+}
+
 json Grid(const ZELDialog& widget) {
     ZELDlgGridConstraints grid;
     if (!widget.GetGridConstraints(grid)) return nullptr;
@@ -67,7 +82,7 @@ json Grid(const ZELDialog& widget) {
             {"column", grid.column},
             {"width", grid.width},
             {"height", grid.height},
-            {"justification", grid.justification}};
+            {"attached", Attachments(grid.justification)}};
 }
 
 // Whether each column of the widget's grid, as far as its children reach, grows with the widget.

@@ -88,12 +88,11 @@ function padlock() {
 let drawn = new Map(); // widget id -> {base, element} of the last drawing
 let drawing = new Map();
 
-// Justification bits: the sides of its cell that a widget is attached to; attached to both sides of a
-// direction, it stretches.
-const LEFT = 2, RIGHT = 4, TOP = 8, BOTTOM = 16;
-function attachment(justification, start, end) {
-    if ((justification & start) && (justification & end)) return 'stretch';
-    return (justification & end) && !(justification & start) ? 'end' : 'start';
+// The sides of its cell that a widget is attached to, by name; attached to both sides of a direction, it
+// stretches.
+function attachment(attached, start, end) {
+    if (attached.includes(start) && attached.includes(end)) return 'stretch';
+    return attached.includes(end) ? 'end' : 'start';
 }
 
 // The widget and its ancestors are shown and sensitive: a person can act on it.
@@ -124,8 +123,8 @@ function layOut(container, widget, context) {
         if (grid) {
             made.style.gridRow = `${grid.row + 1} / span ${grid.height}`;
             made.style.gridColumn = `${grid.column + 1} / span ${grid.width}`;
-            made.style.justifySelf = attachment(grid.justification, LEFT, RIGHT);
-            made.style.alignSelf = attachment(grid.justification, TOP, BOTTOM);
+            made.style.justifySelf = attachment(grid.attached, 'left', 'right');
+            made.style.alignSelf = attachment(grid.attached, 'top', 'bottom');
         } else {
             made.style.gridRow = String(nextRow++);
             made.style.gridColumn = '1 / -1';
