@@ -3,7 +3,7 @@
 # tests' npm packages as tests/browser/package-lock.json pins them. Idempotent.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format
-          libsqlite3-dev duktape-dev libedit-dev libcpp-httplib-dev nlohmann-json3-dev
+          libsqlite3-dev duktape-dev libedit-dev libhttp-parser-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev tmux strace
           nodejs chromium)
 missing=()

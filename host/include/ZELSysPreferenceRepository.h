@@ -15,7 +15,7 @@ public:
     HRESULT ReadPreference(const char* key, int* values, int count = 1);
     HRESULT ReadPreference(const char* key, ZELUnicodeString* value);
     HRESULT WritePreference(const char* key, const int* values, int count = 1);
-    // 1 on success.
+    // 1 on success; negative, and nothing changed, when the text is not UTF-8.
     HRESULT WritePreference(const char* key, const ZELUnicodeString* value);
     HRESULT SaveRepository(const char* fileName = nullptr);
 

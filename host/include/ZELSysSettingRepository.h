@@ -3,8 +3,10 @@
 //
 // Writes land in the working copy at once. Commit(0) marks the working copy; Rollback() returns it to the
 // last mark (or to the state it was loaded in). SaveRepository persists the working copy as it stands,
-// writing only the keys changed since the repository was last loaded or saved. Repositories belong to the
-// host: callers look them up by name at each use and never free them.
+// writing only the keys whose value changed since the repository was last loaded or saved (a key without a
+// value of the user's that was written with the value it inherits stays without one); afterwards every key
+// written reads what the store holds. Repositories belong to the host: callers look them up by name at each
+// use and never free them.
 //
 // In a user session a locked key reads its administrator value, and a key the user has not set falls back
 // to the administrator value. In an administrator session the session's own values are the administrator's.
@@ -25,7 +27,8 @@ public:
     HRESULT ReadAttr(const char* key, ZELUnicodeString* value);
     HRESULT ReadAttr(const char* key, ZELString* value);
 
-    // Negative, and the working copy unchanged, when the key is locked in a user session.
+    // Negative, and the working copy unchanged, when the key is locked in a user session or the text is not
+    // UTF-8.
     HRESULT WriteAttr(const char* key, const int* values, int count = 1);
     HRESULT WriteAttr(const char* key, const ZELUnicodeString* value);
     HRESULT WriteAttr(const char* key, const ZELString* value);

@@ -1,10 +1,10 @@
 // zelhost serve's HTTP side, requests sent by hand: who is refused (no token, a wrong token, a change by
-// GET, another origin or site, another host name, a form's body) and that a refused request changes
-// nothing; a modal box that holds every other change until it is acknowledged; the signals that end
+// GET, another origin or site, another host name, a form's body, a header sent twice) and that a refused
+// request changes nothing, refusals being logged as counts; a modal box that holds every other change until it is acknowledged; the signals that end
 // zelhost, cancelling what OK did not confirm; the port and the address it listens on.
 import assert from 'node:assert/strict';
 import { request } from 'node:http';
-import { createServer } from 'node:net';
+import { connect, createServer } from 'node:net';
 import { test } from 'node:test';
 
 import { Served, shownWidget, stopCleanly, storedValue, zelhost } from './support/zelhost.mjs';
@@ -24,6 +24,19 @@ function send(served, {method = 'GET', path, headers = {}, body}) {
         });
         sent.on('error', reject);
         sent.end(body);
+    });
+}
+
+// A request written byte for byte as given, header lines and all: {status, body}.
+function sendRaw(served, text) {
+    return new Promise((resolve, reject) => {
+        const socket = connect(served.port, '127.0.0.1', () => socket.end(text));
+        let answer = '';
+        socket.setEncoding('utf8');
+        socket.on('data', (chunk) => (answer += chunk));
+        socket.on('end', () => resolve({status: Number(/^HTTP\/1\.1 (\d{3}) /.exec(answer)?.[1]),
+                                        body: answer.slice(answer.indexOf('\r\n\r\n') + 4)}));
+        socket.on('error', reject);
     });
 }
 
@@ -96,6 +109,80 @@ test('requests without the token, with a wrong one, by GET or from elsewhere are
     const accepted = await send(served, base);
     assert.equal(accepted.status, 200);
     assert.equal(JSON.parse(accepted.body).box.title, 'Restart needed');
+});
+
+test('a Host, Origin or Content-Type sent twice, an empty Origin and a type that only starts as JSON are refused',
+     async (t) => {
+    const served = await serving(t);
+    const {port, token, origin} = served;
+    const host = `Host: 127.0.0.1:${port}`;
+    const json = 'Content-Type: application/json';
+    const body = JSON.stringify({tab: (await served.state()).current});
+    // The page's request to show the tab it shows, with these header lines.
+    const tab = (lines) => `POST /api/tab?token=${token} HTTP/1.1\r\n${lines.join('\r\n')}\r\n` +
+                           `Content-Length: ${Buffer.byteLength(body)}\r\n\r\n${body}`;
+    const rows = [
+        ['the Host twice', [host, host, json], 403, /more than one host header/],
+        ['another Host after the right one', [host, 'Host: rebound.example', json], 403, /more than one host header/],
+        ['the Origin twice', [host, `Origin: ${origin}`, `Origin: ${origin}`, json], 403, /more than one origin header/],
+        ['an empty Origin', [host, 'Origin:', json], 403, /an empty Origin header/],
+        ['the Content-Type twice', [host, json, json], 403, /more than one content-type header/],
+        ['a type that only starts as JSON', [host, 'Content-Type: application/jsonp'], 403, /application\/json/],
+        ['a sequence of JSON texts', [host, 'Content-Type: application/json-seq'], 403, /application\/json/],
+        ['JSON with a character set', [host, `Origin: ${origin}`, 'Content-Type: application/json; charset=utf-8'],
+         200, /"tabs"/],
+        ['JSON in capitals', [host, 'Content-Type: Application/JSON'], 200, /"tabs"/],
+    ];
+    for (const [what, lines, status, answer] of rows) {
+        const answered = await sendRaw(served, tab(lines));
+        assert.equal(answered.status, status, what);
+        assert.match(answered.body, answer, what);
+        await assertUnchanged(served);
+    }
+    // Chunks are read as a body like any other.
+    const chunked = await sendRaw(served, `POST /api/tab?token=${token} HTTP/1.1\r\n${host}\r\n${json}\r\n` +
+                                          `Transfer-Encoding: chunked\r\n\r\n${body.length.toString(16)}\r\n${body}\r\n0\r\n\r\n`);
+    assert.equal(chunked.status, 200);
+});
+
+test('a client that asks before it sends its body is told to send it, unless it is refused', async (t) => {
+    const served = await serving(t);
+    const body = JSON.stringify({tab: (await served.state()).current});
+    // The headers alone, then the body once the server answers them: {first, status}.
+    const asking = (type) => new Promise((resolve, reject) => {
+        const socket = connect(served.port, '127.0.0.1', () => socket.write(
+            `POST /api/tab?token=${served.token} HTTP/1.1\r\nHost: 127.0.0.1:${served.port}\r\n` +
+            `Content-Type: ${type}\r\nExpect: 100-continue\r\nContent-Length: ${body.length}\r\n\r\n`));
+        let answer = '';
+        let first;
+        socket.setEncoding('utf8');
+        socket.on('data', (chunk) => {
+            answer += chunk;
+            if (first === undefined) {
+                first = answer.slice(0, answer.indexOf('\r\n'));
+                if (first === 'HTTP/1.1 100 Continue') socket.end(body);
+            }
+        });
+        socket.on('end', () => resolve({first, status: answer.match(/HTTP\/1\.1 (\d{3}) /g).at(-1)}));
+        socket.on('error', reject);
+    });
+    assert.deepEqual(await asking('application/json'), {first: 'HTTP/1.1 100 Continue', status: 'HTTP/1.1 200 '});
+    assert.deepEqual(await asking('text/plain'), {first: 'HTTP/1.1 403 Forbidden', status: 'HTTP/1.1 403 '});
+});
+
+test('refusals are logged as counts: the first of each kind, then how many more came', async (t) => {
+    const served = await serving(t);
+    const wrong = served.token.replace(/^./, (c) => (c === '0' ? '1' : '0'));
+    for (let i = 0; i < 50; ++i) assert.equal((await send(served, {path: `/api/state?token=${wrong}`})).status, 403);
+    for (let i = 0; i < 5; ++i) assert.equal((await send(served, {path: `/favicon-${i}.ico`})).status, 403);
+    const ended = await served.stop();
+    assert.equal(ended.code, 0, ended.err);
+    const lines = ended.err.split('\n').filter((line) => line.includes('refused'))
+        .map((line) => line.replace(/in the last \d+ s\)$/, 'in the last N s)'));
+    assert.deepEqual(lines, ['zelhost serve: refused GET /api/state: wrong token',
+                             'zelhost serve: refused GET a path not served: no token',
+                             'zelhost serve: refused GET /api/state: wrong token (49 more times in the last N s)',
+                             'zelhost serve: refused GET a path not served: no token (4 more times in the last N s)']);
 });
 
 test('the page and its assets come with the token to whoever has it, with a policy that keeps them local',

@@ -2,14 +2,18 @@
 // real stores where the administrator set values and locked a key. Whatever the command, it answers an exit
 // code of the contract, and:
 // - a user session never changes the administrator store;
-// - a set or an unset that answers success left in the store what it was told (for a key that the schema
-//   knows as a string, the text of an integer literal);
+// - a set that answers success left in effect what it was told (for a key that the schema knows as a
+//   string, the text of an integer literal): in the store, or inherited by a key that holds no value of
+//   the user's;
+// - an unset that answers success left the key without a value in the store;
 // - a listing prints one line for each key or repository, whatever their names and values hold.
 //
 // Input: byte 0, bits 0-2 the subcommand (list, get, set, unset, lock, unlock, reset; 7: the first argument
 // instead), bit 3 --admin-mode and bit 4 --force; the rest the arguments, separated by NUL bytes.
 #include "CommandLine.h"
 #include "FuzzStores.h"
+#include "InstallLayout.h"
+#include "SettingsSchema.h"
 #include "zelbench/HostReset.h"
 #include "zelbench/Settings.h"
 
@@ -70,6 +74,16 @@ zelbench::SettingValue Stored(const std::string& text) {
     return text;
 }
 
+// What a key without a value of the user's inherits: the administrator's value, else the schema's default.
+zelbench::SettingValue Inherited(const std::string& repository, const std::string& key) {
+    const zelbench::SettingValue admin = zelbench::Repository(repository).AdminValue(key);
+    if (admin != zelbench::SettingValue{}) return admin;
+    static const zelschema::Schema schema = zelschema::Schema::Load(zelhost::SchemaPath());
+    const zelschema::RepositorySpec* spec = schema.Find(repository);
+    const zelschema::KeySpec* known = spec ? spec->Find(key) : nullptr;
+    return known ? known->fallback : zelbench::SettingValue{};
+}
+
 void Check(bool holds) {
     if (!holds) std::abort();
 }
@@ -116,7 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (args[0] == "set" && args.size() == 4) {
         // A key that the schema knows as a string keeps an integer literal as its text.
         const zelbench::SettingValue saved = zelbench::Repository(args[1]).Saved(args[2]);
-        Check(saved == Stored(args[3]) || saved == zelbench::SettingValue{args[3]});
+        const zelbench::SettingValue inherited =
+            adminMode ? zelbench::SettingValue{} : Inherited(args[1], args[2]);
+        const zelbench::SettingValue told = Stored(args[3]);
+        Check(saved == told || saved == zelbench::SettingValue{args[3]} ||
+              (saved == zelbench::SettingValue{} &&
+               (inherited == told || inherited == zelbench::SettingValue{args[3]})));
     }
     if (args[0] == "unset" && args.size() == 3)
         Check(zelbench::Repository(args[1]).Saved(args[2]) == zelbench::SettingValue{});

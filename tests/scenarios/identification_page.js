@@ -96,15 +96,17 @@ editor.refresh();
 expect([page.find("DuplicationRadBtn").checked, page.find("fldIdent").text], [false, "PLM_ExternalID"],
        "the page after Cancel");
 
-// Reset, reset, refresh: the defaults are applied once, shown and saved at once; the next refresh reads.
+// Reset, reset, refresh: the defaults are applied once, shown and saved at once; the next refresh reads. A
+// reset key written with the default of its schema keeps no value of the user's.
 editor.reset();
 editor.reset();
 editor.refresh();
-var defaults = {HXNNDupplicateMode: 1, HXNNShowPreviewMode: 1, HXNNewVersionMode: 0, HXNShowAttributesString: "",
-                HXNShowRevAndMaturityFirstMode: 1, HXNShowResultsMode: 1, HXNShowResultsMax: 3,
-                KWARNEWImpliciteMode: 0};
+var defaults = {HXNNDupplicateMode: undefined, HXNNShowPreviewMode: undefined, HXNNewVersionMode: undefined,
+                HXNShowAttributesString: undefined, HXNShowRevAndMaturityFirstMode: undefined,
+                HXNShowResultsMode: 1, HXNShowResultsMax: 3, KWARNEWImpliciteMode: 0};
 var defaultKeys = Object.keys(defaults);
-expect(values(ident, defaultKeys), defaults, "the defaults in the working copy");
+expect(defaultKeys.map(function (key) { return ident.get(key); }),
+       defaultKeys.map(function (key) { return defaults[key]; }), "the defaults in the working copy");
 expect(defaultKeys.map(function (key) { return ident.saved(key); }),
        defaultKeys.map(function (key) { return defaults[key]; }), "the defaults, saved");
 expect(shown(page), {DuplicationRadBtn: true, ShowPreviewRadBtn: true, NewVersionRadBtn: false,

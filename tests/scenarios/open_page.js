@@ -45,10 +45,11 @@ expect(repository.saved("HXNNOpenEditabilityMode"), undefined, "nothing saved be
 expect([page.find("LockChkBtn").sensitive, page.find("ForbidEditionRadBtn").checked], [false, true],
        "lock at open and forbid mode after the tick");
 
-// OK commits and saves.
+// OK commits and saves what changed; a key written with its default stays without a value of the user's.
 editor.commit();
 expect([repository.committed("HXNNOpenEditabilityMode"), repository.saved("HXNNOpenEditabilityMode"),
-        repository.saved("HXNNOpenForbidEditionMode")], [1, 1, 1], "after the commit");
+        repository.saved("HXNNOpenForbidEditionMode"), repository.saved("HXNNOpenWarningEditionMode")],
+       [1, 1, 1, undefined], "after the commit");
 
 // Another mode: a warning and configuration 2; the same mode again: neither.
 page.find("WarnEditionRadBtn").click();
@@ -59,8 +60,8 @@ expect(host.editability.applied, [3, 2], "configurations after the mode changes"
 
 // Cancel returns the keys to the last commit, not the running configuration.
 editor.cancel();
-expect([repository.get("HXNNOpenWarningEditionMode"), repository.get("HXNNOpenForbidEditionMode")], [0, 1],
-       "working copy after cancel");
+expect([repository.get("HXNNOpenWarningEditionMode"), repository.get("HXNNOpenForbidEditionMode")],
+       [undefined, 1], "working copy after cancel");
 expect(host.editability.running, 2, "running configuration after cancel");
 
 // Unticking the control while the stored settings give a controlled configuration warns and applies 1.

@@ -34,6 +34,8 @@ public:
 
     // Waits until the program has written to its standard output or closed it; true when it wrote.
     bool AwaitOutput();
+    // What the program has written to standard output so far, as AwaitOutput or Finish read it.
+    const std::string& Out() const { return result_.out; }
     void Kill(int signal);
     // Reads both outputs to their end and waits for the program to end.
     ProcessResult Finish();

@@ -28,7 +28,7 @@ bool Blank(const std::string& text) {
 // An editor's text on one line, in quotes; in C escapes when it holds a line break or another control
 // character.
 std::string Quoted(const std::string& text) {
-    return HoldsControl(text) ? CQuoted(text) : "\"" + text + "\"";
+    return NeedsEscapes(text) ? CQuoted(text) : "\"" + text + "\"";
 }
 
 // Whether something keeps a person from acting on it: it or a parent up to its window is insensitive.

@@ -1,5 +1,7 @@
 #include "PrintableText.h"
 
+#include "ZELUnicodeString.h"
+
 #include <algorithm>
 
 namespace zelhost {
@@ -12,14 +14,23 @@ bool IsControl(unsigned char c) {
 
 } // namespace
 
-bool HoldsControl(std::string_view text) {
+bool NeedsEscapes(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
-                       [](char c) { return IsControl(static_cast<unsigned char>(c)); });
+                       [](char c) { return IsControl(static_cast<unsigned char>(c)); }) ||
+           !ZELUnicodeString::IsValidUTF8(text);
 }
 
 std::string CQuoted(std::string_view text) {
     std::string quoted = "\"";
-    for (const unsigned char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (ZELUnicodeString::DecodeUTF8(text, i) && i - start > 1) {
+            quoted.append(text, start, i - start);
+            continue;
+        }
+        // One byte: a character of its own, or one that starts no UTF-8 sequence.
+        const unsigned char c = text[start];
+        i = start + 1;
         switch (c) {
         case '\n':
             quoted += "\\n";
@@ -37,7 +48,7 @@ std::string CQuoted(std::string_view text) {
             quoted += "\\\"";
             break;
         default:
-            if (IsControl(c)) {
+            if (IsControl(c) || c >= 0x80) {
                 constexpr char kHex[] = "0123456789abcdef";
                 quoted += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
             } else {
@@ -49,7 +60,11 @@ std::string CQuoted(std::string_view text) {
 }
 
 std::string Printable(std::string_view text) {
-    return HoldsControl(text) ? CQuoted(text) : std::string(text);
+    return NeedsEscapes(text) ? CQuoted(text) : std::string(text);
+}
+
+std::string Listed(std::string_view text) {
+    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : std::string(text);
 }
 
 } // namespace zelhost

@@ -17,16 +17,21 @@ SettingValue PreferenceState::Read(const std::string& key) {
     return ValueOf(working_, key);
 }
 
-void PreferenceState::Write(const std::string& key, const SettingValue& value) {
+bool PreferenceState::Write(const std::string& key, const SettingValue& value) {
     Sync();
+    if (SettingSession::Instance().RefusesText(repository_, key, value)) return false;
     Assign(working_, key, value);
     unsaved_.insert(key);
+    return true;
 }
 
 void PreferenceState::Save() {
     Sync();
-    SettingSession::Instance().UserStore().SaveKeys(Table::Preference, repository_, unsaved_, working_,
-                                                    saved_);
+    for (const auto& [key, value] : SettingSession::Instance().UserStore().SaveKeys(
+             Table::Preference, repository_, unsaved_, working_, saved_)) {
+        Assign(working_, key, value);
+        Assign(saved_, key, value);
+    }
     unsaved_.clear();
 }
 

@@ -16,10 +16,10 @@ public:
     const ZELString& Name() const { return name_; }
 
     SettingValue Read(const std::string& key);
-    // An unset value removes.
-    void Write(const std::string& key, const SettingValue& value);
-    // Writes the keys written since the last load or save, whatever the loaded state holds for them, in one
-    // transaction.
+    // An unset value removes. False, reported and nothing changed, for text that is not UTF-8.
+    bool Write(const std::string& key, const SettingValue& value);
+    // Writes the keys written since the last load or save whose value differs from the one loaded or last
+    // saved, in one transaction; afterwards every key written holds what the store holds.
     void Save();
     SettingValue Saved(const std::string& key);
     std::vector<std::string> Keys();

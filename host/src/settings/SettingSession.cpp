@@ -135,9 +135,24 @@ void SettingSession::Replace(const std::map<std::string, zelrecords::RepositoryC
         for (const auto& entry : repositories)
             if (!entry.second.locks.empty())
                 throw zelrecords::StoreError(AdminPath(), "only an administrator session changes locks");
+    for (const auto& [repository, contents] : repositories)
+        for (const auto& [key, value] : contents.values)
+            if (!Storable(value))
+                throw zelrecords::StoreError(adminMode_ ? AdminPath() : UserPath(),
+                                             "settings " + repository + " " + key +
+                                                 ": the text is not UTF-8, which no store takes");
     SettingStore& store = adminMode_ ? WritableAdminStore() : UserStore();
     store.Replace(repositories, adminMode_);
     NextGeneration();
+}
+
+bool SettingSession::RefusesText(const std::string& repository, const std::string& key,
+                                 const SettingValue& value) {
+    if (Storable(value)) return false;
+    base::Report(userPath_, 0,
+                 "settings " + repository + ": the write to " + key +
+                     " is refused: its text is not UTF-8, which no store takes");
+    return true;
 }
 
 void SettingSession::ReportRefusedWrites(const std::string& repository, const std::set<std::string>& keys) {

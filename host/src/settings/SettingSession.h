@@ -80,8 +80,12 @@ public:
 
     // The session's own store made to hold exactly these repositories (SettingStore::Replace; their locks in
     // an administrator session, which writes the administrator store by one publication); every repository
-    // reloads. A user session gives no locks.
+    // reloads. A user session gives no locks, and no one gives text that is not UTF-8.
     void Replace(const std::map<std::string, zelrecords::RepositoryContents>& repositories);
+
+    // Whether the value written to that key is text that is not UTF-8, which no store takes: then reported,
+    // naming the key.
+    bool RefusesText(const std::string& repository, const std::string& key, const SettingValue& value);
 
     // A commit of that repository left out writes that locks refused: reported, and kept for the bench.
     void ReportRefusedWrites(const std::string& repository, const std::set<std::string>& keys);

@@ -1,5 +1,6 @@
 #include "SettingState.h"
 
+#include "KeyDefaults.h"
 #include "SettingSession.h"
 
 #include <utility>
@@ -19,6 +20,7 @@ void SettingState::Sync() {
     unsaved_.clear();
     unsavedAtMark_.clear();
     refused_.clear();
+    withoutOwnValue_.clear();
     adminSession_ = session.AdminMode();
     generation_ = session.Generation();
 }
@@ -42,6 +44,7 @@ SettingValue SettingState::ReadCommitted(const std::string& key) {
 
 HRESULT SettingState::Write(const std::string& key, const SettingValue& value) {
     Sync();
+    if (SettingSession::Instance().RefusesText(repository_, key, value)) return E_INVALIDARG;
     if (!adminSession_ && locks_.count(key)) {
         // Writing back the value that the lock imposes loses nothing.
         if (value != Effective(working_, key)) refused_.insert(key);
@@ -73,19 +76,36 @@ void SettingState::Rollback() {
     refused_.clear();
 }
 
+SettingValue SettingState::ToSave(const std::string& key) const {
+    const SettingValue value = ValueOf(working_, key);
+    // A key that held a value of the user's all along keeps one.
+    if (adminSession_ || (IsSet(ValueOf(saved_, key)) && !withoutOwnValue_.count(key))) return value;
+    const SettingValue admin = ValueOf(admin_, key);
+    const SettingValue inherited = IsSet(admin) ? admin : KeyDefaults::Instance().Of(repository_, key);
+    return value == inherited ? SettingValue{} : value;
+}
+
 void SettingState::Save() {
     Sync();
-    const auto changes = SettingSession::Instance().OwnStore().SaveKeys(Table::Setting, repository_, unsaved_,
-                                                                        working_, saved_);
-    if (adminSession_)
-        for (const auto& [key, value] : changes)
-            Assign(admin_, key, value);
-    // A rollback to a mark that differs from what was just saved must reach the store at the next save.
-    std::set<std::string> differingAtMark;
+    Values toSave;
     for (const std::string& key : unsaved_)
-        if (ValueOf(mark_, key) != ValueOf(working_, key)) differingAtMark.insert(key);
-    unsavedAtMark_ = std::move(differingAtMark);
+        Assign(toSave, key, ToSave(key));
+    const auto held =
+        SettingSession::Instance().OwnStore().SaveKeys(Table::Setting, repository_, unsaved_, toSave, saved_);
+    for (const auto& [key, value] : held) {
+        // A mark that the working copy stood at follows it to what the store holds; another one is what a
+        // rollback returns to, and must reach the store at the next save.
+        if (ValueOf(mark_, key) == ValueOf(working_, key)) Assign(mark_, key, value);
+        if (ValueOf(mark_, key) == value)
+            unsavedAtMark_.erase(key);
+        else
+            unsavedAtMark_.insert(key);
+        Assign(working_, key, value);
+        Assign(saved_, key, value);
+        if (adminSession_) Assign(admin_, key, value);
+    }
     unsaved_.clear();
+    withoutOwnValue_.clear();
 }
 
 void SettingState::ResetToAdminValues(const std::vector<std::string>* keys) {
@@ -134,6 +154,7 @@ SettingValue SettingState::AdminValue(const std::string& key) {
 
 void SettingState::SetAdminValue(const std::string& key, const SettingValue& value) {
     Sync();
+    if (SettingSession::Instance().RefusesText(repository_, key, value)) return;
     SettingSession::Instance().WritableAdminStore().Apply(Table::Setting, repository_, {{key, value}});
     AdminStoreHolds(key, value);
     if (adminSession_) {

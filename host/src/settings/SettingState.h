@@ -2,9 +2,13 @@
 // The levels of one setting repository in this session: the working copy, its mark, the state last
 // loaded from or saved to the session's own store, and the administrator's values and locks.
 //
-// A save writes every key that was set, unset or reset since the last save (and not rolled back), whatever
-// the loaded state holds for it, since another session may have saved that key meanwhile; afterwards the
-// saved state holds what the store now holds for those keys.
+// A save writes what changed: each key written since the last save (and not rolled back) whose value now
+// differs from the one the session loaded or last saved. A write of the value a key already has is no change,
+// so that writing back a stale value never undoes another session's save; and in a user session a key
+// without a value of the user's (or one unset or reset since the last save) that is written with the value
+// it inherits (the administrator's, else the schema's default) stays without one, so that it keeps
+// following the administrator. Afterwards the session's values of every key written are what the store
+// holds.
 //
 // In a user session a locked key reads the administrator value and refuses writes, and a key the user has
 // not set reads the administrator value. In an administrator session the session's own values are the
@@ -29,14 +33,15 @@ public:
     SettingValue Read(std::string_view key);
     SettingValue ReadCommitted(const std::string& key);
     // E_FAIL, and nothing changed, when the key is locked in a user session; an unset value removes. A
-    // refused write that would have changed the value is told by the next commit.
+    // refused write that would have changed the value is told by the next commit. E_INVALIDARG, reported and
+    // nothing changed, for text that is not UTF-8.
     HRESULT Write(const std::string& key, const SettingValue& value);
     bool Locked(const std::string& key);
 
     // Marks the working copy; the writes refused since the last commit or rollback are reported, as left out.
     void Commit();
     void Rollback();
-    // Writes the keys written since the last load or save, in one transaction.
+    // Writes the keys changed since the last load or save, in one transaction.
     void Save();
     // Every key (or the listed ones) back to its administrator value, or unset without one.
     void ResetToAdminValues(const std::vector<std::string>* keys);
@@ -61,13 +66,16 @@ public:
 private:
     void Sync();
     SettingValue Effective(const Values& own, std::string_view key) const;
+    // What the session's own store should hold for a key written since the last save.
+    SettingValue ToSave(const std::string& key) const;
     // The administrator store now holds value for key; in an administrator session that is also the saved
     // state of the session's own values.
     void AdminStoreHolds(const std::string& key, const SettingValue& value);
-    // The key's working value changed, or may differ from the store's: the next save writes it.
+    // The key's working value was written: the next save writes it if it differs from the saved one.
     void Unsaved(const std::string& key) { unsaved_.insert(key); }
-    // Sets the key's working value, which the next save writes and the next commit or rollback settles.
+    // Sets the key's working value, which the next save compares and the next commit or rollback settles.
     void SetWorking(const std::string& key, const SettingValue& value) {
+        if (!IsSet(value) || !IsSet(ValueOf(working_, key))) withoutOwnValue_.insert(key);
         Assign(working_, key, value);
         sinceMark_.insert(key);
         Unsaved(key);
@@ -82,10 +90,12 @@ private:
     Values saved_;
     Values admin_;
     KeySet locks_;
-    std::set<std::string> sinceMark_;     // written since the last commit or rollback
-    std::set<std::string> unsaved_;       // written since the last save, as the working copy stands
-    std::set<std::string> unsavedAtMark_; // the same as the mark stands: what a rollback returns to
-    std::set<std::string> refused_;       // writes refused since the last commit or rollback
+    std::set<std::string> sinceMark_;       // written since the last commit or rollback
+    std::set<std::string> unsaved_;         // written since the last save, as the working copy stands
+    std::set<std::string> unsavedAtMark_;   // differing from the saved state as the mark stands: what a
+                                            // rollback returns to
+    std::set<std::string> refused_;         // writes refused since the last commit or rollback
+    std::set<std::string> withoutOwnValue_; // unset in the working copy at some time since the last save
     std::vector<std::string> receivedWrites_;
 };
 

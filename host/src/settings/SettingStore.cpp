@@ -525,14 +525,21 @@ void SettingStore::Apply(Table table, const std::string& repository, const std::
 
 std::vector<Change> SettingStore::SaveKeys(Table table, const std::string& repository,
                                            const std::set<std::string>& keys, const Values& working,
-                                           Values& saved) {
+                                           const Values& saved) {
     std::vector<Change> changes;
-    for (const std::string& key : keys)
-        changes.emplace_back(key, ValueOf(working, key));
-    if (changes.empty()) return changes;
-    Apply(table, repository, changes);
-    for (const auto& [key, value] : changes)
-        Assign(saved, key, value);
+    std::vector<std::string> unchanged;
+    for (const std::string& key : keys) {
+        SettingValue value = ValueOf(working, key);
+        if (value == ValueOf(saved, key))
+            unchanged.push_back(key);
+        else
+            changes.emplace_back(key, std::move(value));
+    }
+    if (!changes.empty()) Apply(table, repository, changes);
+    for (std::string& key : unchanged) {
+        SettingValue held = Read(table, repository, key);
+        changes.emplace_back(std::move(key), std::move(held));
+    }
     return changes;
 }
 

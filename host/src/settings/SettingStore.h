@@ -56,10 +56,13 @@ public:
     // All changes in one transaction. A key that already holds its new value is not written again, so that
     // changes that change nothing leave the file as it was.
     void Apply(Table table, const std::string& repository, const std::vector<Change>& changes);
-    // Writes the working value of each of keys (an unset one deletes the key) as Apply does, nothing at all
-    // without keys, and makes saved hold them. Answers the changes written.
+    // Writes the working value of each of keys that differs from its saved value (an unset one deletes the
+    // key) as Apply does, nothing at all when none differs. Answers what the store holds for each of keys
+    // afterwards: the value written, or for a key left alone the store's own, read now, which another session
+    // may have saved meanwhile.
     std::vector<Change> SaveKeys(Table table, const std::string& repository,
-                                 const std::set<std::string>& keys, const Values& working, Values& saved);
+                                 const std::set<std::string>& keys, const Values& working,
+                                 const Values& saved);
     // Makes each repository named hold exactly its contents: its values and, withLocks, its locks, in one
     // transaction. Other repositories stay as they are; what is already in place is not written again.
     void Replace(const std::map<std::string, zelrecords::RepositoryContents>& repositories, bool withLocks);

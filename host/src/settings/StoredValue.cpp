@@ -1,5 +1,7 @@
 #include "StoredValue.h"
 
+#include "ZELUnicodeString.h"
+
 namespace standin::settings {
 
 HRESULT ReadInteger(const SettingValue& value, int& out) {
@@ -14,6 +16,11 @@ HRESULT ReadText(const SettingValue& value, std::string& out) {
     if (!text) return E_FAIL;
     out = *text;
     return 1;
+}
+
+bool Storable(const SettingValue& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    return !text || ZELUnicodeString::IsValidUTF8(*text);
 }
 
 } // namespace standin::settings

@@ -42,6 +42,9 @@ inline void Assign(Values& values, const std::string& key, const SettingValue& v
 HRESULT ReadInteger(const SettingValue& value, int& out);
 HRESULT ReadText(const SettingValue& value, std::string& out);
 
+// Whether a store may take the value: an integer, unset, or text that is UTF-8.
+bool Storable(const SettingValue& value);
+
 // A key and its new value; an unset value deletes the key.
 using Change = std::pair<std::string, SettingValue>;
 

@@ -60,19 +60,15 @@ HRESULT ZELSysPreferenceRepository::ReadPreference(const char* key, ZELUnicodeSt
 HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const int* values, int count) {
     if (!key || !values || count != 1) return E_INVALIDARG;
     Note(GetName(), Use::Kind::Write, key);
-    return ReportingStoreErrors([&] {
-        implementation_.state.Write(key, values[0]);
-        return HRESULT{1};
-    });
+    return ReportingStoreErrors(
+        [&] { return implementation_.state.Write(key, values[0]) ? 1 : E_INVALIDARG; });
 }
 
 HRESULT ZELSysPreferenceRepository::WritePreference(const char* key, const ZELUnicodeString* value) {
     if (!key || !value) return E_INVALIDARG;
     Note(GetName(), Use::Kind::Write, key);
-    return ReportingStoreErrors([&] {
-        implementation_.state.Write(key, value->ConvertToUTF8());
-        return HRESULT{1};
-    });
+    return ReportingStoreErrors(
+        [&] { return implementation_.state.Write(key, value->ConvertToUTF8()) ? 1 : E_INVALIDARG; });
 }
 
 HRESULT ZELSysPreferenceRepository::SaveRepository(const char* fileName) {

@@ -1,6 +1,7 @@
 // Two sessions on one store: this process loaded a repository, another process (zelhost settings) then
-// saved a key of it, and this session then set, unset or reset that key and saved. What this session saved
-// is what the store holds, whatever it had loaded.
+// saved a key of it, and this session then set, unset or reset that key and saved. A save writes what this
+// session changed: a write of the value the key already had for this session is no change, so the other
+// session's value stands; either way the session then shows what the store holds.
 #include "CaseName.h"
 #include "SettingsTestSupport.h"
 
@@ -20,19 +21,22 @@ struct LostUpdateCase {
     SettingValue loaded;                            // what this session loads (unset: nothing)
     std::function<void(zelbench::Repository&)> act; // after the other process stored "theirs"
     SettingValue stored;                            // what the store then holds
+    // Whether the session wrote the key (and kept the write): then it shows what the store holds.
+    bool written = true;
 };
 
 // clang-format off
 const LostUpdateCase kCases[] = {
-    {"set back to the loaded value", 1,             [](zelbench::Repository& r) { r.Set("K", 1); },                 1},
+    {"set back to the loaded value", 1,             [](zelbench::Repository& r) { r.Set("K", 1); },                 std::string("theirs")},
+    {"set away and back",            1,             [](zelbench::Repository& r) { r.Set("K", 2); r.Set("K", 1); }, std::string("theirs")},
     {"set to another value",         1,             [](zelbench::Repository& r) { r.Set("K", 2); },                 2},
-    {"unset a key it never had",     SettingValue{}, [](zelbench::Repository& r) { r.Unset("K"); },                  SettingValue{}},
+    {"unset a key it never had",     SettingValue{}, [](zelbench::Repository& r) { r.Unset("K"); },                  std::string("theirs")},
     {"unset a key it had",           1,             [](zelbench::Repository& r) { r.Unset("K"); },                  SettingValue{}},
     {"reset",                        1,             [](zelbench::Repository& r) { r.Reset(); },                     SettingValue{}},
-    {"set and commit",               1,             [](zelbench::Repository& r) { r.Set("K", 1); r.Commit(); },     1},
+    {"set and commit",               1,             [](zelbench::Repository& r) { r.Set("K", 1); r.Commit(); },     std::string("theirs")},
     // A write that the session rolled back is not the session's to save.
-    {"set then rolled back",         1,             [](zelbench::Repository& r) { r.Set("K", 5); r.Rollback(); },  std::string("theirs")},
-    {"another key set",              1,             [](zelbench::Repository& r) { r.Set("Other", 1); },             std::string("theirs")},
+    {"set then rolled back",         1,             [](zelbench::Repository& r) { r.Set("K", 5); r.Rollback(); },  std::string("theirs"), false},
+    {"another key set",              1,             [](zelbench::Repository& r) { r.Set("Other", 1); },             std::string("theirs"), false},
 };
 // clang-format on
 
@@ -65,6 +69,7 @@ TEST_P(LostUpdateTest, TheStoreHoldsWhatTheSessionSaved) {
     c.act(repo);
     ASSERT_TRUE(repo.Save());
     EXPECT_EQ(repo.Saved("K"), c.stored);
+    EXPECT_EQ(repo.Get("K"), c.written ? c.stored : c.loaded);
     // The session's saved state is the store's, so that a second save changes nothing more.
     ASSERT_TRUE(repo.Save());
     EXPECT_EQ(repo.Saved("K"), c.stored);
@@ -91,7 +96,7 @@ TEST_F(StoreTest, RollbackAfterASaveIsWrittenByTheNextSave) {
     EXPECT_EQ(repo.Saved("K"), SettingValue{1});
 }
 
-TEST_F(StoreTest, PreferenceSetBackToTheLoadedValueReachesTheStore) {
+TEST_F(StoreTest, PreferenceSetBackToTheLoadedValueLeavesAnotherSessionsValue) {
     zelbench::PreferenceRepository prefs(kRepo);
     prefs.Set("P", std::string("mine"));
     ASSERT_TRUE(prefs.Save());
@@ -108,7 +113,12 @@ TEST_F(StoreTest, PreferenceSetBackToTheLoadedValueReachesTheStore) {
     ASSERT_EQ(prefs.Saved("P"), SettingValue{std::string("theirs")});
     prefs.Set("P", std::string("mine"));
     ASSERT_TRUE(prefs.Save());
-    EXPECT_EQ(prefs.Saved("P"), SettingValue{std::string("mine")});
+    EXPECT_EQ(prefs.Saved("P"), SettingValue{std::string("theirs")});
+    EXPECT_EQ(prefs.Get("P"), SettingValue{std::string("theirs")});
+    // A change of this session's value is written.
+    prefs.Set("P", std::string("changed"));
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(prefs.Saved("P"), SettingValue{std::string("changed")});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ZELSettingRepository.h"
 #include "ZELSysPreferenceRepository.h"
 #include "ZELSysSettingRepository.h"
+#include "zelbench/Diagnostics.h"
 
 namespace {
 
@@ -160,6 +161,38 @@ TEST_F(WorkingCopyTest, RefusesMalformedCalls) {
     EXPECT_EQ(Bench().Keys(), std::vector<std::string>{});
     EXPECT_EQ(ZELSysSettingRepository::GetRepository(nullptr), nullptr);
     EXPECT_EQ(ZELSysSettingRepository::GetRepository(""), nullptr);
+}
+
+// Text reaches a store as UTF-8 or not at all, by every way in: the library's narrow and wide writes, a
+// preference, an administrator value, a load. A refused write is told naming its key.
+TEST_F(WorkingCopyTest, TextThatIsNotUtf8IsRefusedNamingTheKey) {
+    const ZELString bytes(std::string("caf\xe9"));
+    const ZELUnicodeString loneSurrogate(std::u32string{U'a', char32_t(0xD800)});
+    zelbench::ClearDiagnostics();
+    EXPECT_LT(Repo().WriteAttr("Narrow", &bytes), 0);
+    EXPECT_LT(Repo().WriteAttr("Wide", &loneSurrogate), 0);
+    ZELSysPreferenceRepository* preferences = ZELSysPreferenceRepository::GetPreferenceRepository("P");
+    ASSERT_NE(preferences, nullptr);
+    EXPECT_LT(preferences->WritePreference("Preference", &loneSurrogate), 0);
+    Bench().SetAdminValue("Administered", std::string("caf\xe9"));
+    EXPECT_THROW(zelbench::ReplaceRepositories({{"JR4HXNNOpen", {{{"Loaded", std::string("\xff")}}, {}}}}),
+                 zelbench::StoreError);
+
+    ASSERT_EQ(Repo().SaveRepository(nullptr), S_OK);
+    ASSERT_EQ(preferences->SaveRepository(nullptr), S_OK);
+    Reopen();
+    EXPECT_EQ(Bench().Keys(), std::vector<std::string>{});
+    EXPECT_EQ(zelbench::PreferenceRepository("P").Keys(), std::vector<std::string>{});
+    std::string told;
+    for (const zelbench::Diagnostic& diagnostic : zelbench::Diagnostics())
+        told += diagnostic.message + "\n";
+    for (const char* key : {"Narrow", "Wide", "Preference", "Administered"})
+        EXPECT_NE(told.find("the write to " + std::string(key) + " is refused: its text is not UTF-8"),
+                  std::string::npos)
+            << told;
+
+    const ZELString text("caf\xc3\xa9");
+    EXPECT_EQ(Repo().WriteAttr("Narrow", &text), S_OK) << "UTF-8 text is taken";
 }
 
 TEST_F(WorkingCopyTest, RemovedRepositoryIsNotFoundUntilAddedBack) {

@@ -8,6 +8,7 @@
 #include "zelbench/Session.h"
 #include "zelbench/Settings.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -175,7 +176,11 @@ TEST_F(EditorTest, IdentificationCommitSavesTheSettingsAndSessionRepositories) {
     EXPECT_EQ(Repository("PLMSessionEnvironmentHelpers").Saved(kKey), SettingValue(4));
     EXPECT_EQ(Repository("PLMBusinessLogic").Saved(kKey), SettingValue(4))
         << "saved by the session when it keeps the identification string";
-    EXPECT_EQ(Repository("PLMBusinessLogic").Saved("IdString"), SettingValue(std::string()));
+    // The empty identification string is written; as the key's default, it leaves the key without a value
+    // of the user's.
+    const std::vector<std::string> written = Repository("PLMBusinessLogic").TakeWrites();
+    EXPECT_NE(std::find(written.begin(), written.end(), "IdString"), written.end());
+    EXPECT_EQ(Repository("PLMBusinessLogic").Saved("IdString"), SettingValue());
 }
 
 TEST_F(EditorTest, IdentificationResetLeavesTheBusinessLogicRepository) {

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace identpage {
 namespace {
@@ -29,6 +30,9 @@ const std::map<std::string, SettingValue> kDefaults{
     {"HXNShowResultsMax", 3},
     {"KWARNEWImpliciteMode", 0},
 };
+// Those of them that differ from the key's default in the schema: the others, written with the value the
+// reset key inherits, stay without a value of the user's.
+const std::set<std::string> kDefaultsKept{"HXNShowResultsMode", "HXNShowResultsMax", "KWARNEWImpliciteMode"};
 
 class EditorSequenceTest : public IdentPageTest {
 protected:
@@ -58,8 +62,9 @@ TEST_F(EditorSequenceTest, ResetResetRefreshAppliesTheDefaultsOnceAndTheNextRefr
     editor_->RefreshEditor();
 
     for (const auto& [key, value] : kDefaults) {
-        EXPECT_EQ(Repo().Get(key), value) << key;
-        EXPECT_EQ(Repo().Saved(key), value) << key << " saved at once";
+        const SettingValue kept = kDefaultsKept.count(key) ? value : SettingValue{};
+        EXPECT_EQ(Repo().Saved(key), kept) << key << " saved at once";
+        EXPECT_EQ(Repo().Get(key), kept) << key;
     }
     EXPECT_EQ(Shown("ShowResultsSpinner"), "3");
     EXPECT_TRUE(IsSensitive("ShowResultsSpinner"));

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace openpage {
 namespace {
@@ -74,17 +75,27 @@ TEST_F(DefaultPageTest, TickingTheControlForbidsEditionWarnsAppliesAndWritesEver
     }
 }
 
-TEST_F(DefaultPageTest, OKMakesTheWrittenKeysPersist) {
+TEST_F(DefaultPageTest, OKMakesTheChangedKeysPersist) {
     ASSERT_TRUE(OpenPage());
     zelbench::Click(Widget(kControl));
     editor_->CommitEditor();
 
-    // Reopen the stores: what the page wrote must come back from the files.
+    // Reopen the stores: what the page changed must come back from the files; the keys that it wrote with
+    // their defaults stay without a value of the user's.
+    const std::set<std::string> changed{kEditabilityModeKey, kForbidKey, "HXNNOpenRepsWithout3D"};
     ReopenStores();
     for (const std::string& key : kPageKeys) {
-        EXPECT_EQ(Repo().Saved(key), zelbench::SettingValue{kAfterTickingControl.at(key)}) << key;
-        EXPECT_EQ(Stored(key), kAfterTickingControl.at(key)) << key;
+        const bool kept = changed.count(key) != 0;
+        EXPECT_EQ(Repo().Saved(key),
+                  kept ? zelbench::SettingValue{kAfterTickingControl.at(key)} : zelbench::SettingValue{})
+            << key;
+        EXPECT_EQ(Stored(key), kept ? std::optional<int>(kAfterTickingControl.at(key)) : std::nullopt) << key;
     }
+    ReleaseEditor();
+    ASSERT_TRUE(OpenPage());
+    EXPECT_TRUE(IsChecked(kControl));
+    EXPECT_TRUE(IsChecked("ForbidEditionRadBtn"));
+    EXPECT_TRUE(IsChecked("EditNone3DSRepChkBtn")) << "shown at its default";
 }
 
 TEST_F(DefaultPageTest, CancelReturnsTheKeysToTheLastOKButKeepsTheRunningConfiguration) {
@@ -111,7 +122,7 @@ TEST_F(DefaultPageTest, CancelReturnsTheKeysToTheLastOKButKeepsTheRunningConfigu
     EXPECT_EQ(Stored(kWarningKey), 1);
     editor_->CancelEditor();
     EXPECT_EQ(Stored(kForbidKey), 1);
-    EXPECT_EQ(Stored(kWarningKey), 0);
+    EXPECT_EQ(Stored(kWarningKey), std::nullopt) << "the default that the OK left unset";
     EXPECT_EQ(Stored("MoveWebInWinMode"), 0);
     EXPECT_EQ(zelbench::Editability().running, 2);
     EXPECT_THAT(zelbench::Editability().applied, ElementsAre(3, 3, 2));

@@ -331,7 +331,8 @@ TEST_F(SavePageTest, OKMakesThePreferencesPermanent) {
     ReopenStores();
     EXPECT_EQ(Preference(kColumns), Text("Lock&Name&Version&MinorVersion&Maturity&Type&Comment"));
     EXPECT_EQ(Storage().Saved(KeyOf(kTypes)), SettingValue(0x37));
-    EXPECT_EQ(Storage().Saved(KeyOf(kExclude)), SettingValue(0));
+    EXPECT_EQ(Storage().Saved(KeyOf(kExclude)), SettingValue())
+        << "the exclude option, left at its default, keeps following the administrator";
 }
 
 TEST_F(SavePageTest, AnAdministratorLockKeepsThePreference) {

@@ -8,6 +8,7 @@
 #include "TestProcess.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -75,6 +76,27 @@ void Script(const Files& files, const std::string& text) {
     WriteFile(files.Path("script.js"), text);
 }
 
+// Another program wrote into a store of the test's folder with SQL of its own.
+void WriteOutsideZelhost(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// R K of the store (the administrator's with admin) holds the bytes "caf\xe9", put there by another program;
+// with name, the key's name is "K\xe9" instead.
+void NotUtf8Stored(const Files& files, bool admin, bool name) {
+    std::vector<std::string> set{"settings", "set", "--force", "R", "K", "1"};
+    if (admin) set.insert(set.begin(), "--admin-mode");
+    Store(files, set);
+    WriteOutsideZelhost(files.Path(admin ? "admin.db" : "settings.db"),
+                        name ? "UPDATE setting SET key = CAST(x'4be9' AS TEXT) WHERE key = 'K'"
+                             : "UPDATE setting SET value = CAST(x'636166e9' AS TEXT) WHERE key = 'K'");
+}
+
 // A store in a folder of its own that this user may read but not write.
 void StoreInFolder(const Files& files, fs::perms folder, fs::perms file) {
     files.Folder("locked", fs::perms(0777));
@@ -120,6 +142,34 @@ const BadInput kBadInputs[] = {
     {"newline in a repository name",
      [](const Files& f) { Store(f, {"settings", "set", "--force", "R\nforged", "K", "1"}); },
      {"settings", "list"}, nullptr, 0, "\"R\\nforged\"\n", ""},
+    {"text that is not UTF-8 in a set", {},
+     {"settings", "set", "HXNIdentificationSettingDlg", "HXNShowAttributesString", "caf\xe9"}, nullptr, 2, "",
+     "settings set: HXNIdentificationSettingDlg HXNShowAttributesString: the value is not UTF-8 text, which no "
+     "store takes"},
+    {"text that is not UTF-8 in a forced set", {},
+     {"settings", "set", "--force", "R", "K", "caf\xe9"}, nullptr, 2, "", "R K: the value is not UTF-8 text",
+     "locked"},
+    {"a key name that is not UTF-8 in a forced set", {},
+     {"settings", "set", "--force", "R", "K\xe9", "1"}, nullptr, 2, "", "R \"K\\xe9\": the name is not UTF-8 text"},
+    {"text that is not UTF-8 in a load",
+     [](const Files& f) { WriteFile(f.Path("input"), "{\"R\": {\"A\": 1, \"K\": \"caf\xe9\"}}"); },
+     {"settings", "load", "--force", "-"}, "input", 2, "",
+     "settings load: -: R K: the value is not UTF-8 text, which no store takes; nothing was loaded"},
+    {"a key name that is not UTF-8 in a load",
+     [](const Files& f) { WriteFile(f.Path("input"), "{\"R\": {\"K\xe9\": 1}}"); },
+     {"settings", "load", "--force", "-"}, "input", 2, "",
+     "settings load: -: R: the key name K\uFFFD is not UTF-8 text, which no store takes; nothing was loaded"},
+    {"a dump of stored text that is not UTF-8",
+     [](const Files& f) { NotUtf8Stored(f, false, false); },
+     {"settings", "dump"}, nullptr, 2, "",
+     "/settings.db: R K holds text that is not UTF-8, which JSON cannot carry; nothing was dumped"},
+    {"an administrator's dump of a stored key name that is not UTF-8",
+     [](const Files& f) { NotUtf8Stored(f, true, true); },
+     {"settings", "dump", "R", "--admin-mode"}, nullptr, 2, "",
+     "/admin.db: R \"K\\xe9\" holds text that is not UTF-8, which JSON cannot carry; nothing was dumped"},
+    {"a listing of stored text that is not UTF-8",
+     [](const Files& f) { NotUtf8Stored(f, false, false); },
+     {"settings", "list", "R"}, nullptr, 0, "K = \"caf\\xe9\"\n", ""},
     {"empty settings path",  {}, {"--settings", "", "settings", "list"}, nullptr, 2, "", "--settings needs a path, not an empty one"},
     {"empty admin path",     {}, {"--admin", "", "settings", "list"},    nullptr, 2, "", "--admin needs a path, not an empty one"},
     {"empty library path",   {}, {"--library", "", "info"},              nullptr, 2, "", "--library needs a path, not an empty one"},

@@ -205,7 +205,7 @@ TEST_F(SitePolicyTest, UpdateNeedsTheAdministratorAndAFolder) {
 
 TEST_F(SitePolicyTest, ADryRunTellsWhatALoadWouldChangeAndChangesNothing) {
     Done({"set", "JR4HXNNOpen", "HXNNOpenLockMode", "1"});
-    Done({"set", "JR4HXNNOpen", "HXNNOpenSearchMode", "1"});
+    Done({"set", "JR4HXNNOpen", "HXNNOpenDlgMaxNbElemBeforeWarningMode", "1"});
     Done({"set", "JR4HXNNOpen", "HXNNOpenEditabilityMode", "1"}, true);
     const std::string user = ReadFile(folder_.File("settings.db")), admin = ReadFile(Admin());
     const std::string file = folder_.File("load.json");
@@ -213,10 +213,10 @@ TEST_F(SitePolicyTest, ADryRunTellsWhatALoadWouldChangeAndChangesNothing) {
     const ProcessResult userRun = Settings({"load", "--dry-run", file});
     EXPECT_EQ(userRun.exitCode, 0) << userRun.err;
     EXPECT_EQ(userRun.out, "--- " + folder_.File("settings.db") + "\n+++ " + file + "\n" +
+                               "-JR4HXNNOpen HXNNOpenDlgMaxNbElemBeforeWarningMode = 1\n"
                                "-JR4HXNNOpen HXNNOpenLockMode = 1\n"
                                "+JR4HXNNOpen HXNNOpenLockMode = 0\n"
-                               "+JR4HXNNOpen HXNNOpenMaxNbElemBeforeWarningMode = 10\n"
-                               "-JR4HXNNOpen HXNNOpenSearchMode = 1\n");
+                               "+JR4HXNNOpen HXNNOpenMaxNbElemBeforeWarningMode = 10\n");
     // The administrator's: a lock of the file locks the key's lock group.
     WriteFile(file, R"({"JR4HXNNOpen": {"HXNNOpenEditabilityMode": {"value": 1, "locked": true}}})");
     const ProcessResult adminRun = Settings({"load", "--dry-run", file}, true);

@@ -1,8 +1,9 @@
 #include "AccessGuard.h"
 
-#include <httplib.h>
 #include <sys/random.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -26,6 +27,20 @@ std::string RandomToken() {
     return token;
 }
 
+namespace {
+
+// Whether a Content-Type names JSON, with or without parameters ("application/json; charset=utf-8").
+bool IsJson(std::string_view type) {
+    type = type.substr(0, type.find(';'));
+    while (!type.empty() && (type.back() == ' ' || type.back() == '\t'))
+        type.remove_suffix(1);
+    constexpr std::string_view json = "application/json";
+    return std::equal(type.begin(), type.end(), json.begin(), json.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+} // namespace
+
 bool SameSecret(std::string_view given, std::string_view expected) {
     if (given.size() != expected.size()) return false;
     unsigned char difference = 0;
@@ -42,22 +57,25 @@ std::string AccessGuard::Url() const {
     return origin_ + "/?token=" + token_;
 }
 
-std::string AccessGuard::Refusal(const httplib::Request& request) const {
-    if (request.get_header_value("Host") != host_) return "the Host header is not " + host_;
-    if (!request.has_param("token")) return "no token";
-    if (request.get_param_value_count("token") != 1 || !SameSecret(request.get_param_value("token"), token_))
-        return "wrong token";
+std::string AccessGuard::Refusal(const HttpRequest& request) const {
+    for (const char* name : {"host", "origin", "sec-fetch-site", "content-type"})
+        if (request.HeaderCount(name) > 1) return std::string("more than one ") + name + " header";
+    const std::string* host = request.Header("host");
+    if (!host || *host != host_) return "the Host header is not " + host_;
+    const std::vector<std::string> tokens = request.Params("token");
+    if (tokens.empty()) return "no token";
+    if (tokens.size() != 1 || !SameSecret(tokens.front(), token_)) return "wrong token";
     const bool post = request.method == "POST";
     if (!post && request.method != "GET") return request.method + " is not served";
     // Browsers say where a request comes from; other clients say nothing and need the token all the same.
-    if (request.has_header("Sec-Fetch-Site")) {
-        const std::string site = request.get_header_value("Sec-Fetch-Site");
-        if (site != "same-origin" && !(site == "none" && !post)) return "a request from another site";
+    if (const std::string* site = request.Header("sec-fetch-site"))
+        if (*site != "same-origin" && !(*site == "none" && !post)) return "a request from another site";
+    if (const std::string* origin = request.Header("origin")) {
+        if (origin->empty()) return "an empty Origin header";
+        if (*origin != origin_) return "a request from another origin";
     }
-    if (request.has_header("Origin") && request.get_header_value("Origin") != origin_)
-        return "a request from another origin";
-    if (post && request.get_header_value("Content-Type").rfind("application/json", 0) != 0)
-        return "a change must be sent as application/json";
+    const std::string* type = request.Header("content-type");
+    if (post && !(type && IsJson(*type))) return "a change must be sent as application/json";
     return {};
 }
 

@@ -2,13 +2,12 @@
 // Who may use the served dialog: whoever holds the URL that zelhost printed, from the dialog's own page.
 // Every request must carry the URL's token and name the server by its loopback address (a page of another
 // site whose name was pointed at 127.0.0.1 names its own); a request that changes something must be a
-// POST of JSON from the same origin.
+// POST of JSON from the same origin. A header that these checks read must be sent once at most: two
+// could be read differently by two readers.
+#include "HttpRequest.h"
+
 #include <string>
 #include <string_view>
-
-namespace httplib {
-struct Request;
-}
 
 namespace zelhost::serve {
 
@@ -28,8 +27,8 @@ public:
     const std::string& Token() const { return token_; }
     // http://127.0.0.1:PORT/?token=TOKEN
     std::string Url() const;
-    // Why the request is refused, or empty when it may pass.
-    std::string Refusal(const httplib::Request& request) const;
+    // Why the request is refused, or empty when it may pass; its body is not needed.
+    std::string Refusal(const HttpRequest& request) const;
 
 private:
     std::string origin_; // http://127.0.0.1:PORT

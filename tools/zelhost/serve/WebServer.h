@@ -1,12 +1,14 @@
 #pragma once
-// The HTTP side of zelhost serve: 127.0.0.1 only, every request checked by the access guard, the page and
-// its assets served from memory, and the dialog's requests handed to the dialog's thread.
+// The HTTP side of zelhost serve: 127.0.0.1 only, every request checked by the access guard before its
+// body is read, the page and its assets served from memory, and the dialog's requests relayed to the
+// dialog's thread.
 #include "AccessGuard.h"
 #include "DialogQueue.h"
+#include "DialogRelay.h"
+#include "HttpServer.h"
 
-#include <httplib.h>
-
-#include <memory>
+#include <optional>
+#include <string>
 
 namespace zelhost::serve {
 
@@ -17,23 +19,20 @@ public:
     WebServer(const WebServer&) = delete;
     WebServer& operator=(const WebServer&) = delete;
 
-    int Port() const { return port_; }
-    std::string Url() const { return guard_->Url(); }
+    int Port() const { return server_.Port(); }
+    std::string Url() const { return guard_.Url(); }
     // Serves until Stop (any thread); false when serving failed.
     bool Listen();
     void Stop();
 
 private:
-    void Route();
-    void Refuse(const httplib::Request& request, httplib::Response& response, int status,
-                const std::string& why) const;
-    void Forward(const std::string& operation, const httplib::Request& request,
-                 httplib::Response& response) const;
+    std::optional<HttpResponse> Checked(const HttpRequest& request) const;
+    std::optional<HttpResponse> Handle(HttpServer::Ticket ticket, const HttpRequest& request);
+    HttpResponse Asset(const HttpRequest& request) const;
 
-    DialogQueue& queue_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::unique_ptr<AccessGuard> guard_; // made once the port is known
+    HttpServer server_;
+    AccessGuard guard_;
+    DialogRelay relay_;
 };
 
 } // namespace zelhost::serve

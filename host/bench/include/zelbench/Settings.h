@@ -110,7 +110,8 @@ public:
     // The working copy as ReadAttr reads it: a locked key gives the administrator value, an unset one
     // falls back to it (user session).
     SettingValue Get(const std::string& key) const;
-    // As WriteAttr: false, and nothing changed, when the key is locked in a user session. Unset removes.
+    // As WriteAttr: false, and nothing changed, when the key is locked in a user session or the text is not
+    // UTF-8. Unset removes.
     bool Set(const std::string& key, const SettingValue& value) const;
     bool Unset(const std::string& key) const { return Set(key, SettingValue{}); }
     // The marked copy (Commit(0)), read as Get reads.
@@ -129,7 +130,8 @@ public:
 
     void Commit() const;
     void Rollback() const;
-    // false when the store refused the save (reported as a diagnostic, zelbench/Diagnostics.h).
+    // Writes the keys whose value changed since the last load or save, as SaveRepository does; false when
+    // the store refused the save (reported as a diagnostic, zelbench/Diagnostics.h).
     bool Save() const;
     void Reset() const;
     // Keys that hold a value (the session's or the administrator's) or a lock, sorted.

@@ -1,11 +1,13 @@
 // zelhost settings: inspects and changes the settings store from the shell, through the same repositories
 // the library uses, checking names and values against the schema of the keys the library knows.
-#include "Command.h"
+#include "SettingsCommand.h"
+
 #include "KnownKeys.h"
 #include "PrintableText.h"
 #include "TextWrap.h"
 
 #include "ZELSysSettingRepository.h"
+#include "ZELUnicodeString.h"
 #include "zelbench/Settings.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -22,9 +25,8 @@
 
 namespace zelhost {
 
-namespace {
+namespace settings {
 
-using Args = std::vector<std::string>;
 using zelbench::SettingValue;
 using zelschema::KeySpec;
 using zelschema::RepositorySpec;
@@ -64,44 +66,20 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
     return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
 }
 
-// A name or a value as a part of a line: as it is, unless it holds a control character or begins with a
-// double quote; then in double quotes with C escapes, so that no text can forge a line of the listing.
-std::string Listed(const std::string& text) {
-    return HoldsControl(text) || text.starts_with('"') ? CQuoted(text) : text;
-}
-
 int Refused(const std::string& repository, const std::string& key) {
     return Failure(key + " of " + repository + " is locked by the administrator; it was left as it was");
-}
-
-// What comes after a name that the schema does not know: the nearest known one, or where they are listed.
-std::string Suggestion(const std::string& name, const std::vector<std::string>& known) {
-    const std::string nearest = zelschema::Nearest(name, known);
-    return nearest.empty() ? "; 'zelhost settings keys' lists the known ones"
-                           : "; did you mean \"" + nearest + "\"?";
-}
-
-std::vector<std::string> RepositoryNames() {
-    std::vector<std::string> names;
-    for (const RepositorySpec& spec : KnownKeys().Repositories())
-        names.push_back(spec.name);
-    return names;
 }
 
 // The schema's repository of that name; a Refusal with the nearest known name when there is none.
 const RepositorySpec& KnownRepository(const std::string& name) {
     if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
-    throw Refusal{"no repository \"" + Listed(name) + "\" is known" + Suggestion(name, RepositoryNames()),
-                  true};
+    throw Refusal{UnknownRepository(name, RepositoryNames()), true};
 }
 
 const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
     const RepositorySpec& spec = KnownRepository(repository);
     if (const KeySpec* known = spec.Find(key)) return *known;
-    std::vector<std::string> keys;
-    for (const KeySpec& each : spec.keys)
-        keys.push_back(each.key);
-    throw Refusal{repository + " has no key \"" + Listed(key) + "\"" + Suggestion(key, keys), true};
+    throw Refusal{UnknownKey(repository, key, KeyNames(spec)), true};
 }
 
 // The key's schema, or null for a key that is not known (and, unchecked, may be written all the same).
@@ -191,7 +169,17 @@ SettingValue ValueToSet(const KeySpec* spec, const std::string& text) {
     return number;
 }
 
+// Text that is not UTF-8 enters no store, --force or not.
+void RequireUtf8(const std::string& repository, const std::string& key, const std::string& value) {
+    for (const std::string* text : {&repository, &key, &value})
+        if (!ZELUnicodeString::IsValidUTF8(*text))
+            throw Refusal{Listed(repository) + " " + Listed(key) + ": " +
+                          (text == &value ? "the value" : "the name") +
+                          " is not UTF-8 text, which no store takes"};
+}
+
 int Set(const Args& args, const Arguments& arguments) {
+    RequireUtf8(args[0], args[1], args[2]);
     const bool checked = !arguments.Has("--force");
     const KeySpec* spec = KeyToWrite(args[0], args[1], checked);
     const SettingValue value = ValueToSet(spec, args[2]);
@@ -232,6 +220,14 @@ int ChangeLocks(const Args& args, const Arguments& arguments) {
     for (const std::string& key : KeysToLock(args, !arguments.Has("--force")))
         if ((repository.*change)(key.c_str()) < 0) return kExitStoreError;
     return kExitOk;
+}
+
+int Lock(const Args& args, const Arguments& arguments) {
+    return ChangeLocks<&ZELSysSettingRepository::Lock>(args, arguments);
+}
+
+int Unlock(const Args& args, const Arguments& arguments) {
+    return ChangeLocks<&ZELSysSettingRepository::Unlock>(args, arguments);
 }
 
 int Reset(const Args& args, const Arguments&) {
@@ -346,6 +342,20 @@ Stores StoredStores(const std::set<std::string>& names, bool administrator) {
     return stores;
 }
 
+// Text that JSON cannot carry, stored by another program: the dump names the entry and gives nothing, rather
+// than a policy file that would silently differ from the store.
+void RequireDumpable(const std::string& repository, const std::string& key, const SettingValue& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (ZELUnicodeString::IsValidUTF8(repository) && ZELUnicodeString::IsValidUTF8(key) &&
+        (!text || ZELUnicodeString::IsValidUTF8(*text)))
+        return;
+    const std::string path = zelbench::AdminMode() ? zelbench::AdminStorePath() : zelbench::UserStorePath();
+    throw zelbench::StoreError(path, "settings dump: settings store " + path + ": " + Listed(repository) +
+                                         " " + Listed(key) +
+                                         " holds text that is not UTF-8, which JSON cannot carry; nothing "
+                                         "was dumped");
+}
+
 // The session's own store: values, and in an administrator session its locks, each locked key as
 // {"value": VALUE, "locked": true}.
 Json DumpOf(const std::string& name) {
@@ -353,6 +363,7 @@ Json DumpOf(const std::string& name) {
     Json keys = Json::object();
     for (const std::string& key : KeysOf(contents)) {
         const auto value = contents.values.find(key);
+        RequireDumpable(name, key, value == contents.values.end() ? SettingValue() : value->second);
         if (!contents.locks.count(key)) {
             keys[key] = JsonOf(value->second);
             continue;
@@ -368,6 +379,8 @@ Json DumpOf(const std::string& name) {
 int Dump(const Args& args, const Arguments&) {
     Json dump = Json::object();
     if (!args.empty()) {
+        if (!ZELUnicodeString::IsValidUTF8(args[0]))
+            throw Refusal{"the repository name " + Listed(args[0]) + " is not UTF-8 text"};
         dump[args[0]] = DumpOf(args[0]);
     } else {
         for (const std::string& name : zelbench::StoredRepositoryNames())
@@ -412,6 +425,44 @@ Entry EntryOf(const std::string& repository, const std::string& key, const Json&
     return read;
 }
 
+// Where the first bytes of a document that are not UTF-8 lie, as a refusal names it ("REPO KEY: the value"),
+// those bytes shown as U+FFFD; empty when they lie outside every name and value.
+std::string PlaceOutsideUtf8(const std::string& text) {
+    // Each such byte becomes a character that the document does not hold, so that the entry is found.
+    std::string marker;
+    for (char32_t c = 0xE000; c <= 0xF8FF && (marker.empty() || text.find(marker) != std::string::npos);
+         ++c) {
+        marker.clear();
+        ZELUnicodeString::AppendUTF8(c, marker);
+    }
+    if (text.find(marker) != std::string::npos) return {};
+    std::string marked;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (ZELUnicodeString::DecodeUTF8(text, i))
+            marked.append(text, start, i - start);
+        else
+            marked += marker;
+    }
+    const Json document = Json::parse(marked, nullptr, false);
+    if (!document.is_object()) return {};
+    const auto holds = [&](const std::string& part) { return part.find(marker) != std::string::npos; };
+    const auto shown = [&](std::string name) {
+        for (std::size_t at; (at = name.find(marker)) != std::string::npos;)
+            name.replace(at, marker.size(), "\uFFFD");
+        return Listed(name);
+    };
+    for (const auto& [repository, keys] : document.items()) {
+        if (holds(repository)) return "the repository name " + shown(repository);
+        if (!keys.is_object()) continue;
+        for (const auto& [key, entry] : keys.items()) {
+            if (holds(key)) return Listed(repository) + ": the key name " + shown(key);
+            if (holds(entry.dump())) return Listed(repository) + " " + Listed(key) + ": the value";
+        }
+    }
+    return {};
+}
+
 // A file (- for standard input) read and checked whole. A Refusal's message is what follows the file's name:
 // ": REPO KEY: why", or why the file holds no entries.
 Entries ReadEntries(const std::string& file, bool checked, bool locks) {
@@ -421,9 +472,13 @@ Entries ReadEntries(const std::string& file, bool checked, bool locks) {
         if (!opened) throw Refusal{" cannot be read"};
     }
     std::istream& in = file == "-" ? std::cin : opened;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!ZELUnicodeString::IsValidUTF8(text))
+        if (const std::string place = PlaceOutsideUtf8(text); !place.empty())
+            throw Refusal{": " + place + " is not UTF-8 text, which no store takes"};
     Json document;
     try {
-        document = Json::parse(in);
+        document = Json::parse(text);
     } catch (const Json::exception& error) {
         throw Refusal{std::string(" is not JSON (") + error.what() + ")"};
     }
@@ -623,108 +678,20 @@ int Update(const Args& args, const Arguments& arguments) {
     return kExitOk;
 }
 
-struct Subcommand {
-    const char* name;
-    const char* operands; // as Command::operands
-    const char* options;  // the command's options that apply to it, as help shows them
-    bool needsAdminMode;
-    const char* summary;
-    int (*run)(const Args&, const Arguments&);
-    const char* onlyReadsWith = nullptr; // an option with which it only reads, and needs no --admin-mode
-};
-
-constexpr Subcommand kSubcommands[] = {
-    {"list", "[REPO]", "[--all] [--show-origin]", false,
-     "the repositories that hold a value or a lock; with REPO, one KEY = VALUE line per key, sorted, "
-     "(locked) after a locked one; --all adds every known key, unset ones with their default, --show-origin "
-     "begins each line with where its value comes from: user, administrator or default",
-     List},
-    {"get", "REPO KEY", "", false, "the value alone; nothing, and exit status 1, when the key has none", Get},
-    {"set", "REPO KEY VALUE", "[--force]", false,
-     "store VALUE as the key's type (for a key not known: an integer for an integer literal, else a string); "
-     "then commit and save. An unknown repository or key, or a value the key does not take, is refused "
-     "unless --force",
-     Set},
-    {"unset", "REPO KEY", "", false, "remove the key's value", Unset},
-    {"lock", "REPO [KEY]", "[--force]", true,
-     "lock the key in the administrator store, and with it the other keys of its lock group as the page's "
-     "padlock locks them (describe names them); without KEY, every key of the repository (needs "
-     "--admin-mode; an unknown key needs --force)",
-     ChangeLocks<&ZELSysSettingRepository::Lock>},
-    {"unlock", "REPO [KEY]", "[--force]", true,
-     "unlock the key in the administrator store, and the other keys of its lock group; without KEY, every "
-     "key of the repository (needs --admin-mode; an unknown key needs --force)",
-     ChangeLocks<&ZELSysSettingRepository::Unlock>},
-    {"reset", "REPO", "", false, "take the repository back to the administrator values", Reset},
-    {"keys", "[REPO]", "", false,
-     "the repositories and keys that the library's pages and script functions read and write, with their "
-     "types and what they mean; with REPO, its keys",
-     Keys},
-    {"describe", "REPO KEY", "", false,
-     "one known key: its type, default, allowed values, the widgets that show it and what it means",
-     Describe},
-    {"dump", "[REPO]", "", false,
-     "the store as JSON, {\"REPO\": {\"KEY\": VALUE}}: the user's values, or with --admin-mode the "
-     "administrator's, a locked key as {\"value\": VALUE, \"locked\": true}",
-     Dump},
-    {"load", "FILE", "[--force] [--dry-run]", false,
-     "make each repository of FILE (- for standard input, as dump writes it) hold exactly its keys: the "
-     "whole file is checked first and applied in one transaction, or nothing is changed and the first bad "
-     "entry named; with --admin-mode the administrator store, with its locks (a locked key locks its lock "
-     "group). --force accepts unknown names and values; --dry-run changes nothing and prints what the load "
-     "would change, \"-\" before what a key holds and \"+\" before what it would hold",
-     Load},
-    {"update", "[DIR]", "[--check]", true,
-     "publish the site's policy: the files DIR/*.json (by default /etc/zelhost/policy.d), as dump writes "
-     "them, each checked first, then taken in name order, a later file's value and lock of a key winning. "
-     "The administrator store comes to hold exactly that policy, in one publication, and the difference is "
-     "printed; a bad entry publishes nothing and is named with its file; when the store holds the policy "
-     "already, the file is left as it was. --check changes nothing: it prints the difference and exits 1 "
-     "when the store differs from the files, 0 when it does not (needs --admin-mode, except with --check)",
-     Update, "--check"},
-    {"check", "", "", false,
-     "read every page of the settings store and of the administrator store: \"PATH: ok\" for each sound one; "
-     "a damaged one is told on standard error, and the exit status is 2. Warns when users could not read the "
-     "administrator store or could write it",
-     Check},
-};
-
-std::vector<std::pair<std::string, std::string>> SubcommandRows() {
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (const Subcommand& subcommand : kSubcommands)
-        rows.emplace_back(std::string(subcommand.name) + (*subcommand.options ? " " : "") +
-                              subcommand.options + (*subcommand.operands ? " " : "") + subcommand.operands,
-                          subcommand.summary);
-    return rows;
-}
+} // namespace settings
 
 int RunSettings(const Options& options, const Arguments& arguments) {
-    const Args& args = arguments.operands;
-    const Subcommand* subcommand = nullptr;
-    for (const Subcommand& candidate : kSubcommands)
-        if (args[0] == candidate.name) subcommand = &candidate;
-    if (!subcommand) return UsageError("settings: unknown subcommand \"" + args[0] + "\"", "settings");
-    const std::string what = std::string("settings ") + subcommand->name;
-    const Args rest(args.begin() + 1, args.end());
-    if (const std::string misuse = CheckOperands(what, subcommand->operands, rest); !misuse.empty())
-        return UsageError(misuse, "settings");
-    for (const auto& option : arguments.options)
-        if (std::string(subcommand->options).find("[" + option.first + "]") == std::string::npos)
-            return UsageError(what + " takes no " + option.first, "settings");
-    // The library finds no repository without a name.
-    const std::string operands = subcommand->operands;
-    if (!rest.empty() && rest[0].empty() && (operands.starts_with("REPO") || operands.starts_with("[REPO]")))
-        return UsageError(what + ": a repository needs a name, not an empty one", "settings");
-    const bool onlyReads = subcommand->onlyReadsWith && arguments.Has(subcommand->onlyReadsWith);
-    if (subcommand->needsAdminMode && !onlyReads && !options.adminMode)
+    const Subcommand& subcommand = *arguments.subcommand;
+    const std::string what = "settings " + subcommand.name;
+    const bool onlyReads = !subcommand.onlyReadsWith.empty() && arguments.Has(subcommand.onlyReadsWith);
+    if (subcommand.needsAdminMode && !onlyReads && !options.adminMode)
         return UsageError(what + " changes the administrator store and needs --admin-mode", "settings");
     try {
         KnownKeys();
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
-        return subcommand->run(rest, arguments);
-    } catch (const Refusal& refusal) {
-        const bool forced =
-            refusal.forceable && std::string(subcommand->options).find("--force") != std::string::npos;
+        return subcommand.run(arguments.operands, arguments);
+    } catch (const settings::Refusal& refusal) {
+        const bool forced = refusal.forceable && subcommand.Takes("--force");
         return Failure(what + ": " + refusal.message + (forced ? " (--force writes it anyway)" : ""));
     } catch (const zelschema::SchemaError& error) {
         return Failure(error.what());
@@ -732,20 +699,5 @@ int RunSettings(const Options& options, const Arguments& arguments) {
         return StoreFailure(error.what());
     }
 }
-
-} // namespace
-
-ZELHOST_COMMAND(
-    RunSettings, .name = "settings", .operands = "SUBCOMMAND [ARG...]",
-    .summary = "inspect and change the settings store, through the repositories the library uses",
-    .sections = {{"Subcommands", "", SubcommandRows()}},
-    .options = {{"--force", nullptr,
-                 "set, lock, unlock, load: accept names and values the schema does not know"},
-                {"--dry-run", nullptr, "load: print what it would change, and change nothing"},
-                {"--check", nullptr,
-                 "update: tell whether the administrator store holds the policy, and change nothing"},
-                {"--all", nullptr, "list: every known key too, with its default when unset"},
-                {"--show-origin", nullptr, "list: where each value comes from"}},
-    .run = RunSettings);
 
 } // namespace zelhost
