@@ -47,6 +47,13 @@ public:
         }
         std::next_permutation(order_.begin(), order_.end());
     }
+    // Runs rounds as long as the benchmark asks, each round timed as the step timed took (manual time).
+    void RunRoundsTimedBy(benchmark::State& state, const Step& timed) {
+        for (auto _ : state) {
+            RunRound(state);
+            state.SetIterationTime(std::chrono::duration<double>(timed.last).count());
+        }
+    }
 
 private:
     std::vector<Step> steps_;

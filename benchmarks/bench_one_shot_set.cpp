@@ -17,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,10 +72,7 @@ void BM_OneShotSetsWithCheckpointAtCloseAgainstWithout(benchmark::State& state) 
         {[&](int) { return Sets(folder, held, true); }, "a set emptied the log of a store held open"},
     });
     const Step &withCheckpoint = steps[0], &without = steps[1];
-    for (auto _ : state) {
-        steps.RunRound(state);
-        state.SetIterationTime(std::chrono::duration<double>(withCheckpoint.last).count());
-    }
+    steps.RunRoundsTimedBy(state, withCheckpoint);
     const auto rounds = state.iterations();
     state.counters["checkpoint_set_us"] = withCheckpoint.Micros(rounds) / kSets;
     state.counters["no_checkpoint_set_us"] = without.Micros(rounds) / kSets;
@@ -127,10 +123,7 @@ void BM_FirstReadOfLogAtRestAgainstWholeFile(benchmark::State& state) {
         {[&](int) { return FirstRead(whole); }, "no value in the whole store"},
     });
     const Step &atRest = steps[0], &inFile = steps[1];
-    for (auto _ : state) {
-        steps.RunRound(state);
-        state.SetIterationTime(std::chrono::duration<double>(atRest.last).count());
-    }
+    steps.RunRoundsTimedBy(state, atRest);
     const auto rounds = state.iterations();
     state.counters["log_at_rest_us"] = atRest.Micros(rounds);
     state.counters["whole_file_us"] = inFile.Micros(rounds);

@@ -17,7 +17,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -147,10 +146,7 @@ void BM_SaveRepositoryAgainstBareTransactionAndOneFlush(benchmark::State& state)
         {[&](int round) { return flush.Flush(round); }, "flush failed"},
     });
     const Step &save = steps[0], &bare = steps[1], &rollback = steps[2], &flushed = steps[3];
-    for (auto _ : state) {
-        steps.RunRound(state);
-        state.SetIterationTime(std::chrono::duration<double>(save.last).count());
-    }
+    steps.RunRoundsTimedBy(state, save);
     const auto rounds = state.iterations();
     state.counters["flush_us"] = flushed.Micros(rounds);
     state.counters["bare_us"] = bare.Micros(rounds);
@@ -175,10 +171,7 @@ void BM_SaveOneChangedKeyOf4096AgainstBareRow(benchmark::State& state) {
         {[&](int round) { return fixture.bare->Write(changed, round); }, "bare transaction failed"},
     });
     const Step &save = steps[0], &bare = steps[1];
-    for (auto _ : state) {
-        steps.RunRound(state);
-        state.SetIterationTime(std::chrono::duration<double>(save.last).count());
-    }
+    steps.RunRoundsTimedBy(state, save);
     const auto rounds = state.iterations();
     state.counters["bare_us"] = bare.Micros(rounds);
     state.counters["save_us"] = save.Micros(rounds);
