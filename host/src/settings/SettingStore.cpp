@@ -380,9 +380,13 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
         validated.emplace(access == Access::ReadWrite ? OpenInPlace(path)
                                                       : OpenValidated(path, access == Access::Publish));
     } catch (const zelrecords::StoreError&) {
-        // A file removed since it was found is missing, as if it had never been found.
-        if (access == Access::ReadOnly && !ReachStoreFile(path, false)) return nullptr;
-        throw;
+        if (access != Access::ReadOnly) throw;
+        // A file removed since it was found is missing, as if it had never been found; one put in its place
+        // meanwhile (a store made anew) is read in turn.
+        const std::optional<struct stat> now = ReachStoreFile(path, false);
+        if (!now) return nullptr;
+        if (now->st_dev == status->st_dev && now->st_ino == status->st_ino) throw;
+        return Open(path, access, flushing);
     }
     SqliteConnection connection = std::move(*validated);
     return std::unique_ptr<SettingStore>(new SettingStore(path, access, flushing, std::move(connection)));
