@@ -207,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t host = data[1];
     static const int configurations[] = {1, 2, 3, 4, 6, 1, 2, 3};
     zelbench::ResetHost();
-    zelbench::EditabilityBench& manager = zelbench::Editability();
+    zelbench::EditabilityState& manager = zelbench::Editability();
     manager.available = !(host & 8);
     manager.fromSettingsFails = host & 16;
     manager.fromSettings = configurations[host >> 5];

@@ -25,12 +25,12 @@ namespace zelhost {
 
 namespace {
 
-using zelbench::EditabilityBench;
-using zelbench::FeaturesBench;
-using zelbench::MetadataBench;
+using zelbench::EditabilityState;
+using zelbench::FeatureState;
+using zelbench::MetadataState;
 using zelbench::PreferenceRepository;
 using zelbench::Repository;
-using zelbench::SessionBench;
+using zelbench::SessionState;
 using zelscript::Apply;
 using zelscript::Function;
 using zelscript::Member;
@@ -39,7 +39,7 @@ using zelscript::Property;
 using zelscript::ReadOnly;
 
 constexpr Member kEditability[] = {
-    services::FlagProperty<zelbench::Editability, &EditabilityBench::available>(
+    services::FlagProperty<zelbench::Editability, &EditabilityState::available>(
         "available", {"available", "Whether the editability manager's Get() yields a manager. Default true.",
                       "host.editability.available = false;"}),
     Property("fromSettings", services::GetFromSettings, services::SetFromSettings,
@@ -50,7 +50,7 @@ constexpr Member kEditability[] = {
               "\"HXNNOpenWarningEditionMode\", \"HXNNOpenWarnOpportEditionMode\" that is 1, else 1. Default "
               "null.",
               "host.editability.fromSettings = 3;"}),
-    services::FlagProperty<zelbench::Editability, &EditabilityBench::fromSettingsFails>(
+    services::FlagProperty<zelbench::Editability, &EditabilityState::fromSettingsFails>(
         "fromSettingsFails",
         {"fromSettingsFails", "Whether GetEditabilityConfigurationFromSettings fails. Default false.",
          "host.editability.fromSettingsFails = true;"}),
@@ -63,13 +63,13 @@ constexpr Member kEditability[] = {
     Property("lockChar", services::GetLockChar, services::SetLockChar,
              {"lockChar", "What GetLock yields, one character. Default \"V\".",
               "host.editability.lockChar = \"L\";"}),
-    services::FlagProperty<zelbench::Editability, &EditabilityBench::locked>(
+    services::FlagProperty<zelbench::Editability, &EditabilityState::locked>(
         "locked", {"locked", "Set by the manager's Lock(), cleared by Unlock(). Default false.",
                    "if (host.editability.locked) print(\"locked\");"}),
 };
 
 constexpr Member kSession[] = {
-    services::FlagProperty<zelbench::Session, &SessionBench::available>(
+    services::FlagProperty<zelbench::Session, &SessionState::available>(
         "available", {"available", "Whether the session environment service exists. Default true.",
                       "host.session.available = false;"}),
     Property("environments", services::GetEnvironments, services::SetEnvironments,
@@ -85,26 +85,26 @@ constexpr Member kSession[] = {
     ReadOnly("environmentRequests", services::EnvironmentRequests,
              {"environmentRequests", "The identifiers given to SetCurrentEnvironment, in order.",
               "print(host.session.environmentRequests.join(\" \"));"}),
-    services::FlagProperty<zelbench::Session, &SessionBench::teamBehavior>(
+    services::FlagProperty<zelbench::Session, &SessionState::teamBehavior>(
         "teamBehavior", {"teamBehavior", "Whether the session has the team behaviour. Default false.",
                          "host.session.teamBehavior = true;"}),
-    services::FlagProperty<zelbench::Session, &SessionBench::imposedContext>(
+    services::FlagProperty<zelbench::Session, &SessionState::imposedContext>(
         "imposedContext", {"imposedContext", "Whether the session's context is imposed. Default false.",
                            "host.session.imposedContext = true;"}),
-    services::FlagProperty<zelbench::Session, &SessionBench::metadataAvailable>(
+    services::FlagProperty<zelbench::Session, &SessionState::metadataAvailable>(
         "metadataAvailable",
         {"metadataAvailable", "Whether the session's metadata is available. Default true.",
          "host.session.metadataAvailable = false;"}),
-    services::FlagProperty<zelbench::Session, &SessionBench::listFails>(
+    services::FlagProperty<zelbench::Session, &SessionState::listFails>(
         "listFails",
         {"listFails", "Whether ListEnvironments fails. Default false.", "host.session.listFails = true;"}),
 };
 
 constexpr Member kFeatures[] = {
-    services::FlagProperty<zelbench::Features, &FeaturesBench::newTyping>(
+    services::FlagProperty<zelbench::Features, &FeatureState::newTyping>(
         "newTyping",
         {"newTyping", "The new-typing feature switch. Default false.", "host.features.newTyping = true;"}),
-    services::FlagProperty<zelbench::Features, &FeaturesBench::newPLMNewUI>(
+    services::FlagProperty<zelbench::Features, &FeatureState::newPLMNewUI>(
         "newPLMNewUI", {"newPLMNewUI", "The new user interface feature switch. Default false.",
                         "host.features.newPLMNewUI = true;"}),
 };
@@ -117,7 +117,7 @@ constexpr Member kMetadata[] = {
          "names in the service's own, unsorted order; the type chooser starts on the first. Default a few "
          "types.",
          "host.metadata.types = {Part: [\"Title\", \"Mass\"], Drawing: [\"Sheet\"]};"}),
-    services::FlagProperty<zelbench::Metadata, &MetadataBench::failing>(
+    services::FlagProperty<zelbench::Metadata, &MetadataState::failing>(
         "failing", {"failing", "Whether GetMetadata fails. Default false.", "host.metadata.failing = true;"}),
 };
 

@@ -42,11 +42,11 @@ Value BoxList(const std::vector<zelbench::Box>& boxes) {
     return list;
 }
 
-zelbench::EditabilityBench& Manager() {
+zelbench::EditabilityState& Manager() {
     return zelbench::Editability();
 }
 
-zelbench::SessionBench& Session() {
+zelbench::SessionState& Session() {
     return zelbench::Session();
 }
 

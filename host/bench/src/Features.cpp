@@ -6,12 +6,12 @@ namespace zelbench {
 
 using standin::services::TheFeatureState;
 
-FeaturesBench& Features() {
+FeatureState& Features() {
     return TheFeatureState();
 }
 
 void ResetFeatures() {
-    TheFeatureState() = FeaturesBench{};
+    TheFeatureState() = FeatureState{};
 }
 
 } // namespace zelbench

@@ -6,12 +6,12 @@ namespace zelbench {
 
 using standin::services::TheMetadataState;
 
-MetadataBench& Metadata() {
+MetadataState& Metadata() {
     return TheMetadataState();
 }
 
 void ResetMetadata() {
-    TheMetadataState() = MetadataBench{};
+    TheMetadataState() = MetadataState{};
 }
 
 } // namespace zelbench

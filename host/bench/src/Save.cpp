@@ -8,12 +8,12 @@ namespace zelbench {
 using standin::services::kSavePreferenceRepository;
 using standin::services::TheSaveState;
 
-SaveBench& SaveServices() {
+SaveState& SaveServices() {
     return TheSaveState();
 }
 
 void ResetSaveServices() {
-    TheSaveState() = SaveBench{};
+    TheSaveState() = SaveState{};
 }
 
 std::string SavePreferenceRepository() {

@@ -8,7 +8,7 @@ using standin::services::RecordLevelAnswer;
 using standin::services::ServiceState;
 using standin::services::TheServiceState;
 
-EditabilityBench& Editability() {
+EditabilityState& Editability() {
     return TheServiceState().editability;
 }
 

@@ -6,12 +6,12 @@ namespace zelbench {
 
 using standin::services::TheSessionState;
 
-SessionBench& Session() {
+SessionState& Session() {
     return TheSessionState();
 }
 
 void ResetSession() {
-    TheSessionState() = SessionBench{};
+    TheSessionState() = SessionState{};
 }
 
 } // namespace zelbench

@@ -13,7 +13,7 @@ struct RecordLevelAnswer {
 };
 
 struct ServiceState {
-    zelrecords::EditabilityBench editability;
+    zelrecords::EditabilityState editability;
     std::map<std::string, RecordLevelAnswer, std::less<>> recordLevelAnswers;
     std::map<std::string, int, std::less<>> recordedLevels;
     std::vector<zelrecords::Probe> probes;

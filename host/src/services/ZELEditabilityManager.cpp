@@ -5,7 +5,7 @@
 
 namespace {
 
-zelrecords::EditabilityBench& Bench() {
+zelrecords::EditabilityState& Editability() {
     return standin::services::TheServiceState().editability;
 }
 
@@ -37,36 +37,36 @@ ZELEditabilityManager::ZELPLMEditabilityConfiguration DeriveFromOpenSettings() {
 
 ZELEditabilityManager* ZELEditabilityManager::Get() {
     static ZELEditabilityManager manager;
-    return Bench().available ? &manager : nullptr;
+    return Editability().available ? &manager : nullptr;
 }
 
 HRESULT ZELEditabilityManager::GetEditabilityConfigurationFromSettings(
     ZELPLMEditabilityConfiguration& configuration) {
-    const auto& bench = Bench();
-    if (bench.fromSettingsFails) return E_FAIL;
-    configuration = bench.fromSettings ? static_cast<ZELPLMEditabilityConfiguration>(*bench.fromSettings)
+    const auto& state = Editability();
+    if (state.fromSettingsFails) return E_FAIL;
+    configuration = state.fromSettings ? static_cast<ZELPLMEditabilityConfiguration>(*state.fromSettings)
                                        : DeriveFromOpenSettings();
     return S_OK;
 }
 
 HRESULT ZELEditabilityManager::SetEditabilityConfiguration(ZELPLMEditabilityConfiguration configuration) {
-    auto& bench = Bench();
-    bench.applied.push_back(configuration);
-    bench.running = configuration;
+    auto& state = Editability();
+    state.applied.push_back(configuration);
+    state.running = configuration;
     return S_OK;
 }
 
 HRESULT ZELEditabilityManager::GetLock(char& lock) {
-    lock = Bench().lockChar;
+    lock = Editability().lockChar;
     return S_OK;
 }
 
 HRESULT ZELEditabilityManager::Lock() {
-    Bench().locked = true;
+    Editability().locked = true;
     return S_OK;
 }
 
 HRESULT ZELEditabilityManager::Unlock() {
-    Bench().locked = false;
+    Editability().locked = false;
     return S_OK;
 }

@@ -94,7 +94,7 @@ TEST_F(ServicesTest, AFailingReadAnswersAFailureAndLeavesTheOutputAlone) {
 TEST_F(ServicesTest, TheManagerRecordsWhatItIsToldAndAnswersItsLock) {
     ZELEditabilityManager* manager = ZELEditabilityManager::Get();
     ASSERT_NE(manager, nullptr);
-    const zelbench::EditabilityBench& bench = zelbench::Editability();
+    const zelbench::EditabilityState& bench = zelbench::Editability();
     EXPECT_EQ(bench.running, 1);
 
     manager->SetEditabilityConfiguration(ZELEditabilityManager::Forbidden);
@@ -157,7 +157,7 @@ TEST_F(ServicesTest, ResetRestoresEveryDefault) {
     ZELPLMFinderCloudProbesServices::AddUsageProbe("a", "b", "c", "d", "e");
 
     zelbench::ResetServices();
-    const zelbench::EditabilityBench& reset = zelbench::Editability();
+    const zelbench::EditabilityState& reset = zelbench::Editability();
     EXPECT_TRUE(reset.available);
     EXPECT_EQ(reset.fromSettings, std::nullopt);
     EXPECT_FALSE(reset.fromSettingsFails);

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(SessionServicesTest, DefaultsToThreeEnvironmentsAndTheFirstCurrent) {
-    const zelbench::SessionBench& session = zelbench::Session();
+    const zelbench::SessionState& session = zelbench::Session();
     ASSERT_EQ(session.environments.size(), 3u);
     EXPECT_EQ(session.environments[0].id, "HXN");
     for (const zelbench::Environment& e : session.environments)

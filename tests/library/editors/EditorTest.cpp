@@ -200,7 +200,7 @@ TEST_F(EditorTest, IdentificationResetLeavesTheBusinessLogicRepository) {
 TEST_F(EditorTest, IdentificationCommitAppliesThePendingIdentification) {
     const Ref<ZELIUserSettings> editor = Editor("ZELHXNIdentificationEditor");
     editor->CommitEditor();
-    const zelbench::SessionBench& session = zelbench::Session();
+    const zelbench::SessionState& session = zelbench::Session();
     EXPECT_EQ(session.identificationString, std::optional<std::string>(""));
     EXPECT_EQ(session.identificationType, "") << "for every object type";
     EXPECT_EQ(session.environmentRequests, std::vector<std::string>{""});

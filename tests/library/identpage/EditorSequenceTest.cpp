@@ -74,7 +74,7 @@ TEST_F(EditorSequenceTest, ResetResetRefreshAppliesTheDefaultsOnceAndTheNextRefr
     EXPECT_EQ(Shown("fldIdent"), "");
     EXPECT_EQ(Shown("EnvListCmb"), "Navigation");
     // The page sets the default environment; the editor applies the empty identification string.
-    const zelbench::SessionBench& session = zelbench::Session();
+    const zelbench::SessionState& session = zelbench::Session();
     EXPECT_THAT(session.environmentRequests, ElementsAre("HXN"));
     EXPECT_EQ(session.current, "HXN");
     EXPECT_EQ(session.identificationString, std::optional<std::string>(""));

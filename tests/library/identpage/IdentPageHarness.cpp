@@ -56,7 +56,7 @@ std::string IdentPageTest::Shown(const std::string& name) const {
 
 Applied IdentPageTest::Commit() {
     editor_->CommitEditor();
-    const zelbench::SessionBench& session = zelbench::Session();
+    const zelbench::SessionState& session = zelbench::Session();
     return {session.identificationString,
             session.environmentRequests.empty() ? std::string() : session.environmentRequests.back()};
 }

@@ -21,7 +21,7 @@ const Current kNoManager{std::nullopt};
 const Current kReadFails{7, true};
 
 void Configure(const Current& current) {
-    zelbench::EditabilityBench& bench = zelbench::Editability();
+    zelbench::EditabilityState& bench = zelbench::Editability();
     bench.available = current.configuration.has_value();
     bench.fromSettings = current.configuration.value_or(1);
     bench.fromSettingsFails = current.readFails;

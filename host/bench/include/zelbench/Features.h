@@ -5,9 +5,9 @@
 
 namespace zelbench {
 
-using zelrecords::FeaturesBench;
+using zelrecords::FeatureState;
 
-ZEL_EXPORT FeaturesBench& Features();
+ZEL_EXPORT FeatureState& Features();
 // Both switches off.
 ZEL_EXPORT void ResetFeatures();
 

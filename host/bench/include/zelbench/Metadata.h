@@ -6,10 +6,10 @@
 
 namespace zelbench {
 
-using zelrecords::MetadataBench;
+using zelrecords::MetadataState;
 using zelrecords::ObjectType;
 
-ZEL_EXPORT MetadataBench& Metadata();
+ZEL_EXPORT MetadataState& Metadata();
 // The default types, GetMetadata working.
 ZEL_EXPORT void ResetMetadata();
 

@@ -13,10 +13,10 @@
 
 namespace zelbench {
 
-using zelrecords::SaveBench;
+using zelrecords::SaveState;
 
 // The save options and the debug hook's calls.
-ZEL_EXPORT SaveBench& SaveServices();
+ZEL_EXPORT SaveState& SaveServices();
 // No active option, no call of the debug hook. The preferences live in their repository, which
 // ResetSettings forgets.
 ZEL_EXPORT void ResetSaveServices();

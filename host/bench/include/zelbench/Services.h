@@ -10,11 +10,11 @@
 
 namespace zelbench {
 
-using zelrecords::EditabilityBench;
+using zelrecords::EditabilityState;
 using zelrecords::Probe;
 
 // The editability manager's answers and what it received.
-ZEL_EXPORT EditabilityBench& Editability();
+ZEL_EXPORT EditabilityState& Editability();
 
 // What GetRecordLevel(name, level) answers from now on: its result and the level it yields.
 ZEL_EXPORT void SetRecordLevel(const std::string& name, long result, int level);

@@ -6,10 +6,10 @@
 namespace zelbench {
 
 using zelrecords::Environment;
-using zelrecords::SessionBench;
+using zelrecords::SessionState;
 
 // The session services' answers and what they received.
-ZEL_EXPORT SessionBench& Session();
+ZEL_EXPORT SessionState& Session();
 ZEL_EXPORT void ResetSession();
 
 } // namespace zelbench

@@ -5,7 +5,7 @@
 namespace zelrecords {
 
 // Every field may be changed at any time; the switches answer what it holds when they are asked.
-struct FeaturesBench {
+struct FeatureState {
     bool newTyping = false;
     bool newPLMNewUI = false;
 };

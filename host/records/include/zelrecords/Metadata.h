@@ -13,7 +13,7 @@ struct ObjectType {
 };
 
 // Every field may be changed at any time.
-struct MetadataBench {
+struct MetadataState {
     // In order; a type chooser starts on the first one.
     std::vector<ObjectType> types{
         {"Product",

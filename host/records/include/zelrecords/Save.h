@@ -7,7 +7,7 @@
 namespace zelrecords {
 
 // Every field may be changed at any time.
-struct SaveBench {
+struct SaveState {
     // The names for which ZELPLMMngtSaveOptions::IsActive answers true.
     std::vector<std::string> activeOptions;
     // How many times ZELImmersiveTarnDebug was called.

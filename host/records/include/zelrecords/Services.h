@@ -9,7 +9,7 @@
 namespace zelrecords {
 
 // The editability manager as the plug-in sees it. Every field may be changed at any time.
-struct EditabilityBench {
+struct EditabilityState {
     bool available = true; // whether ZELEditabilityManager::Get() yields a manager
     // What GetEditabilityConfigurationFromSettings yields; unset: derived from the working copy of
     // "JR4HXNNOpen" (1 unless "HXNNOpenEditabilityMode" is 1, else 3, 4, 2 or 6 for the first of

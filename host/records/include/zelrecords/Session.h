@@ -13,7 +13,7 @@ struct Environment {
 };
 
 // Every field may be changed at any time.
-struct SessionBench {
+struct SessionState {
     bool available = true; // whether PLMPSISessionHelpers::GetSessionHelpers yields the service
     std::vector<Environment> environments{
         {"HXN", "Navigation"}, {"HXNDesign", "Design"}, {"HXNProduction", "Production"}};

@@ -2,8 +2,8 @@
 
 namespace standin::services {
 
-zelrecords::FeaturesBench& TheFeatureState() {
-    static zelrecords::FeaturesBench state;
+zelrecords::FeatureState& TheFeatureState() {
+    static zelrecords::FeatureState state;
     return state;
 }
 

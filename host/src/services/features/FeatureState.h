@@ -4,6 +4,6 @@
 
 namespace standin::services {
 
-zelrecords::FeaturesBench& TheFeatureState();
+zelrecords::FeatureState& TheFeatureState();
 
 } // namespace standin::services

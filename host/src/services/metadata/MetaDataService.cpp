@@ -12,7 +12,7 @@ HRESULT MetaDataService::ListEnvironments(ZELListValZELString& identifiers, ZELL
                                           const ZELPLMRepositoryName& /*repository*/) {
     identifiers.RemoveAll();
     names.RemoveAll();
-    const zelrecords::SessionBench& session = TheSessionState();
+    const zelrecords::SessionState& session = TheSessionState();
     if (session.listFails) return E_FAIL;
     for (const zelrecords::Environment& environment : session.environments) {
         identifiers.Append(ZELString(environment.id));

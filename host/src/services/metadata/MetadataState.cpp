@@ -2,8 +2,8 @@
 
 namespace standin::services {
 
-zelrecords::MetadataBench& TheMetadataState() {
-    static zelrecords::MetadataBench state;
+zelrecords::MetadataState& TheMetadataState() {
+    static zelrecords::MetadataState state;
     return state;
 }
 

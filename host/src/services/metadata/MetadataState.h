@@ -7,7 +7,7 @@
 
 namespace standin::services {
 
-zelrecords::MetadataBench& TheMetadataState();
+zelrecords::MetadataState& TheMetadataState();
 // The attributes of the offered type of that name, or null when none is offered.
 const zelrecords::ObjectType* FindOfferedType(const std::string& name);
 

@@ -2,8 +2,8 @@
 
 namespace standin::services {
 
-zelrecords::SaveBench& TheSaveState() {
-    static zelrecords::SaveBench state;
+zelrecords::SaveState& TheSaveState() {
+    static zelrecords::SaveState state;
     return state;
 }
 

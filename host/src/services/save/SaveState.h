@@ -5,6 +5,6 @@
 
 namespace standin::services {
 
-zelrecords::SaveBench& TheSaveState();
+zelrecords::SaveState& TheSaveState();
 
 } // namespace standin::services

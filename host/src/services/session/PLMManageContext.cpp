@@ -9,7 +9,7 @@ int PLMManageContext::GetTeamBehavior() {
 }
 
 HRESULT PLMManageContext::GetImposedContext(ZELUnicodeString& context) {
-    const zelrecords::SessionBench& session = TheSessionState();
+    const zelrecords::SessionState& session = TheSessionState();
     context = session.imposedContext ? ZELUnicodeString(session.current) : ZELUnicodeString();
     return session.imposedContext ? S_OK : E_FAIL;
 }

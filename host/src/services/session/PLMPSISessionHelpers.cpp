@@ -21,7 +21,7 @@ HRESULT PLMPSISessionHelpers::GetCurrentEnvironment(ZELIAdpEnvironment*& environ
 }
 
 HRESULT PLMPSISessionHelpers::SetCurrentEnvironment(const ZELString& identifier) {
-    zelrecords::SessionBench& session = TheSessionState();
+    zelrecords::SessionState& session = TheSessionState();
     session.environmentRequests.push_back(identifier.Str());
     const auto& environments = session.environments;
     const bool offered =

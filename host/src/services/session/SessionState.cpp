@@ -2,8 +2,8 @@
 
 namespace standin::services {
 
-zelrecords::SessionBench& TheSessionState() {
-    static zelrecords::SessionBench state;
+zelrecords::SessionState& TheSessionState() {
+    static zelrecords::SessionState state;
     return state;
 }
 

@@ -5,6 +5,6 @@
 
 namespace standin::services {
 
-zelrecords::SessionBench& TheSessionState();
+zelrecords::SessionState& TheSessionState();
 
 } // namespace standin::services

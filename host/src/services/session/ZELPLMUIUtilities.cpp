@@ -8,7 +8,7 @@ using standin::services::TheSessionState;
 
 HRESULT ZELPLMUIUtilities::SetIdentificationString(const ZELPLMTypeId& type,
                                                    const ZELUnicodeString& identification) {
-    zelrecords::SessionBench& session = TheSessionState();
+    zelrecords::SessionState& session = TheSessionState();
     session.identificationString = identification.ConvertToUTF8();
     session.identificationType = type.GetTypeName().Str();
     if (ZELSysSettingRepository* repository = ZELSysSettingRepository::GetRepository("PLMBusinessLogic", 0)) {
@@ -20,7 +20,7 @@ HRESULT ZELPLMUIUtilities::SetIdentificationString(const ZELPLMTypeId& type,
 }
 
 HRESULT ZELPLMUIUtilities::GetAttributesToShowPolicy(ZELUnicodeString& text) {
-    const zelrecords::SessionBench& session = TheSessionState();
+    const zelrecords::SessionState& session = TheSessionState();
     if (session.attributesToShowPolicy) {
         text = ZELUnicodeString(*session.attributesToShowPolicy);
         return S_OK;
