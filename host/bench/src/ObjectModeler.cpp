@@ -25,6 +25,7 @@ namespace zelbench {
 using standin::editor::EditorFrameworkState;
 using standin::editor::TheEditorFrameworkState;
 using standin::om::Dictionary;
+using standin::om::TheDictionary;
 
 namespace {
 
@@ -108,7 +109,7 @@ const Plugin& LoadPlugin(const std::string& path) {
 
 std::vector<Registration> Registrations() {
     std::vector<Registration> registrations;
-    for (const Dictionary::Entry& entry : Dictionary::Get().Entries()) {
+    for (const Dictionary::Entry& entry : TheDictionary().Entries()) {
         Registration r{};
         r.plugin = entry.plugin;
         ZELMetaClass* meta = entry.Meta();
@@ -137,13 +138,13 @@ std::vector<Registration> Registrations() {
 }
 
 ZELMetaClass* FindInterface(const std::string& name) {
-    return Dictionary::Get().FindInterface(name);
+    return TheDictionary().FindInterface(name);
 }
 ZELMetaClass* FindInterface(const ZELIID& iid) {
-    return Dictionary::Get().FindInterface(iid);
+    return TheDictionary().FindInterface(iid);
 }
 ZELMetaClass* FindClass(const std::string& name) {
-    return Dictionary::Get().FindClass(name);
+    return TheDictionary().FindClass(name);
 }
 
 std::vector<std::string> EditorClasses() {
@@ -177,7 +178,7 @@ std::vector<std::string> FactoriesOf(const std::string& component) {
         for (const ZELMetaClass* meta = instance->GetMetaObject()->GetBase(); meta; meta = meta->GetBase())
             classes.emplace_back(meta->GetName());
     std::vector<std::string> interfaces;
-    for (const Dictionary::Entry& entry : Dictionary::Get().Entries()) {
+    for (const Dictionary::Entry& entry : TheDictionary().Entries()) {
         const ZELMetaClass* meta = entry.kind == Dictionary::Kind::Implementation ? entry.Meta() : nullptr;
         if (!meta || meta->GetKind() != ZELMetaClass::Kind::Extension) continue;
         const auto& extended = meta->GetExtendedComponents();

@@ -60,14 +60,14 @@ bool AdminMode() {
 
 void ResetSettings() {
     Session().Reset();
-    standin::settings::KeyUses::Instance().Record(false);
+    standin::settings::TheKeyUses().Record(false);
 }
 
 void RecordKeyUses(bool on) {
-    standin::settings::KeyUses::Instance().Record(on);
+    standin::settings::TheKeyUses().Record(on);
 }
 std::set<KeyUse> TakeKeyUses() {
-    return standin::settings::KeyUses::Instance().Take();
+    return standin::settings::TheKeyUses().Take();
 }
 
 std::vector<RefusedWrite> TakeRefusedWrites() {

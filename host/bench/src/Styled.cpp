@@ -12,7 +12,7 @@ namespace zelbench {
 namespace {
 
 standin::styled::StyledClasses& Classes() {
-    return standin::styled::StyledClasses::Get();
+    return standin::styled::TheStyledClasses();
 }
 
 const ZELSYPMetaClassBuilder::Property* Published(const ZELVidCtl* control, const std::string& property) {

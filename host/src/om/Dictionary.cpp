@@ -11,7 +11,7 @@ ZELMetaClass* Dictionary::Entry::Meta() const {
     return meta_;
 }
 
-Dictionary& Dictionary::Get() {
+Dictionary& TheDictionary() {
     static Dictionary dictionary;
     return dictionary;
 }

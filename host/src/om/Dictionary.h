@@ -35,8 +35,6 @@ public:
         mutable ZELMetaClass* meta_ = nullptr;
     };
 
-    static Dictionary& Get();
-
     // The library whose entries are being run; every entry added meanwhile belongs to it.
     void SetOrigin(std::string plugin) { origin_ = std::move(plugin); }
     void Add(Entry entry);
@@ -59,5 +57,8 @@ private:
     std::vector<Entry> entries_;
     std::string origin_;
 };
+
+// The process's one dictionary.
+Dictionary& TheDictionary();
 
 } // namespace standin::om

@@ -104,7 +104,7 @@ ZELBaseUnknown* ZELBaseUnknown::QueryItself(const char* interfaceName) {
 ZELBaseUnknown* ZELBaseUnknown::QueryInterface(const char* interfaceName) {
     if (!interfaceName) return nullptr;
     if (ZELBaseUnknown* self = QueryItself(interfaceName)) return self;
-    const standin::om::Dictionary& dictionary = standin::om::Dictionary::Get();
+    const standin::om::Dictionary& dictionary = standin::om::TheDictionary();
     // A tied object for the class or one of its bases.
     for (const ZELMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
         if (ZELFillDictionary::TieCreator creator = dictionary.FindTieCreator(meta->GetName(), interfaceName))

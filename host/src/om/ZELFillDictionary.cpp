@@ -3,13 +3,14 @@
 #include "Dictionary.h"
 
 using standin::om::Dictionary;
+using standin::om::TheDictionary;
 
 void ZELFillDictionary::AddInterface(const ZELIID& iid, MetaObjectFunction metaObject) {
     if (!metaObject) return;
     Dictionary::Entry entry(Dictionary::Kind::Interface);
     entry.iid = iid;
     entry.metaObject = metaObject;
-    Dictionary::Get().Add(std::move(entry));
+    TheDictionary().Add(std::move(entry));
 }
 
 void ZELFillDictionary::AddImplementation(MetaObjectFunction metaObject, const char* interfaceName,
@@ -19,7 +20,7 @@ void ZELFillDictionary::AddImplementation(MetaObjectFunction metaObject, const c
     entry.metaObject = metaObject;
     entry.name = interfaceName;
     entry.tieCreator = creator;
-    Dictionary::Get().Add(std::move(entry));
+    TheDictionary().Add(std::move(entry));
 }
 
 void ZELFillDictionary::AddCreationFunction(const char* name, CreationFunction function) {
@@ -27,5 +28,5 @@ void ZELFillDictionary::AddCreationFunction(const char* name, CreationFunction f
     Dictionary::Entry entry(Dictionary::Kind::CreationFunction);
     entry.name = name;
     entry.creation = function;
-    Dictionary::Get().Add(std::move(entry));
+    TheDictionary().Add(std::move(entry));
 }

@@ -27,7 +27,7 @@ ZELOMModule::~ZELOMModule() {
 namespace standin::om {
 
 void ReadConstructedModules(const std::string& plugin) {
-    Dictionary& dictionary = Dictionary::Get();
+    Dictionary& dictionary = TheDictionary();
     dictionary.SetOrigin(plugin);
     // An entry may load another library; take the modules known now and leave later ones for their read.
     std::vector<ZELOMModule*> modules;

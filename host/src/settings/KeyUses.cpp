@@ -4,7 +4,7 @@
 
 namespace standin::settings {
 
-KeyUses& KeyUses::Instance() {
+KeyUses& TheKeyUses() {
     static KeyUses uses;
     return uses;
 }

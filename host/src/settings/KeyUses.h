@@ -9,7 +9,6 @@ namespace standin::settings {
 
 class KeyUses {
 public:
-    static KeyUses& Instance();
     void Record(bool on);
     void Note(zelrecords::KeyUse::Store store, zelrecords::KeyUse::Kind kind, const char* repository,
               const char* key);
@@ -20,5 +19,8 @@ private:
     bool recording_ = false;
     std::set<zelrecords::KeyUse> uses_;
 };
+
+// The process's one record of key uses.
+KeyUses& TheKeyUses();
 
 } // namespace standin::settings

@@ -14,7 +14,7 @@ namespace {
 using Use = zelrecords::KeyUse;
 
 void Note(const ZELString& repository, Use::Kind kind, const char* key) {
-    standin::settings::KeyUses::Instance().Note(Use::Store::Preference, kind, repository.Str().c_str(), key);
+    standin::settings::TheKeyUses().Note(Use::Store::Preference, kind, repository.Str().c_str(), key);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 using Use = zelrecords::KeyUse;
 
 void Note(const ZELString& repository, Use::Kind kind, const char* key) {
-    standin::settings::KeyUses::Instance().Note(Use::Store::Setting, kind, repository.Str().c_str(), key);
+    standin::settings::TheKeyUses().Note(Use::Store::Setting, kind, repository.Str().c_str(), key);
 }
 
 // Locks change only in an administrator session; a user session is refused and nothing changes.

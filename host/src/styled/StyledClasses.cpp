@@ -13,7 +13,7 @@ constexpr const char* kBuilderSuffix = "SYPMetaClassBuilder";
 
 } // namespace
 
-StyledClasses& StyledClasses::Get() {
+StyledClasses& TheStyledClasses() {
     // Never destroyed: the builders came from libraries that may be gone at exit.
     static StyledClasses* classes = new StyledClasses;
     return *classes;
@@ -22,7 +22,7 @@ StyledClasses& StyledClasses::Get() {
 ZELSYPMetaClassBuilder* StyledClasses::Description(const std::string& className) {
     if (auto known = descriptions_.find(className); known != descriptions_.end()) return known->second;
     const std::string function = className + kBuilderSuffix;
-    const ZELFillDictionary::CreationFunction create = om::Dictionary::Get().FindCreationFunction(function);
+    const ZELFillDictionary::CreationFunction create = om::TheDictionary().FindCreationFunction(function);
     if (!create) return nullptr;
     ZELBaseUnknown* made = create();
     auto* builder = dynamic_cast<ZELSYPMetaClassBuilder*>(made);

@@ -20,8 +20,6 @@ namespace standin::styled {
 
 class StyledClasses {
 public:
-    static StyledClasses& Get();
-
     // The class's description, or null when no builder of the class is registered or the one registered
     // yields no builder of that class that creates instances (which is reported).
     ZELSYPMetaClassBuilder* Description(const std::string& className);
@@ -40,6 +38,9 @@ public:
 private:
     std::map<std::string, ZELSYPMetaClassBuilder*> descriptions_; // each with the reference its function gave
 };
+
+// The process's one table of styled classes.
+StyledClasses& TheStyledClasses();
 
 // Dispatches handler with fresh arguments of argumentsClass (none when it makes none), as a style's binding
 // does; the handler is held for the call.

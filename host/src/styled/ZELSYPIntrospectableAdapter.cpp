@@ -9,7 +9,7 @@ ZELSYPIntrospectableAdapter::ZELSYPIntrospectableAdapter(ZELVidCtl& control) : c
 ZELSYPIntrospectableAdapter::~ZELSYPIntrospectableAdapter() = default;
 
 void ZELSYPIntrospectableAdapter::DispatchModifyProperty(const ZELString& property, int reread) {
-    standin::styled::StyledClasses::Get().propertyChanges.push_back({control_.IsA(), property.Str(), reread});
+    standin::styled::TheStyledClasses().propertyChanges.push_back({control_.IsA(), property.Str(), reread});
     if (!reread) return;
     if (ZELVidCtlView* view = control_.GetView()) view->ShowProperty(control_, property);
 }

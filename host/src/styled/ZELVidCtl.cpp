@@ -32,7 +32,7 @@ ZELVidCtlView* ZELVidCtl::LayOut(ZELDialog* parent) {
     if (laidOut_) return GetView();
     laidOut_ = true;
     adapter_ = new ZELSYPIntrospectableAdapter(*this);
-    view_ = new ZELVidCtlView(parent, *this, standin::styled::StyledClasses::Get().Description(IsA()));
+    view_ = new ZELVidCtlView(parent, *this, standin::styled::TheStyledClasses().Description(IsA()));
     viewSerial_ = standin::dialog::DialogToolkit::Get().SerialOf(view_);
     ownsView_ = parent == nullptr;
     return view_;

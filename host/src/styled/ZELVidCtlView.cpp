@@ -177,7 +177,7 @@ ZELUnicodeString ZELVidCtlView::GetShortHelp(const ZELDialog* child) const {
 
 void ZELVidCtlView::ShowProperty(ZELVidCtl& control, const ZELString& property) {
     const ZELSYPMetaClassBuilder* description =
-        standin::styled::StyledClasses::Get().Description(control.IsA());
+        standin::styled::TheStyledClasses().Description(control.IsA());
     const ZELSYPMetaClassBuilder::Property* published =
         description ? description->FindPublishedProperty(property.Str()) : nullptr;
     if (!published) return;
