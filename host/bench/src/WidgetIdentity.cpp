@@ -5,7 +5,7 @@
 namespace zelbench {
 
 unsigned long WidgetSerial(const ZELDialog* widget) {
-    return standin::dialog::DialogToolkit::Get().SerialOf(widget);
+    return standin::dialog::TheDialogToolkit().SerialOf(widget);
 }
 
 bool Alive(const ZELDialog* widget, unsigned long serial) {

@@ -15,7 +15,7 @@ namespace standin::dialog {
 
 class DialogToolkit {
 public:
-    static DialogToolkit& Get();
+    static DialogToolkit& Get(); // the old spelling of TheDialogToolkit(), while callers move
 
     // Callbacks.
     void AddCallback(ZELCommand* receiver, ZELCommand* sender, ZELNotification* notification,
@@ -84,5 +84,8 @@ private:
     ZELDlgWindow* mainWindow_ = nullptr;
     unsigned long mainWindowSerial_ = 0;
 };
+
+// The process's one toolkit.
+DialogToolkit& TheDialogToolkit();
 
 } // namespace standin::dialog

@@ -141,6 +141,10 @@ const ZELUnicodeString* TextTable::Find(const std::string& key) const {
 }
 
 TextResources& TextResources::Get() {
+    return TheTextResources();
+}
+
+TextResources& TheTextResources() {
     static TextResources* resources = new TextResources;
     return *resources;
 }

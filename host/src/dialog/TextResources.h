@@ -37,7 +37,7 @@ private:
 
 class TextResources {
 public:
-    static TextResources& Get();
+    static TextResources& Get(); // the old spelling of TheTextResources(), while callers move
 
     // The catalog or resource file of that name, or null when there is none.
     const TextTable* Catalog(const std::string& name);
@@ -63,5 +63,8 @@ private:
     std::map<std::string, std::optional<TextTable>> files_; // by path; nullopt: no such file
     std::map<std::string, std::optional<styled::StyleSheet>> styles_;
 };
+
+// The process's one set of text resources.
+TextResources& TheTextResources();
 
 } // namespace standin::dialog

@@ -4,9 +4,9 @@
 
 ZELApplicationFrame* ZELApplicationFrame::GetFrame() {
     static ZELApplicationFrame frame;
-    return standin::dialog::DialogToolkit::Get().frameAvailable ? &frame : nullptr;
+    return standin::dialog::TheDialogToolkit().frameAvailable ? &frame : nullptr;
 }
 
 ZELDlgWindow* ZELApplicationFrame::GetMainWindow() {
-    return standin::dialog::DialogToolkit::Get().MainWindow();
+    return standin::dialog::TheDialogToolkit().MainWindow();
 }

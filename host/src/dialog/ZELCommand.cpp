@@ -12,7 +12,7 @@ ZELCommand::~ZELCommand() {
     for (ZELCommand* son : sons_)
         son->father_ = nullptr;
     SetFather(nullptr);
-    standin::dialog::DialogToolkit::Get().ForgetCommand(this);
+    standin::dialog::TheDialogToolkit().ForgetCommand(this);
 }
 
 void ZELCommand::SetFather(ZELCommand* father) {
@@ -24,13 +24,13 @@ void ZELCommand::SetFather(ZELCommand* father) {
 
 void ZELCommand::AddAnalyseNotificationCB(ZELCommand* sender, ZELNotification* notification,
                                           ZELCommandMethod method, ZELCommandClientData data) {
-    standin::dialog::DialogToolkit::Get().AddCallback(this, sender, notification, method, data);
+    standin::dialog::TheDialogToolkit().AddCallback(this, sender, notification, method, data);
 }
 
 void ZELCommand::SendNotification(ZELNotification* notification) {
-    standin::dialog::DialogToolkit::Get().Send(this, notification);
+    standin::dialog::TheDialogToolkit().Send(this, notification);
 }
 
 void ZELCommand::PostNotification(ZELNotification* notification) {
-    standin::dialog::DialogToolkit::Get().Post(this, notification);
+    standin::dialog::TheDialogToolkit().Post(this, notification);
 }

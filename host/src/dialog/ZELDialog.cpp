@@ -17,7 +17,7 @@ ZELDialog::ZELDialog(ZELDialog* parent, const ZELString& name, unsigned long sty
     : ZELCommand(parent), name_(name), style_(style), parent_(parent),
       window_(placement == Placement::Window) {
     if (parent_) (window_ ? parent_->windows_ : parent_->children_).push_back(this);
-    standin::dialog::DialogToolkit::Get().Register(this, !parent_ || window_);
+    standin::dialog::TheDialogToolkit().Register(this, !parent_ || window_);
 }
 
 ZELDialog::~ZELDialog() {
@@ -27,7 +27,7 @@ ZELDialog::~ZELDialog() {
     for (ZELDialog* child : std::vector<ZELDialog*>(children_))
         delete child;
     if (parent_ && !parent_->destroying_) parent_->Detach(this);
-    standin::dialog::DialogToolkit::Get().Unregister(this);
+    standin::dialog::TheDialogToolkit().Unregister(this);
 }
 
 void ZELDialog::Detach(ZELDialog* child) {
@@ -61,7 +61,7 @@ ZELUnicodeString ZELDialog::GetTitle() const {
             const ZELString file = holder->GetResourceFilename(level);
             if (file.IsEmpty()) break;
             if (const standin::dialog::TextTable* table =
-                    standin::dialog::TextResources::Get().Resource(file.Str()))
+                    standin::dialog::TheTextResources().Resource(file.Str()))
                 if (const ZELUnicodeString* title = table->Find(key)) return *title;
         }
     }
@@ -93,5 +93,5 @@ ZELString ZELDialog::GetResourceFilename(int) const {
 }
 
 void ZELDialog::RequestDelayedDestruction() {
-    standin::dialog::DialogToolkit::Get().RequestDestruction(this);
+    standin::dialog::TheDialogToolkit().RequestDestruction(this);
 }

@@ -11,12 +11,12 @@ ZELDlgLock::~ZELDlgLock() = default;
 
 void ZELDlgLock::AddAssociatedDialog(ZELDialog* widget) {
     if (!widget) return;
-    associated_.emplace_back(widget, standin::dialog::DialogToolkit::Get().SerialOf(widget));
+    associated_.emplace_back(widget, standin::dialog::TheDialogToolkit().SerialOf(widget));
     if (IsLocked()) widget->SetSensitivity(ZELDlgInsensitive);
 }
 
 bool ZELDlgLock::IsAssociatedDialog(const ZELDialog* widget) const {
-    const standin::dialog::DialogToolkit& toolkit = standin::dialog::DialogToolkit::Get();
+    const standin::dialog::DialogToolkit& toolkit = standin::dialog::TheDialogToolkit();
     for (const auto& [associated, serial] : associated_)
         if (associated == widget && toolkit.IsAlive(associated, serial)) return true;
     return false;
@@ -48,7 +48,7 @@ HRESULT ZELDlgLock::ToggleLock() {
 
 void ZELDlgLock::ApplyToAssociated() const {
     const unsigned long sensitivity = IsLocked() ? ZELDlgInsensitive : ZELDlgSensitive;
-    const standin::dialog::DialogToolkit& toolkit = standin::dialog::DialogToolkit::Get();
+    const standin::dialog::DialogToolkit& toolkit = standin::dialog::TheDialogToolkit();
     for (const auto& [widget, serial] : associated_)
         if (toolkit.IsAlive(widget, serial)) widget->SetSensitivity(sensitivity);
 }

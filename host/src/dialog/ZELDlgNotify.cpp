@@ -19,6 +19,6 @@ void ZELDlgNotify::DisplayBlocked(const ZELUnicodeString& message, const ZELUnic
     box.title = title.ConvertToUTF8();
     box.text = message.ConvertToUTF8();
     SetVisibility(ZELDlgShow);
-    standin::dialog::DialogToolkit::Get().ShowBox(box);
+    standin::dialog::TheDialogToolkit().ShowBox(box);
     SetVisibility(ZELDlgHide);
 }

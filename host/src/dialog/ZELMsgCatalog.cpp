@@ -28,7 +28,7 @@ ZELUnicodeString Substitute(const ZELUnicodeString& message, const ZELUnicodeStr
 
 ZELUnicodeString Lookup(const ZELString& catalog, const ZELString& key, const ZELUnicodeString* params,
                         int count, const ZELUnicodeString& defaultText) {
-    const standin::dialog::TextTable* table = standin::dialog::TextResources::Get().Catalog(catalog.Str());
+    const standin::dialog::TextTable* table = standin::dialog::TheTextResources().Catalog(catalog.Str());
     const ZELUnicodeString* message = table ? table->Find(key.Str()) : nullptr;
     return message ? Substitute(*message, params, count) : defaultText;
 }
@@ -43,7 +43,7 @@ ZELUnicodeString ZELMsgCatalog::BuildMessage(const ZELString& catalog, const ZEL
 
 HRESULT ZELMsgCatalog::LoadMessageCatalog(const ZELString& catalog) {
     catalog_ = catalog;
-    return standin::dialog::TextResources::Get().Catalog(catalog.Str()) ? S_OK : E_FAIL;
+    return standin::dialog::TheTextResources().Catalog(catalog.Str()) ? S_OK : E_FAIL;
 }
 
 ZELUnicodeString ZELMsgCatalog::BuildMessage(const ZELString& key, const ZELUnicodeString* params, int count,

@@ -34,12 +34,16 @@ std::map<std::string, Values, std::less<>> DefaultsOf(const json& schema) {
 } // namespace
 
 KeyDefaults& KeyDefaults::Instance() {
+    return TheKeyDefaults();
+}
+
+KeyDefaults& TheKeyDefaults() {
     static KeyDefaults defaults;
     return defaults;
 }
 
 void KeyDefaults::ReadIfMoved() {
-    const std::string path = dialog::TextResources::Get().Directory() + "/schema/settings-keys.json";
+    const std::string path = dialog::TheTextResources().Directory() + "/schema/settings-keys.json";
     if (path == path_) return;
     path_ = path;
     defaults_.clear();

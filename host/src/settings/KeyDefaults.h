@@ -13,16 +13,20 @@ namespace standin::settings {
 
 class KeyDefaults {
 public:
-    static KeyDefaults& Instance();
+    static KeyDefaults& Instance(); // the old spelling of TheKeyDefaults(), while callers move
     // Unset when the schema gives the key no default.
     SettingValue Of(std::string_view repository, std::string_view key);
 
 private:
+    friend KeyDefaults& TheKeyDefaults();
     KeyDefaults() = default;
     void ReadIfMoved();
 
     std::string path_; // of the file read, empty before the first read
     std::map<std::string, Values, std::less<>> defaults_;
 };
+
+// The process's one table of key defaults.
+KeyDefaults& TheKeyDefaults();
 
 } // namespace standin::settings

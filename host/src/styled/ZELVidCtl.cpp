@@ -33,11 +33,11 @@ ZELVidCtlView* ZELVidCtl::LayOut(ZELDialog* parent) {
     laidOut_ = true;
     adapter_ = new ZELSYPIntrospectableAdapter(*this);
     view_ = new ZELVidCtlView(parent, *this, standin::styled::TheStyledClasses().Description(IsA()));
-    viewSerial_ = standin::dialog::DialogToolkit::Get().SerialOf(view_);
+    viewSerial_ = standin::dialog::TheDialogToolkit().SerialOf(view_);
     ownsView_ = parent == nullptr;
     return view_;
 }
 
 ZELVidCtlView* ZELVidCtl::GetView() const {
-    return standin::dialog::DialogToolkit::Get().IsAlive(view_, viewSerial_) ? view_ : nullptr;
+    return standin::dialog::TheDialogToolkit().IsAlive(view_, viewSerial_) ? view_ : nullptr;
 }

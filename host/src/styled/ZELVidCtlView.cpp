@@ -136,7 +136,7 @@ private:
 
 ZELVidCtlView::ZELVidCtlView(ZELDialog* parent, ZELVidCtl& control, const ZELSYPMetaClassBuilder* description)
     : ZELDlgFrame(parent, control.IsA(), 0), layout_(new Layout(*this)) {
-    standin::dialog::TextResources& resources = standin::dialog::TextResources::Get();
+    standin::dialog::TextResources& resources = standin::dialog::TheTextResources();
     const std::string style = control.GetCustomStyle().Str();
     const std::string place = resources.Directory() + "/styles";
     const standin::styled::StyleSheet* sheet = resources.Style(style);
