@@ -9,7 +9,7 @@ FUZZ_CHECK_SECONDS ?= 20
 PREFIX     ?= /usr/local
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check fuzz-build bench soak screenshots install format clean
+.PHONY: run check deps build build-asan test test-asan fuzz fuzz-check fuzz-build benchmarks soak screenshots install format clean
 
 # Builds only zelhost and what it loads, not the tests and benchmarks.
 run: deps $(BUILD)/build.ninja
@@ -69,8 +69,8 @@ fuzz-check: fuzz-build
 soak: build
 	$(BUILD)/bin/settings_soak
 
-bench: build
-	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+benchmarks: build
+	@for b in $(BUILD)/bin/benchmark_*; do echo "== $$b"; $$b; done
 
 # One picture per page of the options dialog, as zelhost serve draws it, for README.
 screenshots: deps build

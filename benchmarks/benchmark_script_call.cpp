@@ -23,15 +23,15 @@ namespace {
 
 constexpr int kCallsPerRun = 1000;
 
-ES::World* benchWorld = nullptr;
+ES::World* benchmarkWorld = nullptr;
 
 ES::String* Unread(ES::Array&) {
-    return ES::String::NewPtr(benchWorld, ZELUnicodeString("On"));
+    return ES::String::NewPtr(benchmarkWorld, ZELUnicodeString("On"));
 }
 
 ES::String* NamesOnly(ES::Array& argument) {
     const ES::Value names = argument.GetOwnPropertyNames();
-    return ES::String::NewPtr(benchWorld, ZELUnicodeString("On"));
+    return ES::String::NewPtr(benchmarkWorld, ZELUnicodeString("On"));
 }
 
 ES::String* NamesAndStoredConfiguration(ES::Array& argument) {
@@ -41,7 +41,7 @@ ES::String* NamesAndStoredConfiguration(ES::Array& argument) {
     if (ZELEditabilityManager* const manager = ZELEditabilityManager::Get())
         manager->GetEditabilityConfigurationFromSettings(configuration);
     benchmark::DoNotOptimize(configuration);
-    return ES::String::NewPtr(benchWorld, ZELUnicodeString("On"));
+    return ES::String::NewPtr(benchmarkWorld, ZELUnicodeString("On"));
 }
 
 void Declare(ES::World& world, const char* name, ES::FunctionPtr::StringFromArray function) {
@@ -55,14 +55,14 @@ void MeasureAgainstUnread(benchmark::State& state, const std::string& function, 
     const zeltest::TempFolder folder;
     zelbench::OpenStores(folder.File("settings.db"), folder.File("admin.db"), false);
     const auto world = std::make_unique<ES::World>();
-    benchWorld = world.get();
+    benchmarkWorld = world.get();
     zelbench::LoadScriptModule(*world, ZEL_PLUGIN_PATH);
     Declare(*world, "unread", Unread);
     Declare(*world, "namesOnly", NamesOnly);
     Declare(*world, "namesAndStoredConfiguration", NamesAndStoredConfiguration);
     zelbench::RunScript(
         *world, "function loop(f, n) { var r; for (var i = 0; i < n; i++) r = f(['Off,On,']); return r; }",
-        "bench.js");
+        "benchmark.js");
     const std::string calls = std::to_string(kCallsPerRun);
     const std::string measured = "loop(" + function + ", " + calls + ")";
     const std::string baseline = "loop(unread, " + calls + ")";
@@ -71,9 +71,9 @@ void MeasureAgainstUnread(benchmark::State& state, const std::string& function, 
     Clock::duration measuredTotal{}, baselineTotal{};
     for (auto _ : state) {
         const auto baselineStart = Clock::now();
-        const zelbench::ScriptOutcome unread = zelbench::RunScript(*world, baseline, "bench.js");
+        const zelbench::ScriptOutcome unread = zelbench::RunScript(*world, baseline, "benchmark.js");
         const auto measuredStart = Clock::now();
-        const zelbench::ScriptOutcome called = zelbench::RunScript(*world, measured, "bench.js");
+        const zelbench::ScriptOutcome called = zelbench::RunScript(*world, measured, "benchmark.js");
         const auto measuredEnd = Clock::now();
         if (unread.value != "On" || called.value != expected) state.SkipWithError("unexpected result");
         baselineTotal += measuredStart - baselineStart;
@@ -86,7 +86,7 @@ void MeasureAgainstUnread(benchmark::State& state, const std::string& function, 
     state.counters["ratio"] = std::chrono::duration<double>(measuredTotal).count() /
                               std::chrono::duration<double>(baselineTotal).count();
     state.SetItemsProcessed(state.iterations() * kCallsPerRun);
-    benchWorld = nullptr;
+    benchmarkWorld = nullptr;
     zelbench::ResetHost();
 }
 
