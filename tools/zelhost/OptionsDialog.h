@@ -7,6 +7,7 @@
 #include "zelbench/Dialog.h"
 #include "zelbench/Settings.h"
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -70,7 +71,11 @@ public:
     // What the script-driven page's handlers raised since the last call, each "FILE:LINE: message".
     std::vector<std::string> TakePageErrors() { return scriptPage_.TakeErrors(); }
     std::size_t Current() const { return current_; }
-    void Select(std::size_t tab) { current_ = tab; }
+    // The callers have checked the tab against Tabs(): what the dialog draws is a tab it has.
+    void Select(std::size_t tab) {
+        assert(tab < tabs_.size());
+        current_ = tab;
+    }
 
     // The current page and every open dialog window (PageDrawing.h) in lines of about width columns, a
     // number beside each widget, with grid places when asked for; the numbers hold until the next Draw.

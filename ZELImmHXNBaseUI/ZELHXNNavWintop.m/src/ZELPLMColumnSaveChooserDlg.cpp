@@ -16,6 +16,7 @@
 #include "ZELPLMMngtSavePreferences.h"
 
 #include <algorithm>
+#include <cassert>
 #include <initializer_list>
 #include <utility>
 
@@ -416,7 +417,8 @@ void ZELPLMColumnSaveChooserDlg::TransferSelection(int kind) {
             continue;
         }
         ZELUnicodeString text;
-        source->GetLine(text, position);
+        [[maybe_unused]] const HRESULT read = source->GetLine(text, position);
+        assert(read == S_OK); // a selected line is a line of its list
         // Added columns go to the end; everything else to its place in table order, unknown texts first.
         int at = -1;
         if (kind != 1) {
@@ -467,7 +469,8 @@ bool ZELPLMColumnSaveChooserDlg::MoveChosenColumns(int step) {
     std::vector<ZELUnicodeString> texts;
     for (int position : selected) {
         ZELUnicodeString text;
-        _pListCustoCol->GetLine(text, position);
+        [[maybe_unused]] const HRESULT read = _pListCustoCol->GetLine(text, position);
+        assert(read == S_OK); // a selected line is a line of its list
         texts.push_back(text);
     }
     if (step > 0) std::reverse(selected.begin(), selected.end());

@@ -18,6 +18,7 @@
 #include "zelbench/Styled.h"
 
 #include <algorithm>
+#include <cassert>
 #include <tuple>
 
 namespace zelbench {
@@ -203,8 +204,12 @@ WidgetView ViewOf(const ZELDialog& widget, bool tree) {
     view.resizableColumns = ResizableColumns(widget);
     ReadState(widget, view);
     if (tree)
-        for (int i = 0; i < widget.GetChildCount(); ++i)
-            view.children.push_back(ViewOf(*widget.GetChild(i)));
+        for (int i = 0; i < widget.GetChildCount(); ++i) {
+            const ZELDialog* child = widget.GetChild(i);
+            // The toolkit's tree: every index below the count is a child, made under this widget.
+            assert(child && child->GetDialogParent() == &widget);
+            view.children.push_back(ViewOf(*child));
+        }
     return view;
 }
 

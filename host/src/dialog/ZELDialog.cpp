@@ -4,6 +4,7 @@
 #include "dialog/TextResources.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 // Deeper levels than any class chain has; stops a GetResourceFilename that never answers empty.
@@ -16,6 +17,9 @@ ZELDialog::ZELDialog(ZELDialog* parent, const ZELString& name, unsigned long sty
 ZELDialog::ZELDialog(ZELDialog* parent, const ZELString& name, unsigned long style, Placement placement)
     : ZELCommand(parent), name_(name), style_(style), parent_(parent),
       window_(placement == Placement::Window) {
+    // A parent being torn down has already taken the list of children it deletes: a child added now
+    // would outlive it with a dangling parent.
+    assert(!parent_ || !parent_->destroying_);
     if (parent_) (window_ ? parent_->windows_ : parent_->children_).push_back(this);
     standin::dialog::TheDialogToolkit().Register(this, !parent_ || window_);
 }
@@ -31,8 +35,11 @@ ZELDialog::~ZELDialog() {
 }
 
 void ZELDialog::Detach(ZELDialog* child) {
-    std::erase(children_, child);
-    std::erase(windows_, child);
+    // A widget belongs to the parent it was made under, in the one list its placement gave it.
+    assert(child->parent_ == this);
+    const auto erased = std::erase(child->window_ ? windows_ : children_, child);
+    assert(erased == 1);
+    (void)erased;
 }
 
 ZELDialog* ZELDialog::GetChild(int index) const {

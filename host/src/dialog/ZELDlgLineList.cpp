@@ -1,6 +1,19 @@
 #include "ZELDlgLineList.h"
 
 #include <algorithm>
+#include <cassert>
+#include <functional>
+
+namespace {
+
+// What IsSelect's binary search and the index shifts rely on: ascending, each once, every one a line.
+[[maybe_unused]] bool SelectsLines(const std::vector<int>& selection, int lineCount) {
+    return std::adjacent_find(selection.begin(), selection.end(), std::greater_equal<int>()) ==
+               selection.end() &&
+           (selection.empty() || (selection.front() >= 0 && selection.back() < lineCount));
+}
+
+} // namespace
 
 ZELDlgLineList::ZELDlgLineList(ZELDialog* parent, const ZELString& name, unsigned long style)
     : ZELDialog(parent, name, style) {}
@@ -19,6 +32,7 @@ HRESULT ZELDlgLineList::SetLine(const ZELUnicodeString* texts, int count, int po
     lines_.insert(lines_.begin() + at, texts, texts + count);
     for (int& selected : selection_)
         if (selected >= at) selected += count;
+    assert(SelectsLines(selection_, GetLineCount()));
     if (!hadLines) OnFirstLines();
     return S_OK;
 }
@@ -43,6 +57,7 @@ HRESULT ZELDlgLineList::ClearLine(int index) {
     std::erase(selection_, index);
     for (int& selected : selection_)
         if (selected > index) --selected;
+    assert(SelectsLines(selection_, GetLineCount()));
     return S_OK;
 }
 
@@ -75,4 +90,5 @@ void ZELDlgLineList::SelectLines(std::vector<int> indices) {
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     selection_ = std::move(indices);
+    assert(SelectsLines(selection_, GetLineCount()));
 }

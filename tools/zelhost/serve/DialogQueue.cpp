@@ -1,5 +1,7 @@
 #include "DialogQueue.h"
 
+#include <cassert>
+
 namespace zelhost::serve {
 
 namespace {
@@ -25,6 +27,9 @@ DialogReply DialogQueue::Submit(DialogRequest request) {
 
 std::optional<DialogJob> DialogQueue::Next() {
     std::unique_lock lock(mutex_);
+    // The toolkit is not safe across threads: a second taker would run requests beside the first.
+    if (dialogThread_ == std::thread::id()) dialogThread_ = std::this_thread::get_id();
+    assert(dialogThread_ == std::this_thread::get_id());
     ready_.wait(lock, [this] { return stopped_ || !jobs_.empty(); });
     if (stopped_) return std::nullopt;
     DialogJob job = std::move(jobs_.front());

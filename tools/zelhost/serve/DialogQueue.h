@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace zelhost::serve {
 
@@ -43,6 +44,7 @@ private:
     std::condition_variable ready_;
     std::deque<DialogJob> jobs_;
     bool stopped_ = false;
+    std::thread::id dialogThread_; // the one that takes the requests, once it has taken one
 };
 
 } // namespace zelhost::serve
