@@ -100,7 +100,9 @@ unsigned long DialogToolkit::Register(ZELDialog* widget, bool topLevel) {
 }
 
 void DialogToolkit::Unregister(ZELDialog* widget) {
-    live_.erase(widget);
+    // Each widget leaves once, as it is destroyed: a second time would be a double delete.
+    [[maybe_unused]] const auto erased = live_.erase(widget);
+    assert(erased == 1);
     std::erase(topLevel_, widget);
     std::erase_if(doomed_, [widget](const Doomed& doomed) { return doomed.widget == widget; });
 }

@@ -37,9 +37,8 @@ ZELDialog::~ZELDialog() {
 void ZELDialog::Detach(ZELDialog* child) {
     // A widget belongs to the parent it was made under, in the one list its placement gave it.
     assert(child->parent_ == this);
-    const auto erased = std::erase(child->window_ ? windows_ : children_, child);
+    [[maybe_unused]] const auto erased = std::erase(child->window_ ? windows_ : children_, child);
     assert(erased == 1);
-    (void)erased;
 }
 
 ZELDialog* ZELDialog::GetChild(int index) const {
