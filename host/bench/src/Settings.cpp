@@ -70,6 +70,10 @@ std::set<KeyUse> TakeKeyUses() {
     return standin::settings::KeyUses::Instance().Take();
 }
 
+void RecordWrites(bool on) {
+    Session().RecordWrites(on);
+}
+
 std::vector<RefusedWrite> TakeRefusedWrites() {
     return Session().TakeRefusedWrites();
 }

@@ -3,6 +3,7 @@
 #include "KeyDefaults.h"
 #include "SettingSession.h"
 
+#include <iterator>
 #include <utility>
 
 namespace standin::settings {
@@ -169,6 +170,19 @@ void SettingState::SetAdminValue(const std::string& key, const SettingValue& val
 SettingValue SettingState::Saved(const std::string& key) {
     Sync();
     return SettingSession::Instance().OwnStore().Read(Table::Setting, repository_, key);
+}
+
+void SettingState::NoteReceivedWrite(const std::string& key) {
+    if (!SettingSession::Instance().RecordsWrites()) return;
+    if (receivedWrites_.size() == kRecordedWrites) receivedWrites_.pop_front();
+    receivedWrites_.push_back(key);
+}
+
+std::vector<std::string> SettingState::TakeReceivedWrites() {
+    std::vector<std::string> writes(std::make_move_iterator(receivedWrites_.begin()),
+                                    std::make_move_iterator(receivedWrites_.end()));
+    receivedWrites_.clear();
+    return writes;
 }
 
 std::vector<std::string> SettingState::Keys() {

@@ -18,6 +18,8 @@
 #include "ZELString.h"
 #include "ZELTypes.h"
 
+#include <cstddef>
+#include <deque>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,10 +60,12 @@ public:
     // Keys holding a value or a lock, sorted.
     std::vector<std::string> Keys();
 
-    // What the host received: the key of every WriteAttr call, refused or not, in order. Kept for the bench
-    // until it takes them or the settings are reset.
-    void NoteReceivedWrite(const std::string& key) { receivedWrites_.push_back(key); }
-    std::vector<std::string> TakeReceivedWrites() { return std::exchange(receivedWrites_, {}); }
+    // What the host received while the bench records it (SettingSession::RecordWrites): the key of every
+    // WriteAttr call, refused or not, in order, the last kRecordedWrites of them. Kept until the bench takes
+    // them or the settings are reset.
+    static constexpr std::size_t kRecordedWrites = 10000;
+    void NoteReceivedWrite(const std::string& key);
+    std::vector<std::string> TakeReceivedWrites();
 
 private:
     void Sync();
@@ -96,7 +100,7 @@ private:
                                             // rollback returns to
     std::set<std::string> refused_;         // writes refused since the last commit or rollback
     std::set<std::string> withoutOwnValue_; // unset in the working copy at some time since the last save
-    std::vector<std::string> receivedWrites_;
+    std::deque<std::string> receivedWrites_;
 };
 
 } // namespace standin::settings

@@ -70,6 +70,11 @@ ZEL_EXPORT void RecordKeyUses(bool on);
 // The uses noted since the last call, each once.
 ZEL_EXPORT std::set<KeyUse> TakeKeyUses();
 
+// While on, each repository keeps the keys that WriteAttr receives for Repository::TakeWrites, the last
+// 10,000 of them; off (the default), it keeps none, so that a host that runs for long does not grow.
+// ResetSettings forgets the writes kept and leaves the switch as it is.
+ZEL_EXPORT void RecordWrites(bool on);
+
 // Makes GetRepository yield null for that name until AddRepository (or ResetSettings).
 ZEL_EXPORT void RemoveRepository(const std::string& name);
 ZEL_EXPORT void AddRepository(const std::string& name);
@@ -137,8 +142,8 @@ public:
     // Keys that hold a value (the session's or the administrator's) or a lock, sorted.
     std::vector<std::string> Keys() const;
 
-    // The keys that WriteAttr received for this repository since the last call (or ResetSettings), in
-    // the order of the calls, refused writes included; Set writes none of them.
+    // The keys that WriteAttr received for this repository while RecordWrites was on, since the last call
+    // (or ResetSettings), in the order of the calls, refused writes included; Set writes none of them.
     std::vector<std::string> TakeWrites() const;
 
 private:

@@ -1,0 +1,72 @@
+// The peak memory of `zelhost run` of a script that clicks a check button of the open page 100,000 times,
+// against the same script clicking it 10 times, both run in the same iterations. The counter "rss_ratio" is
+// the long run's peak resident size over the short one's: a host that keeps nothing of each action stays
+// near 1.
+#include "TestFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kFewClicks = 10;
+constexpr int kManyClicks = 100000;
+
+// Clicks the button host.args[0] times, taking the boxes the clicks raise as a person closes them.
+constexpr const char* kScript = R"(var clicks = parseInt(host.args[0], 10);
+var button = host.open("ZELHXNMainEditor").page.find("EditNone3DSRepChkBtn");
+for (var i = 0; i < clicks; ++i) {
+    button.click();
+    host.takeBoxes();
+}
+)";
+
+// The peak resident size in KiB of zelhost run of the script, or -1 when it did not succeed.
+long PeakKib(const std::string& script, int clicks) {
+    std::vector<std::string> args{ZEL_ZELHOST_PATH, "run", script, std::to_string(clicks)};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return usage.ru_maxrss;
+}
+
+void BM_ManyClicksAgainstFew(benchmark::State& state) {
+    const zeltest::TempFolder folder;
+    const std::string script = folder.File("clicks.js");
+    zeltest::WriteFile(script, kScript);
+    long few = 0, many = 0;
+    for (auto _ : state) {
+        // Each in turn first, so that neither always finds the files cached.
+        const bool fewFirst = state.iterations() % 2 == 0;
+        const long first = PeakKib(script, fewFirst ? kFewClicks : kManyClicks);
+        const long second = PeakKib(script, fewFirst ? kManyClicks : kFewClicks);
+        if (first < 0 || second < 0) {
+            state.SkipWithError("zelhost run failed");
+            break;
+        }
+        few = std::max(few, fewFirst ? first : second);
+        many = std::max(many, fewFirst ? second : first);
+    }
+    state.counters["few_kib"] = static_cast<double>(few);
+    state.counters["many_kib"] = static_cast<double>(many);
+    state.counters["rss_ratio"] = few ? static_cast<double>(many) / static_cast<double>(few) : 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_ManyClicksAgainstFew)->Unit(benchmark::kMillisecond)->Iterations(5);
