@@ -165,6 +165,9 @@ void Repository::Reset() const {
 std::vector<std::string> Repository::Keys() const {
     return SettingOf(name_).Keys();
 }
+void Repository::ForEachKey(const std::function<void(const KeyState&)>& visit) const {
+    SettingOf(name_).ForEachKey(visit);
+}
 std::vector<std::string> Repository::TakeWrites() const {
     return SettingOf(name_).TakeReceivedWrites();
 }

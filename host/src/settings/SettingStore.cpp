@@ -313,11 +313,13 @@ struct TableStatements {
     TableStatements(sqlite3* db, const std::string& table)
         : load(db, "SELECT key, value FROM " + table + " WHERE repository = ?"),
           read(db, "SELECT value FROM " + table + " WHERE repository = ? AND key = ?"),
+          page(db,
+               "SELECT key, value FROM " + table + " WHERE repository = ? AND key >= ? ORDER BY key LIMIT ?"),
           upsert(db, "INSERT INTO " + table +
                          " (repository, key, value) VALUES (?, ?, ?) ON CONFLICT (repository, key) "
                          "DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value"),
           remove(db, "DELETE FROM " + table + " WHERE repository = ? AND key = ?") {}
-    SqliteStatement load, read, upsert, remove;
+    SqliteStatement load, read, page, upsert, remove;
 };
 
 } // namespace
@@ -328,6 +330,8 @@ struct SettingStore::Statements {
           setting(db, "setting"), preference(db, "preference"),
           insertIfNone(db, "INSERT OR IGNORE INTO setting (repository, key, value) VALUES (?, ?, ?)"),
           locks(db, "SELECT key FROM setting_lock WHERE repository = ?"),
+          locked(db, "SELECT 1 FROM setting_lock WHERE repository = ? AND key = ?"),
+          lockPage(db, "SELECT key FROM setting_lock WHERE repository = ? AND key >= ? ORDER BY key LIMIT ?"),
           lock(db, "INSERT OR IGNORE INTO setting_lock (repository, key) VALUES (?, ?)"),
           unlock(db, "DELETE FROM setting_lock WHERE repository = ? AND key = ?"),
           nextSettingName(db, NextNameSql("setting")), nextLockName(db, NextNameSql("setting_lock")) {}
@@ -361,7 +365,7 @@ struct SettingStore::Statements {
     sqlite3* db;
     SqliteStatement begin, commit, rollback;
     TableStatements setting, preference;
-    SqliteStatement insertIfNone, locks, lock, unlock, nextSettingName, nextLockName;
+    SqliteStatement insertIfNone, locks, locked, lockPage, lock, unlock, nextSettingName, nextLockName;
 };
 
 std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access access, Flushing flushing) {
@@ -499,13 +503,35 @@ SettingValue SettingStore::Read(Table table, const std::string& repository, cons
     });
 }
 
-KeySet SettingStore::Locks(const std::string& repository) {
+bool SettingStore::Locked(const std::string& repository, const std::string& key) {
+    return Guarded("reading", [&] {
+        SqliteStatement& locked = Live().locked;
+        locked.Start().Bind(repository).Bind(key);
+        const bool found = locked.Next();
+        locked.Finish();
+        return found;
+    });
+}
+
+Values SettingStore::ValuesFrom(Table table, const std::string& repository, const std::string& from,
+                                int limit) {
+    return Guarded("reading", [&] {
+        Values values;
+        SqliteStatement& page = Live().Of(table).page;
+        page.Start().Bind(repository).Bind(from).Bind(limit);
+        while (page.Next())
+            Assign(values, page.Text(0), page.ValueAt(1));
+        return values;
+    });
+}
+
+KeySet SettingStore::LocksFrom(const std::string& repository, const std::string& from, int limit) {
     return Guarded("reading", [&] {
         KeySet keys;
-        SqliteStatement& locks = Live().locks;
-        locks.Start().Bind(repository);
-        while (locks.Next())
-            keys.insert(locks.Text(0));
+        SqliteStatement& page = Live().lockPage;
+        page.Start().Bind(repository).Bind(from).Bind(limit);
+        while (page.Next())
+            keys.insert(page.Text(0));
         return keys;
     });
 }
