@@ -1,6 +1,7 @@
 // zelhost settings: inspects and changes the settings store from the shell, through the same repositories
 // the library uses, checking names and values against the schema of the keys the library knows.
 #include "Command.h"
+#include "DumpText.h"
 #include "KnownKeys.h"
 #include "PrintableText.h"
 #include "TextWrap.h"
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -120,11 +122,16 @@ void CheckValue(const KeySpec& spec, const SettingValue& value) {
 }
 
 // Where the key's value comes from, as this session reads it.
-std::string Origin(const zelbench::Repository& repository, const std::string& key) {
-    if (repository.Locked(key) && !zelbench::AdminMode()) return "administrator";
-    if (IsSet(repository.Saved(key))) return zelbench::AdminMode() ? "administrator" : "user";
-    if (IsSet(repository.AdminValue(key))) return "administrator";
+std::string Origin(const zelbench::KeyState& state) {
+    if (state.locked && !zelbench::AdminMode()) return "administrator";
+    if (IsSet(state.saved)) return zelbench::AdminMode() ? "administrator" : "user";
+    if (IsSet(state.admin)) return "administrator";
     return "default";
+}
+
+// Whether the key holds something that list, dump and Keys show: a value as it reads, or a lock.
+bool Holds(const zelbench::KeyState& state) {
+    return state.locked || IsSet(state.value);
 }
 
 // The keys that list shows: those that hold something and, with every known one, the schema's too.
@@ -137,21 +144,45 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
     return keys;
 }
 
-void ListKeys(const std::string& name, bool everyKnown, bool origins) {
-    const zelbench::Repository repository(name);
-    const RepositorySpec* spec = KnownKeys().Find(name);
-    for (const std::string& key : ListedKeys(repository, everyKnown)) {
-        SettingValue value = repository.Get(key);
-        const KeySpec* known = spec ? spec->Find(key) : nullptr;
-        const bool fallback = !IsSet(value) && known && IsSet(known->fallback);
-        if (fallback) value = known->fallback;
-        std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
-        if (origins) std::cout << origin << std::string(14 - origin.size(), ' ');
-        std::cout << Listed(key)
-                  << (IsSet(value) ? " = " + Listed(Text(value))
-                                   : std::string(everyKnown ? " (unset)" : " = "))
-                  << (repository.Locked(key) ? " (locked)" : "") << "\n";
+// One line of a listing.
+void ListKey(const zelbench::KeyState& state, const KeySpec* known, bool everyKnown, bool origins) {
+    SettingValue value = state.value;
+    if (!IsSet(value) && known && IsSet(known->fallback)) value = known->fallback;
+    if (origins) {
+        const std::string origin = IsSet(value) || state.locked ? Origin(state) : "unset";
+        std::cout << origin << std::string(14 - origin.size(), ' ');
     }
+    std::cout << Listed(state.key)
+              << (IsSet(value) ? " = " + Listed(Text(value)) : std::string(everyKnown ? " (unset)" : " = "))
+              << (state.locked ? " (locked)" : "") << "\n";
+}
+
+// The keys that hold something and, with every known one, the schema's too, in order, as the repository
+// walks them: nothing of the repository is held but the page being walked.
+void ListKeys(const std::string& name, bool everyKnown, bool origins) {
+    std::map<std::string, const KeySpec*> schema;
+    if (const RepositorySpec* spec = KnownKeys().Find(name))
+        for (const KeySpec& key : spec->keys)
+            schema.emplace(key.key, &key);
+    const auto specOf = [&](const std::string& key) {
+        const auto found = schema.find(key);
+        return found == schema.end() ? nullptr : found->second;
+    };
+    // The known keys not listed yet, when every known one is listed.
+    auto nextKnown = everyKnown ? schema.begin() : schema.end();
+    const auto listKnownBefore = [&](const std::string* key) {
+        for (; nextKnown != schema.end() && (!key || nextKnown->first < *key); ++nextKnown)
+            ListKey(zelbench::KeyState{nextKnown->first, {}, {}, {}, {}, false}, nextKnown->second,
+                    everyKnown, origins);
+    };
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        const KeySpec* known = specOf(state.key);
+        if (!Holds(state) && !(everyKnown && known)) return;
+        listKnownBefore(&state.key);
+        if (nextKnown != schema.end() && nextKnown->first == state.key) ++nextKnown;
+        ListKey(state, known, everyKnown, origins);
+    });
+    listKnownBefore(nullptr);
 }
 
 int List(const Args& args, const Arguments& arguments) {
@@ -339,16 +370,24 @@ std::set<std::string> KeysOf(const zelbench::RepositoryContents& contents) {
     return keys;
 }
 
-// What a repository of the user's own store holds, or with administrator, of the administrator store (its
-// values and locks) whatever the session.
+// visit(key, value, locked) for each key, in order, that holds something in a repository of the user's own
+// store, or with administrator, of the administrator store (its values and locks) whatever the session.
+template <class Visit> void ForEachStored(const std::string& name, bool administrator, Visit&& visit) {
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        if (!Holds(state)) return;
+        const SettingValue& value = administrator ? state.admin : state.saved;
+        const bool locked = administrator && state.locked;
+        if (IsSet(value) || locked) visit(state.key, value, locked);
+    });
+}
+
+// What that repository holds, as ForEachStored walks it.
 zelbench::RepositoryContents StoredContents(const std::string& name, bool administrator) {
-    const zelbench::Repository repository(name);
     zelbench::RepositoryContents contents;
-    for (const std::string& key : repository.Keys()) {
-        const SettingValue value = administrator ? repository.AdminValue(key) : repository.Saved(key);
-        if (IsSet(value)) contents.values[key] = value;
-        if (administrator && repository.Locked(key)) contents.locks.insert(key);
-    }
+    ForEachStored(name, administrator, [&](const std::string& key, const SettingValue& value, bool locked) {
+        if (IsSet(value)) contents.values.emplace_hint(contents.values.end(), key, value);
+        if (locked) contents.locks.insert(contents.locks.end(), key);
+    });
     return contents;
 }
 
@@ -375,35 +414,27 @@ void RequireDumpable(const std::string& repository, const std::string& key, cons
 
 // The session's own store: values, and in an administrator session its locks, each locked key as
 // {"value": VALUE, "locked": true}.
-Json DumpOf(const std::string& name) {
-    const zelbench::RepositoryContents contents = StoredContents(name, zelbench::AdminMode());
-    Json keys = Json::object();
-    for (const std::string& key : KeysOf(contents)) {
-        const auto value = contents.values.find(key);
-        RequireDumpable(name, key, value == contents.values.end() ? SettingValue() : value->second);
-        if (!contents.locks.count(key)) {
-            keys[key] = JsonOf(value->second);
-            continue;
-        }
-        Json entry = Json::object();
-        if (value != contents.values.end()) entry["value"] = JsonOf(value->second);
-        entry["locked"] = true;
-        keys[key] = entry;
-    }
-    return keys;
+void DumpOf(const std::string& name, bool keepEmpty, DumpText& dump) {
+    dump.Repository(name, keepEmpty);
+    ForEachStored(name, zelbench::AdminMode(),
+                  [&](const std::string& key, const SettingValue& value, bool locked) {
+                      RequireDumpable(name, key, value);
+                      const std::string text = IsSet(value) ? JsonOf(value).dump() : std::string();
+                      dump.Key(key, IsSet(value) ? &text : nullptr, locked);
+                  });
 }
 
 int Dump(const Args& args, const Arguments&) {
-    Json dump = Json::object();
+    DumpText dump;
     if (!args.empty()) {
         if (!ZELUnicodeString::IsValidUTF8(args[0]))
             throw Refusal{"the repository name " + Listed(args[0]) + " is not UTF-8 text"};
-        dump[args[0]] = DumpOf(args[0]);
+        DumpOf(args[0], true, dump);
     } else {
         for (const std::string& name : zelbench::StoredRepositoryNames())
-            if (Json keys = DumpOf(name); !keys.empty()) dump[name] = keys;
+            DumpOf(name, false, dump);
     }
-    std::cout << dump.dump(2) << "\n";
+    std::cout << dump.Finish() << "\n";
     return kExitOk;
 }
 
