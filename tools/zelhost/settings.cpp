@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "DumpText.h"
 #include "KnownKeys.h"
+#include "OrderedJson.h"
 #include "PrintableText.h"
 #include "TextWrap.h"
 
@@ -32,7 +33,7 @@ using Args = std::vector<std::string>;
 using zelbench::SettingValue;
 using zelschema::KeySpec;
 using zelschema::RepositorySpec;
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 // A refusal that names what was wrong; the subcommand ends with it, having changed nothing.
 struct Refusal {
@@ -492,7 +493,12 @@ std::string PlaceOutsideUtf8(const std::string& text) {
         else
             marked += marker;
     }
-    const Json document = Json::parse(marked, nullptr, false);
+    Json document;
+    try {
+        document = ParseOrderedJson(marked);
+    } catch (const Json::exception&) {
+        return {};
+    }
     if (!document.is_object()) return {};
     const auto holds = [&](const std::string& part) { return part.find(marker) != std::string::npos; };
     const auto shown = [&](std::string name) {
@@ -526,7 +532,7 @@ Entries ReadEntries(const std::string& file, bool checked, bool locks) {
             throw Refusal{": " + place + " is not UTF-8 text, which no store takes"};
     Json document;
     try {
-        document = Json::parse(text);
+        document = ParseOrderedJson(text);
     } catch (const Json::exception& error) {
         throw Refusal{std::string(" is not JSON (") + error.what() + ")"};
     }
