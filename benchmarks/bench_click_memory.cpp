@@ -3,18 +3,12 @@
 // the long run's peak resident size over the short one's: a host that keeps nothing of each action stays
 // near 1.
 #include "TestFiles.h"
+#include "TestProcess.h"
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -30,21 +24,6 @@ for (var i = 0; i < clicks; ++i) {
 }
 )";
 
-// The peak resident size in KiB of zelhost run of the script, or -1 when it did not succeed.
-long PeakKib(const std::string& script, int clicks) {
-    std::vector<std::string> args{ZEL_ZELHOST_PATH, "run", script, std::to_string(clicks)};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return usage.ru_maxrss;
-}
-
 void BM_ManyClicksAgainstFew(benchmark::State& state) {
     const zeltest::TempFolder folder;
     const std::string script = folder.File("clicks.js");
@@ -53,8 +32,10 @@ void BM_ManyClicksAgainstFew(benchmark::State& state) {
     for (auto _ : state) {
         // Each in turn first, so that neither always finds the files cached.
         const bool fewFirst = state.iterations() % 2 == 0;
-        const long first = PeakKib(script, fewFirst ? kFewClicks : kManyClicks);
-        const long second = PeakKib(script, fewFirst ? kManyClicks : kFewClicks);
+        const long first = zeltest::ZelhostPeakKib(
+            folder, {"run", script, std::to_string(fewFirst ? kFewClicks : kManyClicks)});
+        const long second = zeltest::ZelhostPeakKib(
+            folder, {"run", script, std::to_string(fewFirst ? kManyClicks : kFewClicks)});
         if (first < 0 || second < 0) {
             state.SkipWithError("zelhost run failed");
             break;

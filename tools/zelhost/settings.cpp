@@ -72,8 +72,17 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
 // A name or a value as a part of a line: as it is, unless it holds a control character or a byte outside
 // UTF-8 or begins with a double quote; then in double quotes with C escapes, so that no text can forge a
 // line of the listing.
+void AppendListed(std::string& out, std::string_view text) {
+    if (NeedsEscapes(text) || text.starts_with('"'))
+        out += CQuoted(text);
+    else
+        out.append(text);
+}
+
 std::string Listed(const std::string& text) {
-    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : text;
+    std::string listed;
+    AppendListed(listed, text);
+    return listed;
 }
 
 int Refused(const std::string& repository, const std::string& key) {
@@ -145,21 +154,33 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
     return keys;
 }
 
-// One line of a listing.
-void ListKey(const zelbench::KeyState& state, const KeySpec* known, bool everyKnown, bool origins) {
+// One line of a listing, appended to out.
+void ListKey(const zelbench::KeyState& state, const KeySpec* known, bool everyKnown, bool origins,
+             std::string& out) {
     SettingValue value = state.value;
     if (!IsSet(value) && known && IsSet(known->fallback)) value = known->fallback;
     if (origins) {
         const std::string origin = IsSet(value) || state.locked ? Origin(state) : "unset";
-        std::cout << origin << std::string(14 - origin.size(), ' ');
+        out += origin;
+        out.append(14 - origin.size(), ' ');
     }
-    std::cout << Listed(state.key)
-              << (IsSet(value) ? " = " + Listed(Text(value)) : std::string(everyKnown ? " (unset)" : " = "))
-              << (state.locked ? " (locked)" : "") << "\n";
+    AppendListed(out, state.key);
+    if (IsSet(value)) {
+        out += " = ";
+        if (const std::string* text = std::get_if<std::string>(&value))
+            AppendListed(out, *text);
+        else
+            AppendListed(out, Text(value));
+    } else {
+        out += everyKnown ? " (unset)" : " = ";
+    }
+    if (state.locked) out += " (locked)";
+    out += '\n';
 }
 
 // The keys that hold something and, with every known one, the schema's too, in order, as the repository
-// walks them: nothing of the repository is held but the page being walked.
+// walks them: nothing of the repository is held but the page being walked, and the lines are written a
+// block at a time.
 void ListKeys(const std::string& name, bool everyKnown, bool origins) {
     std::map<std::string, const KeySpec*> schema;
     if (const RepositorySpec* spec = KnownKeys().Find(name))
@@ -169,21 +190,28 @@ void ListKeys(const std::string& name, bool everyKnown, bool origins) {
         const auto found = schema.find(key);
         return found == schema.end() ? nullptr : found->second;
     };
+    std::string out;
+    const auto list = [&](const zelbench::KeyState& state, const KeySpec* known) {
+        ListKey(state, known, everyKnown, origins, out);
+        if (out.size() < 64 * 1024) return;
+        std::cout << out;
+        out.clear();
+    };
     // The known keys not listed yet, when every known one is listed.
     auto nextKnown = everyKnown ? schema.begin() : schema.end();
     const auto listKnownBefore = [&](const std::string* key) {
         for (; nextKnown != schema.end() && (!key || nextKnown->first < *key); ++nextKnown)
-            ListKey(zelbench::KeyState{nextKnown->first, {}, {}, {}, {}, false}, nextKnown->second,
-                    everyKnown, origins);
+            list(zelbench::KeyState{nextKnown->first, {}, {}, {}, {}, false}, nextKnown->second);
     };
     zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
         const KeySpec* known = specOf(state.key);
         if (!Holds(state) && !(everyKnown && known)) return;
         listKnownBefore(&state.key);
         if (nextKnown != schema.end() && nextKnown->first == state.key) ++nextKnown;
-        ListKey(state, known, everyKnown, origins);
+        list(state, known);
     });
     listKnownBefore(nullptr);
+    std::cout << out;
 }
 
 int List(const Args& args, const Arguments& arguments) {

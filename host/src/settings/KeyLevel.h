@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace standin::settings {
 
@@ -20,9 +21,9 @@ public:
         return found->second;
     }
     // The value kept for the key, or fallback for a key that the session has not used.
-    Value Or(std::string_view key, const Value& fallback) const {
+    Value Or(std::string_view key, Value fallback) const {
         const auto found = values_.find(key);
-        return found == values_.end() ? fallback : found->second;
+        return found == values_.end() ? std::move(fallback) : found->second;
     }
     bool Holds(std::string_view key) const { return values_.count(key) != 0; }
     void Set(const std::string& key, const Value& value) { values_.insert_or_assign(key, value); }

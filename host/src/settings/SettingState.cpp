@@ -3,6 +3,7 @@
 #include "KeyDefaults.h"
 #include "SettingSession.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -12,7 +13,7 @@ namespace standin::settings {
 namespace {
 
 // Keys read per page when every key is walked.
-constexpr int kPageKeys = 4096;
+constexpr int kPageKeys = 512;
 
 } // namespace
 
@@ -234,39 +235,54 @@ void SettingState::ForEachKey(const std::function<void(const zelrecords::KeyStat
     Sync();
     SettingStore& own = SettingSession::Instance().OwnStore();
     SettingStore* admin = SettingSession::Instance().AdminStore();
+    zelrecords::KeyState state;
     for (std::string from;;) {
-        const Values ownPage = own.ValuesFrom(Table::Setting, repository_, from, kPageKeys);
-        const Values adminPage =
-            admin ? admin->ValuesFrom(Table::Setting, repository_, from, kPageKeys) : Values{};
-        const KeySet lockPage = admin ? admin->LocksFrom(repository_, from, kPageKeys) : KeySet{};
+        std::vector<Change> ownPage = own.ValuesFrom(Table::Setting, repository_, from, kPageKeys);
+        std::vector<Change> adminPage =
+            admin ? admin->ValuesFrom(Table::Setting, repository_, from, kPageKeys) : std::vector<Change>{};
+        const std::vector<std::string> lockPage =
+            admin ? admin->LocksFrom(repository_, from, kPageKeys) : std::vector<std::string>{};
         // A full page may stop short of keys that another page holds: the step ends at the first such stop.
         std::optional<std::string> last;
         const auto stopsAt = [&](std::size_t size, const std::string& lastKey) {
             if (size == static_cast<std::size_t>(kPageKeys) && (!last || lastKey < *last)) last = lastKey;
         };
-        if (!ownPage.empty()) stopsAt(ownPage.size(), ownPage.rbegin()->first);
-        if (!adminPage.empty()) stopsAt(adminPage.size(), adminPage.rbegin()->first);
-        if (!lockPage.empty()) stopsAt(lockPage.size(), *lockPage.rbegin());
-        KeySet keys;
-        const auto take = [&](const std::string& key) {
-            if (!last || key <= *last) keys.insert(key);
-        };
-        for (const auto& entry : ownPage)
-            take(entry.first);
-        for (const auto& entry : adminPage)
-            take(entry.first);
-        for (const std::string& key : lockPage)
-            take(key);
+        if (!ownPage.empty()) stopsAt(ownPage.size(), ownPage.back().first);
+        if (!adminPage.empty()) stopsAt(adminPage.size(), adminPage.back().first);
+        if (!lockPage.empty()) stopsAt(lockPage.size(), lockPage.back());
+        // The keys of this session's own in the step, which the stores may not hold.
+        std::vector<std::string> used;
+        const auto use = [&](const std::string& key) { used.push_back(key); };
         for (const KeyLevel<SettingValue>* level : {&working_, &saved_, &admin_})
-            level->ForEachKey(from, last, take);
-        locked_.ForEachKey(from, last, take);
-        for (const std::string& key : keys) {
-            zelrecords::KeyState state;
-            state.key = key;
-            state.saved = saved_.Or(key, ValueOf(ownPage, key));
-            state.working = working_.Or(key, state.saved);
-            state.admin = admin_.Or(key, ValueOf(adminPage, key));
-            state.locked = locked_.Or(key, lockPage.count(key) != 0);
+            level->ForEachKey(from, last, use);
+        locked_.ForEachKey(from, last, use);
+        std::sort(used.begin(), used.end());
+        // The pages and the keys used, merged in key order.
+        std::size_t o = 0, a = 0, l = 0, u = 0;
+        for (;;) {
+            const std::string* next = nullptr;
+            const auto consider = [&](const std::string* key) {
+                if (key && (!last || *key <= *last) && (!next || *key < *next)) next = key;
+            };
+            consider(o < ownPage.size() ? &ownPage[o].first : nullptr);
+            consider(a < adminPage.size() ? &adminPage[a].first : nullptr);
+            consider(l < lockPage.size() ? &lockPage[l] : nullptr);
+            consider(u < used.size() ? &used[u] : nullptr);
+            if (!next) break;
+            const bool inOwn = o < ownPage.size() && ownPage[o].first == *next;
+            const bool inAdmin = a < adminPage.size() && adminPage[a].first == *next;
+            const bool lockStored = l < lockPage.size() && lockPage[l] == *next;
+            state.key = inOwn ? std::move(ownPage[o].first) : *next;
+            SettingValue stored, administrator;
+            if (inOwn) stored = std::move(ownPage[o++].second);
+            if (inAdmin) administrator = std::move(adminPage[a++].second);
+            if (lockStored) ++l;
+            while (u < used.size() && used[u] == state.key)
+                ++u;
+            state.saved = saved_.Or(state.key, std::move(stored));
+            state.working = working_.Or(state.key, state.saved);
+            state.admin = admin_.Or(state.key, std::move(administrator));
+            state.locked = locked_.Or(state.key, lockStored);
             state.value = EffectiveOf(state.working, state.locked, state.admin);
             visit(state);
         }

@@ -513,25 +513,26 @@ bool SettingStore::Locked(const std::string& repository, const std::string& key)
     });
 }
 
-Values SettingStore::ValuesFrom(Table table, const std::string& repository, const std::string& from,
-                                int limit) {
+std::vector<Change> SettingStore::ValuesFrom(Table table, const std::string& repository,
+                                             const std::string& from, int limit) {
     return Guarded("reading", [&] {
-        Values values;
+        std::vector<Change> values;
         SqliteStatement& page = Live().Of(table).page;
         page.Start().Bind(repository).Bind(from).Bind(limit);
         while (page.Next())
-            Assign(values, page.Text(0), page.ValueAt(1));
+            values.emplace_back(page.Text(0), page.ValueAt(1));
         return values;
     });
 }
 
-KeySet SettingStore::LocksFrom(const std::string& repository, const std::string& from, int limit) {
+std::vector<std::string> SettingStore::LocksFrom(const std::string& repository, const std::string& from,
+                                                 int limit) {
     return Guarded("reading", [&] {
-        KeySet keys;
+        std::vector<std::string> keys;
         SqliteStatement& page = Live().lockPage;
         page.Start().Bind(repository).Bind(from).Bind(limit);
         while (page.Next())
-            keys.insert(page.Text(0));
+            keys.push_back(page.Text(0));
         return keys;
     });
 }
