@@ -2,10 +2,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
 namespace zelhost {
 
-std::string JsonString(const std::string& text) {
-    return nlohmann::json(text).dump();
+void AppendJsonString(std::string& out, const std::string& text) {
+    // Text without a quote, a backslash or a control character stands as it is between the quotes; the
+    // library escapes any other.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (!plain) {
+        out += nlohmann::json(text).dump();
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
 void DumpText::Repository(const std::string& name, bool keepEmpty) {
@@ -17,22 +32,35 @@ void DumpText::Repository(const std::string& name, bool keepEmpty) {
 
 void DumpText::Open() {
     text_ += repositories_++ ? ",\n  " : "{\n  ";
-    text_ += JsonString(repository_);
+    AppendJsonString(text_, repository_);
     text_ += ": ";
     open_ = true;
 }
 
-void DumpText::Key(const std::string& key, const std::string* value, bool locked) {
+void DumpText::AppendValue(const zelrecords::SettingValue& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        char digits[16];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
+    } else {
+        AppendJsonString(text_, std::get<std::string>(value));
+    }
+}
+
+void DumpText::Key(const std::string& key, const zelrecords::SettingValue& value, bool locked) {
     if (!open_) Open();
     text_ += keys_++ ? ",\n    " : "{\n    ";
-    text_ += JsonString(key);
+    AppendJsonString(text_, key);
     text_ += ": ";
     if (!locked) {
-        text_ += *value;
+        AppendValue(value);
         return;
     }
     text_ += "{\n";
-    if (value) text_ += "      \"value\": " + *value + ",\n";
+    if (!std::holds_alternative<std::monostate>(value)) {
+        text_ += "      \"value\": ";
+        AppendValue(value);
+        text_ += ",\n";
+    }
     text_ += "      \"locked\": true\n    }";
 }
 
@@ -44,7 +72,8 @@ void DumpText::Close() {
 
 std::string DumpText::Finish() {
     Close();
-    return repositories_ ? text_ + "\n}" : "{}";
+    text_ += repositories_ ? "\n}" : "{}";
+    return std::move(text_);
 }
 
 } // namespace zelhost

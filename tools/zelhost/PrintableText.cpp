@@ -15,14 +15,9 @@ bool IsControl(unsigned char c) {
 } // namespace
 
 bool NeedsEscapes(std::string_view text) {
-    bool ascii = true;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsControl(byte)) return true;
-        ascii = ascii && byte < 0x80;
-    }
-    // ASCII is UTF-8 as it stands: only other text needs decoding.
-    return !ascii && !ZELUnicodeString::IsValidUTF8(text);
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return IsControl(static_cast<unsigned char>(c)); }) ||
+           !ZELUnicodeString::IsValidUTF8(text);
 }
 
 std::string CQuoted(std::string_view text) {
@@ -66,6 +61,10 @@ std::string CQuoted(std::string_view text) {
 
 std::string Printable(std::string_view text) {
     return NeedsEscapes(text) ? CQuoted(text) : std::string(text);
+}
+
+std::string Listed(std::string_view text) {
+    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : std::string(text);
 }
 
 } // namespace zelhost

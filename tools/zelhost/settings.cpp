@@ -448,8 +448,7 @@ void DumpOf(const std::string& name, bool keepEmpty, DumpText& dump) {
     ForEachStored(name, zelbench::AdminMode(),
                   [&](const std::string& key, const SettingValue& value, bool locked) {
                       RequireDumpable(name, key, value);
-                      const std::string text = IsSet(value) ? JsonOf(value).dump() : std::string();
-                      dump.Key(key, IsSet(value) ? &text : nullptr, locked);
+                      dump.Key(key, value, locked);
                   });
 }
 
