@@ -27,10 +27,22 @@ public:
     bool key(string_t& name) override {
         Level& level = open_.back();
         auto& members = Members(*level.value);
-        const auto [found, added] = level.index.try_emplace(name, members.size());
-        if (added) members.emplace_back(std::move(name), nullptr);
+        // While the keys come in order, each is a new one; the first out of order indexes those before it.
+        std::size_t at = members.size();
+        if (level.ascending && (members.empty() || members.back().first < name)) {
+            members.emplace_back(std::move(name), nullptr);
+        } else {
+            if (level.ascending) {
+                level.ascending = false;
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    level.index.emplace(members[i].first, i);
+            }
+            const auto [found, added] = level.index.try_emplace(name, members.size());
+            if (added) members.emplace_back(std::move(name), nullptr);
+            at = found->second;
+        }
         // Members only move when this object takes another key, after the value of this one is complete.
-        slot_ = &members[found->second].second;
+        slot_ = &members[at].second;
         return true;
     }
     bool end_object() override { return Close(); }
@@ -52,7 +64,8 @@ public:
 private:
     struct Level {
         OrderedJson* value;
-        std::unordered_map<std::string, std::size_t> index; // an object's members by key
+        bool ascending = true;                              // the keys so far came in order
+        std::unordered_map<std::string, std::size_t> index; // an object's members by key, once out of order
     };
     using Vector = std::vector<std::pair<const std::string, OrderedJson>>;
 
@@ -73,7 +86,7 @@ private:
     bool Open(OrderedJson container) {
         OrderedJson* slot = Slot();
         *slot = std::move(container);
-        open_.push_back({slot, {}});
+        open_.push_back({slot, true, {}});
         return true;
     }
     bool Close() {

@@ -496,8 +496,7 @@ Entry EntryOf(const std::string& repository, const std::string& key, const Json&
     } else {
         read.value = LoadedValue(entry);
     }
-    if (const KeySpec* spec = KeyToWrite(repository, key, checked); spec && checked)
-        CheckValue(*spec, read.value);
+    if (checked) CheckValue(KnownKey(repository, key), read.value);
     return read;
 }
 
@@ -575,7 +574,8 @@ Entries ReadEntries(const std::string& file, bool checked, bool locks) {
             std::map<std::string, Entry>& read = entries[repository];
             for (const auto& [key, entry] : keys.items()) {
                 where = Listed(repository) + " " + Listed(key);
-                read[key] = EntryOf(repository, key, entry, checked, locks);
+                // A file in key order, as dump writes it, fills the map at its end.
+                read.insert_or_assign(read.end(), key, EntryOf(repository, key, entry, checked, locks));
             }
         }
     } catch (Refusal& refusal) {
@@ -591,7 +591,7 @@ Stores ContentsOf(const Entries& entries) {
     for (const auto& [repository, keys] : entries) {
         zelbench::RepositoryContents& contents = stores[repository];
         for (const auto& [key, entry] : keys) {
-            if (IsSet(entry.value)) contents.values[key] = entry.value;
+            if (IsSet(entry.value)) contents.values.emplace_hint(contents.values.end(), key, entry.value);
             if (!entry.locked) continue;
             for (const std::string& locked : LockedTogether(repository, key))
                 contents.locks.insert(locked);
@@ -602,15 +602,14 @@ Stores ContentsOf(const Entries& entries) {
 
 // A user's load may change no key that the administrator locked: the file must leave it as the store has it.
 void CheckLocks(const std::string& name, const zelbench::RepositoryContents& contents) {
-    const zelbench::Repository repository(name);
-    for (const std::string& key : repository.Keys()) {
-        if (!repository.Locked(key)) continue;
-        const auto loaded = contents.values.find(key);
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        if (!state.locked) return;
+        const auto loaded = contents.values.find(state.key);
         const SettingValue value = loaded == contents.values.end() ? SettingValue{} : loaded->second;
-        if (value != repository.Saved(key))
-            throw Refusal{": " + Listed(name) + ": " + name + " " + key +
+        if (value != state.saved)
+            throw Refusal{": " + Listed(name) + ": " + name + " " + state.key +
                           ": the key is locked by the administrator"};
-    }
+    });
 }
 
 // "REPO KEY = VALUE (locked)", the value as JSON so that 1 and "1" differ; empty when the key holds nothing.

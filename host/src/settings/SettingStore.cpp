@@ -311,7 +311,7 @@ SqliteConnection CopyIntoMemory(const std::string& path) {
 // The statements on one value table, prepared once per store.
 struct TableStatements {
     TableStatements(sqlite3* db, const std::string& table)
-        : load(db, "SELECT key, value FROM " + table + " WHERE repository = ?"),
+        : load(db, "SELECT key, value FROM " + table + " WHERE repository = ? ORDER BY key"),
           read(db, "SELECT value FROM " + table + " WHERE repository = ? AND key = ?"),
           page(db,
                "SELECT key, value FROM " + table + " WHERE repository = ? AND key >= ? ORDER BY key LIMIT ?"),
@@ -574,13 +574,26 @@ void SettingStore::Replace(const std::map<std::string, zelrecords::RepositoryCon
     Write("loading", [&](Statements& statements) {
         TableStatements& rows = statements.setting;
         for (const auto& [repository, contents] : repositories) {
+            // The rows come in key order, as the contents are kept: one walk of both finds the keys gone and
+            // those already in place.
             std::vector<std::string> gone;
-            for (rows.load.Start().Bind(repository); rows.load.Next();)
-                if (!contents.values.count(rows.load.Text(0))) gone.push_back(rows.load.Text(0));
+            std::vector<bool> inPlace(contents.values.size());
+            auto kept = contents.values.begin();
+            std::size_t at = 0;
+            for (rows.load.Start().Bind(repository); rows.load.Next();) {
+                std::string key = rows.load.Text(0);
+                for (; kept != contents.values.end() && kept->first < key; ++kept)
+                    ++at;
+                if (kept == contents.values.end() || kept->first != key)
+                    gone.push_back(std::move(key));
+                else
+                    inPlace[at] = kept->second == rows.load.ValueAt(1);
+            }
             for (const std::string& key : gone)
                 rows.remove.Start().Bind(repository).Bind(key).Run();
+            at = 0;
             for (const auto& [key, value] : contents.values)
-                rows.upsert.Start().Bind(repository).Bind(key).BindValue(value).Run();
+                if (!inPlace[at++]) rows.upsert.Start().Bind(repository).Bind(key).BindValue(value).Run();
             if (!withLocks) continue;
             std::vector<std::string> unlocked;
             for (statements.locks.Start().Bind(repository); statements.locks.Next();)
