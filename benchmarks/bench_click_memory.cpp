@@ -1,7 +1,8 @@
 // The peak memory of `zelhost run` of a script that clicks a check button of the open page 100,000 times,
-// against the same script clicking it 10 times, both run in the same iterations. The counter "rss_ratio" is
-// the long run's peak resident size over the short one's: a host that keeps nothing of each action stays
-// near 1.
+// against the same script clicking it 10 times, both run in the same rounds (RotatedSteps.h). The counter
+// "rss_ratio" is the long run's peak resident size over the short one's: a host that keeps nothing of each
+// action stays near 1.
+#include "RotatedSteps.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
 
@@ -29,20 +30,20 @@ void BM_ManyClicksAgainstFew(benchmark::State& state) {
     const std::string script = folder.File("clicks.js");
     zeltest::WriteFile(script, kScript);
     long few = 0, many = 0;
-    for (auto _ : state) {
-        // Each in turn first, so that neither always finds the files cached.
-        const bool fewFirst = state.iterations() % 2 == 0;
-        const long first = zeltest::ZelhostPeakKib(
-            folder, {"run", script, std::to_string(fewFirst ? kFewClicks : kManyClicks)});
-        const long second = zeltest::ZelhostPeakKib(
-            folder, {"run", script, std::to_string(fewFirst ? kManyClicks : kFewClicks)});
-        if (first < 0 || second < 0) {
-            state.SkipWithError("zelhost run failed");
-            break;
-        }
-        few = std::max(few, fewFirst ? first : second);
-        many = std::max(many, fewFirst ? second : first);
-    }
+    // Each run keeps the highest peak of its kind.
+    const auto clicking = [&](int clicks, long& peak) {
+        return [&, clicks](int) {
+            const long kib = zeltest::ZelhostPeakKib(folder, {"run", script, std::to_string(clicks)});
+            peak = std::max(peak, kib);
+            return kib > 0;
+        };
+    };
+    zelbenchsteps::RotatedSteps steps({
+        {clicking(kFewClicks, few), "zelhost run failed"},
+        {clicking(kManyClicks, many), "zelhost run failed"},
+    });
+    for (auto _ : state)
+        steps.RunRound(state);
     state.counters["few_kib"] = static_cast<double>(few);
     state.counters["many_kib"] = static_cast<double>(many);
     state.counters["rss_ratio"] = few ? static_cast<double>(many) / static_cast<double>(few) : 0;

@@ -1,12 +1,12 @@
 // One repository of 1,000,000 keys, against its floor or against a repository of 100 keys, each pair measured
-// in the same iterations, their order turned round at each iteration so that neither always runs on a warm
-// cache:
+// in the same rounds, each round in an order of its own (RotatedSteps.h):
 // - `zelhost settings get` of one key of the large repository over the same of the small one (counter
 //   "get_ratio"), and `settings set` likewise ("set_ratio");
 // - `zelhost settings list` of the large repository over the sqlite3 shell selecting its rows in order
 //   ("list_ratio"), with list's peak resident size ("list_peak_kib");
 // - `zelhost settings dump` of it over its list ("dump_ratio"), and `settings load` of that dump into the
 //   store over its list ("load_ratio").
+#include "RotatedSteps.h"
 #include "TestFiles.h"
 #include "TestProcess.h"
 #include "zelbench/HostReset.h"
@@ -15,16 +15,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using zelbenchsteps::RotatedSteps;
+using zelbenchsteps::Step;
 
 constexpr const char* kRepository = "Large";
 constexpr int kLargeKeys = 1000000;
@@ -66,15 +64,6 @@ struct Stores {
     int smallKeys, largeKeys;
 };
 
-// A program run to its end; its time, the benchmark stopped when it failed.
-Clock::duration Timed(benchmark::State& state, const std::function<zeltest::ProcessResult()>& run) {
-    const auto start = Clock::now();
-    const zeltest::ProcessResult result = run();
-    const Clock::duration took = Clock::now() - start;
-    if (result.exitCode != 0) state.SkipWithError(("a command failed: " + result.err).c_str());
-    return took;
-}
-
 void BM_LargeRepository(benchmark::State& state) {
     static const Stores stores;
     if (stores.smallKeys != kSmallKeys || stores.largeKeys != kLargeKeys)
@@ -85,71 +74,62 @@ void BM_LargeRepository(benchmark::State& state) {
         args.insert(args.begin(), {"--settings", store, "--admin", store + ".admin"});
         return args;
     };
+    // Each a program run to its end: true when it succeeded.
     const auto zelhost = [&](const std::string& store, const std::vector<std::string>& args) {
-        return [&home, args = on(store, args)] { return zeltest::RunZelhost(home, args); };
-    };
-    const auto list = zelhost(stores.Large(), {"settings", "list", kRepository});
-    const auto dump = zelhost(stores.Large(), {"settings", "dump", kRepository});
-    const auto load = zelhost(stores.Large(), {"settings", "load", "--force", dumped});
-    const auto select = [&] {
-        return zeltest::RunProcess({"sqlite3", stores.Large(),
-                                    std::string("SELECT key, value FROM setting WHERE repository = '") +
-                                        kRepository + "' ORDER BY key"});
+        return [&home, args = on(store, args)](int) { return zeltest::RunZelhost(home, args).exitCode == 0; };
     };
     const auto get = [&](const std::string& store) {
         return zelhost(store, {"settings", "get", kRepository, kKey});
     };
-    int generation = 0;
+    // Each round sets a value that the store does not hold yet.
     const auto set = [&](const std::string& store) {
-        return [&, store] {
+        return [&home, on, store](int round) {
             return zeltest::RunZelhost(home, on(store, {"settings", "set", "--force", kRepository, kKey,
-                                                        std::to_string(generation)}));
+                                                        std::to_string(round)}))
+                       .exitCode == 0;
         };
     };
-    const zeltest::ProcessResult initial = dump();
-    zeltest::WriteFile(dumped, initial.out);
-
-    Clock::duration smallGet{}, largeGet{}, smallSet{}, largeSet{}, listed{}, selected{}, dumpedTime{},
-        loaded{};
-    // The steps, each a pair; an iteration runs them in turn from a step further on than the last one.
-    const std::vector<std::function<void()>> steps{
-        [&] { smallGet += Timed(state, get(stores.Small())); },
-        [&] { largeGet += Timed(state, get(stores.Large())); },
-        [&] { smallSet += Timed(state, set(stores.Small())); },
-        [&] { largeSet += Timed(state, set(stores.Large())); },
-        [&] { listed += Timed(state, list); },
-        [&] { selected += Timed(state, select); },
-        [&] { dumpedTime += Timed(state, dump); },
-        [&] { loaded += Timed(state, load); },
+    const auto select = [&](int) {
+        return zeltest::RunProcess({"sqlite3", stores.Large(),
+                                    std::string("SELECT key, value FROM setting WHERE repository = '") +
+                                        kRepository + "' ORDER BY key"})
+                   .exitCode == 0;
     };
-    std::size_t first = 0;
-    for (auto _ : state) {
-        ++generation;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            steps[(first + i) % steps.size()]();
-        first = (first + 1) % steps.size();
-    }
+    zeltest::WriteFile(dumped,
+                       zeltest::RunZelhost(home, on(stores.Large(), {"settings", "dump", kRepository})).out);
+    RotatedSteps steps({
+        {get(stores.Small()), "get failed"},
+        {get(stores.Large()), "get failed"},
+        {set(stores.Small()), "set failed"},
+        {set(stores.Large()), "set failed"},
+        {zelhost(stores.Large(), {"settings", "list", kRepository}), "list failed"},
+        {select, "sqlite3 failed"},
+        {zelhost(stores.Large(), {"settings", "dump", kRepository}), "dump failed"},
+        {zelhost(stores.Large(), {"settings", "load", "--force", dumped}), "load failed"},
+    });
+    const Step &smallGet = steps[0], &largeGet = steps[1], &smallSet = steps[2], &largeSet = steps[3],
+               &list = steps[4], &selected = steps[5], &dump = steps[6], &load = steps[7];
+    for (auto _ : state)
+        steps.RunRound(state);
     // Measured apart, since the time that /usr/bin/time adds is none of list's.
     const long listPeak =
         zeltest::ZelhostPeakKib(home, on(stores.Large(), {"settings", "list", kRepository}));
     // The store as it was, for the next run: a set wrote the key.
-    zeltest::RunZelhost(home, {"--settings", stores.Large(), "settings", "load", "--force", dumped});
-    const double iterations = static_cast<double>(state.iterations());
-    const auto ms = [&](Clock::duration total) {
-        return std::chrono::duration<double, std::milli>(total).count() / iterations;
-    };
+    zeltest::RunZelhost(home, on(stores.Large(), {"settings", "load", "--force", dumped}));
+    const auto rounds = state.iterations();
+    const auto ms = [&](const Step& step) { return step.Micros(rounds) / 1000; };
     state.counters["small_get_ms"] = ms(smallGet);
     state.counters["large_get_ms"] = ms(largeGet);
     state.counters["get_ratio"] = ms(largeGet) / ms(smallGet);
     state.counters["set_ratio"] = ms(largeSet) / ms(smallSet);
-    state.counters["list_ms"] = ms(listed);
+    state.counters["list_ms"] = ms(list);
     state.counters["select_ms"] = ms(selected);
-    state.counters["list_ratio"] = ms(listed) / ms(selected);
+    state.counters["list_ratio"] = ms(list) / ms(selected);
     state.counters["list_peak_kib"] = static_cast<double>(listPeak);
-    state.counters["dump_ms"] = ms(dumpedTime);
-    state.counters["dump_ratio"] = ms(dumpedTime) / ms(listed);
-    state.counters["load_ms"] = ms(loaded);
-    state.counters["load_ratio"] = ms(loaded) / ms(listed);
+    state.counters["dump_ms"] = ms(dump);
+    state.counters["dump_ratio"] = ms(dump) / ms(list);
+    state.counters["load_ms"] = ms(load);
+    state.counters["load_ratio"] = ms(load) / ms(list);
 }
 
 } // namespace
