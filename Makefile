@@ -22,9 +22,9 @@ check: deps build build-asan test test-asan fuzz-check
 	  "$$(tools/ctest-count.sh $(BUILD_SAN)/ctest.log) tests (clang, ASan+UBSan), fuzz $(FUZZ_CHECK_SECONDS) s" \
 	  "for each of $$(ls $(BUILD_FUZZ)/bin/fuzz_* | wc -l) target(s)"
 
-# zelhost, its libraries, its resources and its manual page under PREFIX (DESTDIR=... stages them).
+# zelhost, its libraries, resources, manual page and scripting reference under PREFIX (DESTDIR=... stages them).
 install: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target zelhost zelhost_man
+	cmake --build $(BUILD) -j $(JOBS) --target zelhost zelhost_docs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 deps:

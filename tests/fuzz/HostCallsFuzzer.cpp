@@ -47,9 +47,11 @@ var fuzz = (function () {
         for (var level = object; level && engine.indexOf(level) < 0; level = Object.getPrototypeOf(level)) {
             Object.getOwnPropertyNames(level).forEach(function (name) {
                 var property = Object.getOwnPropertyDescriptor(level, name);
-                if (typeof property.value === "function") calls.push(property.value);
-                if (property.get) calls.push(property.get);
-                if (property.set) calls.push(property.set);
+                // A handle has its class's members as its own, and the class as its prototype: each once.
+                [typeof property.value === "function" ? property.value : null, property.get, property.set]
+                    .forEach(function (callable) {
+                        if (callable && calls.indexOf(callable) < 0) calls.push(callable);
+                    });
                 if (property.value && typeof property.value === "object") collect(property.value);
             });
         }

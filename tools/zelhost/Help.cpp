@@ -2,6 +2,7 @@
 #include "Help.h"
 
 #include "CommandLine.h"
+#include "ScriptingReference.h"
 #include "TextWrap.h"
 
 #include <algorithm>
@@ -116,6 +117,10 @@ int Help(const Options&, const Arguments& args) {
         PrintHelp(std::cout);
         return kExitOk;
     }
+    if (args.operands[0] == "scripting") {
+        PrintScriptingReference(std::cout);
+        return kExitOk;
+    }
     const Command* command = FindCommand(args.operands[0]);
     if (!command) return UsageError("help: unknown command \"" + args.operands[0] + "\"");
     PrintCommandHelp(std::cout, *command);
@@ -162,7 +167,8 @@ void PrintManPage(std::ostream& out) {
     PrintRoffSections(out, sections, true);
 }
 
-ZELHOST_COMMAND(Help, .name = "help", .operands = "[COMMAND]", .summary = "show this help, or a command's",
+ZELHOST_COMMAND(Help, .name = "help", .operands = "[COMMAND]",
+                .summary = "show this help, a command's, or with scripting the scripting reference",
                 .options = {{"--man", nullptr, "the manual page instead, in roff"}}, .run = Help);
 
 } // namespace zelhost

@@ -67,8 +67,9 @@ template <auto bench, auto field> Value SetFlag(Call& call) {
     bench().*field = call.Boolean(0, "the value");
     return {};
 }
-template <auto bench, auto field> constexpr zelscript::Member FlagProperty(const char* name) {
-    return zelscript::Property(name, GetFlag<bench, field>, SetFlag<bench, field>);
+template <auto bench, auto field>
+constexpr zelscript::Member FlagProperty(const char* name, zelscript::Doc doc) {
+    return zelscript::Property(name, GetFlag<bench, field>, SetFlag<bench, field>, doc);
 }
 
 } // namespace zelhost::services

@@ -132,7 +132,8 @@ ZELHOST_COMMAND(
                   "script may also set administrator values and locks and switch host.adminMode. "
                   "On real stores only --admin-mode lets it change the administrator store. An "
                   "uncaught error ends it with exit status 1 and the script's file and line; so "
-                  "does --timeout, once the script has run that long.",
+                  "does --timeout, once the script has run that long. 'zelhost help scripting' "
+                  "documents every member of the host object.",
                   {}}},
     .options = {{"--timeout", "SECONDS", "end the script once it has run that long (exit status 1)"}},
     .run = Run, .optionsEndAtOperand = true);

@@ -99,6 +99,33 @@ void PushStashObject(duk_context* c, const char* entry) {
     duk_remove(c, -2);
 }
 
+// Gives the object at to the members of the class object at from as its own, sharing their functions and
+// flags, so that a script lists a handle's members (Object.keys); the class object stays its prototype.
+void CopyMembers(duk_context* c, duk_idx_t from, duk_idx_t to) {
+    from = duk_normalize_index(c, from);
+    to = duk_normalize_index(c, to);
+    duk_enum(c, from, DUK_ENUM_OWN_PROPERTIES_ONLY);
+    while (duk_next(c, -1, 0)) {
+        duk_require_stack(c, 4);
+        duk_dup(c, -1);
+        duk_get_prop_desc(c, from, 0);
+        // [enum, key, descriptor]
+        if (duk_has_prop_string(c, -1, "get")) {
+            duk_get_prop_string(c, -1, "get");
+            duk_get_prop_string(c, -2, "set");
+            duk_remove(c, -3);
+            duk_def_prop(c, to,
+                         DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_ENUMERABLE |
+                             DUK_DEFPROP_SET_CONFIGURABLE);
+        } else {
+            duk_get_prop_string(c, -1, "value");
+            duk_remove(c, -2);
+            duk_def_prop(c, to, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
+        }
+    }
+    duk_pop(c);
+}
+
 void PushHandle(duk_context* c, const Handle& handle) {
     PushStashObject(c, kStashHandles);
     PushText(c, handle.className);
@@ -119,6 +146,7 @@ void PushHandle(duk_context* c, const Handle& handle) {
     PushStashObject(c, kStashClasses);
     PushText(c, handle.className);
     if (!duk_get_prop(c, -2)) (void)duk_error(c, DUK_ERR_ERROR, "a handle class is not defined");
+    CopyMembers(c, -1, -3);
     duk_set_prototype(c, -3);
     duk_pop(c);
     PushText(c, handle.className);

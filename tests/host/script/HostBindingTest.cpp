@@ -125,6 +125,21 @@ TEST_F(HostBindingTest, MembersOfEveryKind) {
         "TypeError: thing.key: called on a function or other object instead of a Thing object");
 }
 
+// A script lists the members of the host object, of its objects and of every handle, in the table's order,
+// and a handle's own members are its class's.
+TEST_F(HostBindingTest, MembersAreListed) {
+    zelbench::InstallHostObject(world_, {kTest, kClasses});
+    EXPECT_EQ(Outcome("Object.keys(host).slice(0, 4)"), "= args,nothing,fixed,inner");
+    EXPECT_EQ(Outcome("Object.keys(host.inner)"), "= stored");
+    EXPECT_EQ(Outcome("Object.keys(host.thing())"), "= key,anyKey");
+    EXPECT_EQ(Outcome("Object.keys(host.bigThing())"), "= anyKey,more");
+    EXPECT_EQ(
+        Outcome(
+            "[host.bigThing().anyKey, host.bigThing().more === Object.getPrototypeOf(host.bigThing()).more]"),
+        "= eight,true");
+    EXPECT_EQ(Outcome("host.thing().key = 'other'"), "TypeError: thing.key: it is read-only");
+}
+
 // A member that two classes share takes the handles of both, and names the first in its errors.
 TEST_F(HostBindingTest, AMemberOfTwoClassesTakesEither) {
     zelbench::InstallHostObject(world_, {kTest, kClasses});

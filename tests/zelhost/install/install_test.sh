@@ -2,7 +2,8 @@
 # Installs the build with DESTDIR and a PREFIX into a work folder, then runs the installed zelhost from PATH:
 # it loads the installed plug-in and reads the installed resources (a title changed there shows on the
 # page) and the installed script-driven page, whose styled control has the installed style's children; the
-# manual page is there. Moved to another folder, the tree still works.
+# manual page is there, and the scripting reference, as the installed zelhost prints it. Moved to another
+# folder, the tree still works.
 #   install_test.sh CMAKE BUILD_DIR WORK
 set -u
 cmake=$1
@@ -19,12 +20,15 @@ DESTDIR="$work/stage" "$cmake" --install "$build" --prefix "$prefix" >"$work/ins
     fail "cmake --install failed: $(cat "$work/install.log")"
 installed=$work/stage$prefix
 for file in bin/zelhost lib/zelhost/libZELHost.so lib/zelhost/libZELHXNNavWintop.so share/man/man1/zelhost.1 \
+    share/doc/zelhost/scripting.md \
     share/zelhost/catalogs share/zelhost/resources/ZELHXNMainOpenOptionsDlg.resource \
     share/zelhost/styles/BelvastCtlTweakerEditorWithButton.ZELSYPStyle \
     share/zelhost/examples/navigation_preferences.js; do
     [ -e "$installed/$file" ] || fail "make install left out $file"
 done
 grep -q '^\.TH ZELHOST 1' "$installed/share/man/man1/zelhost.1" || fail "the manual page is no manual page"
+cmp -s "$installed/share/doc/zelhost/scripting.md" <(env -u ZEL_RESOURCE_DIR "$installed/bin/zelhost" help scripting) ||
+    fail "the installed scripting reference is not what the installed zelhost help scripting prints"
 
 # A title of the installed resources changed, so that the page shows which resources were read.
 sed -i 's/^JR4HXNNOpenSettingDlg.Title = .*/JR4HXNNOpenSettingDlg.Title = Installed open page/' \

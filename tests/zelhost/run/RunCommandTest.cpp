@@ -63,6 +63,30 @@ TEST_F(RunCommandTest, InstallsTheHostObject) {
     EXPECT_EQ(run.err, "");
 }
 
+// A script finds what it can call: Object.keys lists the members of the host object and of what it gives out.
+TEST_F(RunCommandTest, ListsTheMembersOfTheHostAndOfWhatItGivesOut) {
+    const struct {
+        const char* object;
+        std::vector<std::string> members;
+    } cases[] = {
+        {"host", {"env", "find", "render", "boxes", "repository", "editability"}},
+        {"host.repository('JR4HXNNOpen')", {"get", "set", "save", "locked", "setAdminValue", "keys"}},
+        {"host.open('ZELHXNMainEditor')", {"build", "commit", "page"}},
+        {"host.open('ZELHXNMainEditor').page",
+         {"name", "sensitive", "children", "click", "setChecked", "pressOK"}},
+    };
+    for (const auto& c : cases) {
+        const std::string script =
+            Script("keys.js", std::string("print(Object.keys(") + c.object + ").join('\\n'));\n");
+        const ProcessResult run = Zelhost({"run", script});
+        ASSERT_EQ(run.exitCode, 0) << c.object << ": " << run.err;
+        const std::vector<std::string> listed = zeltest::Lines(run.out);
+        for (const std::string& member : c.members)
+            EXPECT_NE(std::find(listed.begin(), listed.end(), member), listed.end())
+                << c.object << " lists no " << member << ": " << run.out;
+    }
+}
+
 TEST_F(RunCommandTest, UncaughtErrorExitsOneWithFileAndLine) {
     const std::string thrown = Script("thrown.js", "print('before');\n\nthrow new Error('boom');\n");
     ProcessResult run = Zelhost({"run", thrown});

@@ -125,6 +125,14 @@ private:
 
 using Native = Value (*)(Call& call);
 
+// What the reference of the members says of one (zelhost help scripting): how a script writes it, what it
+// does, and an example. The kernel installs members without reading it.
+struct Doc {
+    const char* signature = ""; // "get(key)", "name"
+    const char* text = "";
+    const char* example = "";
+};
+
 // A member of a script object: a function, a property (getter and setter), a read-only property (assigning
 // it raises a TypeError instead of being silently ignored), or a plain object with members of its own.
 struct Member {
@@ -134,25 +142,28 @@ struct Member {
     Native function = nullptr; // Function: the function; properties: the getter
     Native setter = nullptr;   // Property only
     std::span<const Member> members = {};
+    zelscript::Doc doc = {};
 };
-constexpr Member Function(const char* name, Native function) {
-    return {name, Member::Kind::Function, function};
+constexpr Member Function(const char* name, Native function, Doc doc = {}) {
+    return {name, Member::Kind::Function, function, nullptr, {}, doc};
 }
-constexpr Member Property(const char* name, Native getter, Native setter) {
-    return {name, Member::Kind::Property, getter, setter};
+constexpr Member Property(const char* name, Native getter, Native setter, Doc doc = {}) {
+    return {name, Member::Kind::Property, getter, setter, {}, doc};
 }
-constexpr Member ReadOnly(const char* name, Native getter) {
-    return {name, Member::Kind::ReadOnlyProperty, getter};
+constexpr Member ReadOnly(const char* name, Native getter, Doc doc = {}) {
+    return {name, Member::Kind::ReadOnlyProperty, getter, nullptr, {}, doc};
 }
-constexpr Member Object(const char* name, std::span<const Member> members) {
-    return {name, Member::Kind::Object, nullptr, nullptr, members};
+constexpr Member Object(const char* name, std::span<const Member> members, Doc doc = {}) {
+    return {name, Member::Kind::Object, nullptr, nullptr, members, doc};
 }
 
-// The members shared by every handle of a class. scriptName names them in errors ("widget.click").
+// The members shared by every handle of a class. scriptName names them in errors ("widget.click"); doc
+// tells what its objects are and how a script comes by one.
 struct Class {
     const char* name;
     const char* scriptName;
     std::span<const Member> members;
+    zelscript::Doc doc = {};
 };
 
 // Everything the bindings add: the members of "host" and the classes of the handles they give out.
