@@ -240,8 +240,9 @@ private:
 
     // A person's action on a widget, through the dialog bench; the page is drawn again after it.
     template <class Action> void Act(const CommandLine& command, Action action) {
+        const std::string before = dialog_.CurrentPagePicture();
         action(dialog_.Widget(command.widget));
-        dirty_ = true;
+        dirty_ = dirty_ || dialog_.CurrentPagePicture() != before;
         for (const std::string& error : dialog_.TakePageErrors())
             Fail("the page's handler failed: " + error);
         Show(false);

@@ -79,6 +79,11 @@ ZELDialog* OptionsDialog::Page(std::size_t tab) const {
     return Alive(shown.built.page, shown.built.pageSerial) ? shown.built.page : nullptr;
 }
 
+std::string OptionsDialog::CurrentPagePicture() const {
+    const ZELDialog* page = current_ < tabs_.size() ? Page(current_) : nullptr;
+    return page ? zelbench::Render(page) : std::string();
+}
+
 std::string OptionsDialog::TabTitle(std::size_t tab) const {
     const ZELDialog* page = Page(tab);
     if (!page) return tabs_[tab].name;

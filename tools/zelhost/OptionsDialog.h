@@ -71,6 +71,9 @@ public:
     std::vector<std::string> TakePageErrors() { return scriptPage_.TakeErrors(); }
     std::size_t Current() const { return current_; }
     void Select(std::size_t tab) { current_ = tab; }
+    // What the current page shows, its values, states and selections, as one picture (empty once it is
+    // gone): an action after which it is the same changed nothing, as opening and closing a dialog window.
+    std::string CurrentPagePicture() const;
 
     // The current page and every open dialog window (PageDrawing.h) in lines of about width columns, a
     // number beside each widget, with grid places when asked for; the numbers hold until the next Draw.

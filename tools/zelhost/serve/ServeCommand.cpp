@@ -128,8 +128,14 @@ int Serve(const Options& options, const Arguments& args) {
             status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {
             std::cout << server->Url() << std::endl;
-            std::cerr << "zelhost serve: the options dialog of " << zelbench::UserStorePath()
-                      << " is served at the address above until Ctrl-C\n";
+            if (zelbench::AdminMode())
+                std::cerr
+                    << "zelhost serve: the options dialog of the administrator is served at the address "
+                       "above until Ctrl-C; OK writes the administrator store "
+                    << zelbench::AdminStorePath() << "\n";
+            else
+                std::cerr << "zelhost serve: the options dialog of " << zelbench::UserStorePath()
+                          << " is served at the address above until Ctrl-C\n";
             const StopSignalWatcher watcher(blocked, queue);
             if (ServeUntilStopped(dialog, *server, queue)) {
                 dialog.Cancel();

@@ -138,6 +138,11 @@ void AddState(const ZELDialog& widget, json& out) {
     }
 }
 
+// Whether the administrator locked the setting that the widget edits, for a widget that has a padlock.
+void AddSettingLock(const ZELDialog& widget, json& out) {
+    if (const ZELDlgLock* lock = zelbench::LockOf(&widget)) out["settingLocked"] = lock->IsLocked() == 1;
+}
+
 } // namespace
 
 json WidgetTree(const ZELDialog& widget) {
@@ -155,6 +160,7 @@ json WidgetTree(const ZELDialog& widget) {
         {"visibleHeight", widget.GetVisibleTextHeight()},
     };
     AddState(widget, out);
+    AddSettingLock(widget, out);
     if (widget.GetChildCount() > 0) out["columns"] = ResizableColumns(widget);
     json children = json::array();
     for (int i = 0; i < widget.GetChildCount(); ++i)
