@@ -168,6 +168,30 @@ TEST_F(DialogPipeTest, ALockedWidgetNamesTheKey) {
     EXPECT_EQ(StoredMode(), "0\n");
 }
 
+// Opening the add-attribute window and closing it, by each of its ways, changes nothing: leaving cancels
+// nothing and says nothing of it. An attribute that its OK appends is a change.
+TEST_F(DialogPipeTest, OpeningAndClosingAWindowIsNoChange) {
+    const std::pair<const char*, bool> cases[] = {
+        {"press AddAttribute close\n", false},
+        {"closewindow AddAttribute\n", false},
+        {"choose AddAttribute/HXNIdentificationSettingDlg Part\npress AddAttribute close\n", false},
+        {"select AddAttribute/cmbAtt 1\npress AddAttribute ok\n", true},
+    };
+    for (const auto& [commands, changed] : cases) {
+        SCOPED_TRACE(commands);
+        const std::string input = folder_.File("commands.txt");
+        zeltest::WriteFile(input,
+                           std::string("tab ZELHXNIdentificationEditor\nclick addAttBtn\n") + commands);
+        const ProcessResult run = zeltest::RunZelhost(folder_, {"--settings", Store(), "--admin", Admin()},
+                                                      {"PLMID_ShowAddAttBtn=1"}, input);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        if (changed)
+            EXPECT_THAT(run.err, HasSubstr("changes not confirmed with ok were cancelled"));
+        else
+            EXPECT_EQ(run.err, "");
+    }
+}
+
 TEST_F(DialogPipeTest, AnAdministratorSessionNamesTheStoreThatOkWrites) {
     const ProcessResult run = Dialog("quit\n", {"--admin-mode"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
