@@ -1,6 +1,7 @@
 #pragma once
-// zelhost's commands: each unit registers its command by name with its help; the command line
-// (CommandLine.h) parses the options and main dispatches.
+// zelhost's commands as data: each command with its operands, its options and its subcommands, listed in
+// one table (CommandTable.cpp) that the command line, the help, the manual page and the shell completion
+// read. The units in commands/ hold what the commands do.
 #include <map>
 #include <string>
 #include <utility>
@@ -25,19 +26,41 @@ struct Options {
     std::string libraryPath; // the plug-in to load
 };
 
+// What completes a word: of a shell's command line (files, folders, command names) or of the dialog's
+// (its widgets, tabs and object types); Words offers the operand's words.
+enum class Completion { None, Words, Files, Folders, Commands, Widgets, Tabs, ObjectTypes };
+
 // An option of the command line: "--name VALUE" (also "--name=VALUE") when value names its value,
 // else a flag.
 struct OptionSpec {
     const char* name;
     const char* value; // null for a flag
     const char* help;
+    Completion completes = Completion::None; // the value
 };
+
+// How many words an operand takes.
+enum class Arity { One, Optional, Any };
+
+// An operand as help shows it ("KEY", "[REPO]", "[ARG...]") and as the command line checks it.
+struct Operand {
+    std::string shown;
+    Arity arity = Arity::One;
+    Completion completes = Completion::None;
+    std::vector<std::string> words{}; // what Completion::Words offers, or Completion::Commands besides them
+    // Why the operand may not be empty, when it may not.
+    std::string emptyRefusal{};
+};
+
+struct Subcommand;
 
 // What the command line gave a command besides the options every command takes.
 struct Arguments {
+    // After the command's name, and after the subcommand's when the command has subcommands.
     std::vector<std::string> operands;
     // The command's own options by name ("--port"); a flag maps to an empty value.
     std::map<std::string, std::string> options;
+    const Subcommand* subcommand = nullptr; // the one named, of a command that has them
     bool Has(const std::string& option) const { return options.count(option) > 0; }
 };
 
@@ -51,28 +74,45 @@ struct HelpSection {
     std::vector<std::pair<std::string, std::string>> rows;
 };
 
+// A subcommand ("settings set"): its operands after its name, the command's options that apply to it, and
+// what runs it.
+struct Subcommand {
+    std::string name;
+    std::vector<Operand> operands;
+    std::vector<std::string> options; // names of the command's options
+    std::string summary;
+    int (*run)(const std::vector<std::string>& operands, const Arguments& args) = nullptr;
+    bool needsAdminMode = false;    // it changes the administrator store
+    std::string onlyReadsWith = {}; // an option with which it only reads, and needs no --admin-mode
+    bool Takes(const std::string& option) const;
+};
+
 struct Command {
     std::string name{};
-    // The operands after the name, as help shows them and CheckOperands reads them: "FILE.js [ARG...]",
-    // optional ones in brackets, "..." for any number.
-    std::string operands{};
+    // The operands after the name; with subcommands, the first names one.
+    std::vector<Operand> operands{};
     std::string summary{}; // one line
     std::vector<HelpSection> sections{};
     std::vector<OptionSpec> options{};
+    std::vector<Subcommand> subcommands{};
     CommandFn run = nullptr;
     // Options end at the first operand, which starts what the command hands on (a script's ARGs).
     bool optionsEndAtOperand = false;
 };
 
-// Registers a command at static initialisation; returns true so that it can initialise a static.
-bool RegisterCommand(const Command& command);
-// In the order help lists them.
+// Every command, in the order help lists them.
 const std::vector<Command>& Commands();
+// The options every command takes, as help lists them.
+const std::vector<OptionSpec>& CommonOptions();
 const Command* FindCommand(const std::string& name);
+const Subcommand* FindSubcommand(const Command& command, const std::string& name);
 
-// The operands checked against the command's (or a subcommand's) operand names: "settings get: missing
-// KEY", "info: unexpected argument more". Empty when they fit.
-std::string CheckOperands(const std::string& what, const std::string& names,
+// The operands as help shows them: "REPO [KEY]".
+std::string Shown(const std::vector<Operand>& operands);
+
+// The operands checked against the command's (or a subcommand's): "settings get: missing KEY",
+// "info: unexpected argument more". Empty when they fit.
+std::string CheckOperands(const std::string& what, const std::vector<Operand>& expected,
                           const std::vector<std::string>& operands);
 
 // Misuse: "zelhost: <message>" on standard error, then where help is, for the whole program or for the
@@ -85,6 +125,3 @@ int Failure(const std::string& message);
 int StoreFailure(const std::string& message);
 
 } // namespace zelhost
-
-#define ZELHOST_COMMAND(fn, ...)                                                                             \
-    static const bool zelhostRegistered_##fn = ::zelhost::RegisterCommand(::zelhost::Command{__VA_ARGS__})

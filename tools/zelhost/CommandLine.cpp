@@ -4,16 +4,10 @@
 
 #include <algorithm>
 #include <iostream>
-#include <sstream>
 
 namespace zelhost {
 
 namespace {
-
-std::vector<Command>& Registry() {
-    static std::vector<Command> commands;
-    return commands;
-}
 
 int Report(const std::string& message, int exitCode) {
     std::cerr << "zelhost: " << message << "\n";
@@ -40,39 +34,64 @@ std::string Enumeration(const std::vector<std::string>& names) {
     return out;
 }
 
+// Names the subcommand that the first operand names, and leaves its own operands; the misuse when the
+// subcommand is unknown or its operands or options do not fit it.
+std::string TakeSubcommand(const Command& command, Arguments& args) {
+    const Subcommand* subcommand = FindSubcommand(command, args.operands[0]);
+    if (!subcommand) return command.name + ": unknown subcommand \"" + args.operands[0] + "\"";
+    const std::string what = command.name + " " + subcommand->name;
+    args.operands.erase(args.operands.begin());
+    if (std::string misuse = CheckOperands(what, subcommand->operands, args.operands); !misuse.empty())
+        return misuse;
+    for (const auto& option : args.options)
+        if (!subcommand->Takes(option.first)) return what + " takes no " + option.first;
+    const std::vector<Operand>& expected = subcommand->operands;
+    for (std::size_t i = 0; i < args.operands.size() && !expected.empty(); ++i) {
+        const Operand& operand = expected[std::min(i, expected.size() - 1)];
+        if (args.operands[i].empty() && !operand.emptyRefusal.empty())
+            return what + ": " + operand.emptyRefusal;
+    }
+    args.subcommand = subcommand;
+    return {};
+}
+
 } // namespace
 
-bool RegisterCommand(const Command& command) {
-    std::vector<Command>& commands = Registry();
-    commands.push_back(command);
-    std::sort(commands.begin(), commands.end(),
-              [](const Command& a, const Command& b) { return a.name < b.name; });
-    return true;
-}
-
-const std::vector<Command>& Commands() {
-    return Registry();
-}
-
 const Command* FindCommand(const std::string& name) {
-    for (const Command& c : Registry())
+    for (const Command& c : Commands())
         if (name == c.name) return &c;
     return nullptr;
 }
 
-std::string CheckOperands(const std::string& what, const std::string& names,
+const Subcommand* FindSubcommand(const Command& command, const std::string& name) {
+    for (const Subcommand& s : command.subcommands)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool Subcommand::Takes(const std::string& option) const {
+    return std::find(options.begin(), options.end(), option) != options.end();
+}
+
+std::string Shown(const std::vector<Operand>& operands) {
+    std::string out;
+    for (const Operand& operand : operands)
+        out += (out.empty() ? "" : " ") + operand.shown;
+    return out;
+}
+
+std::string CheckOperands(const std::string& what, const std::vector<Operand>& expected,
                           const std::vector<std::string>& operands) {
     std::vector<std::string> required;
     std::size_t optional = 0;
     bool repeats = false;
-    std::istringstream words(names);
-    for (std::string word; words >> word;) {
-        if (word.find("...") != std::string::npos)
+    for (const Operand& operand : expected) {
+        if (operand.arity == Arity::Any)
             repeats = true;
-        else if (word[0] == '[')
+        else if (operand.arity == Arity::Optional)
             ++optional;
         else
-            required.push_back(word);
+            required.push_back(operand.shown);
     }
     if (operands.size() < required.size())
         return what + ": missing " +
@@ -80,22 +99,6 @@ std::string CheckOperands(const std::string& what, const std::string& names,
     if (!repeats && operands.size() > required.size() + optional)
         return what + ": unexpected argument \"" + operands[required.size() + optional] + "\"";
     return {};
-}
-
-const std::vector<OptionSpec>& CommonOptions() {
-    static const std::vector<OptionSpec> options = {
-        {"--settings", "PATH",
-         "the user's settings store (default $XDG_CONFIG_HOME/zelhost/settings.db, else "
-         "~/.config/zelhost/settings.db)"},
-        {"--admin", "PATH",
-         "the administrator store of values and locks (default /etc/zelhost/admin.db; missing: none)"},
-        {"--admin-mode", nullptr,
-         "the session is the administrator's: locks change, and OK writes the administrator store"},
-        {"--library", "PATH", "the library to load (default the one installed beside zelhost)"},
-        {"--help", nullptr, "show this help, or the command's, and exit"},
-        {"--version", nullptr, "show zelhost's version and exit"},
-    };
-    return options;
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, std::string& error) {
@@ -187,6 +190,9 @@ int RunCommandLine(int argc, const char* const* argv, const Options& defaults) {
     if (const std::string misuse = CheckOperands(command->name, command->operands, line.args.operands);
         !misuse.empty())
         return UsageError(misuse, command->name);
+    if (!command->subcommands.empty())
+        if (const std::string misuse = TakeSubcommand(*command, line.args); !misuse.empty())
+            return UsageError(misuse, command->name);
     return command->run(line.options, line.args);
 }
 

@@ -17,9 +17,6 @@ struct CommandLine {
     bool version = false;
 };
 
-// The options every command takes, as help lists them.
-const std::vector<OptionSpec>& CommonOptions();
-
 // Parses argv into parsed, whose options keep their defaults where the command line gives none. False on
 // misuse, with the message in error; parsed.command is then the command named so far, if any.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, std::string& error);

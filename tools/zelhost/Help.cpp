@@ -1,13 +1,10 @@
-// zelhost help [COMMAND] [--man], and the texts of --help, --version and the manual page.
+// The texts of --help, --version and the manual page, drawn from the table of commands.
 #include "Help.h"
 
-#include "CommandLine.h"
-#include "ScriptingReference.h"
 #include "TextWrap.h"
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 
 #ifndef ZEL_VERSION
 #error "ZEL_VERSION must give the project's version"
@@ -26,7 +23,7 @@ constexpr const char* kDescription =
     "from the shell.";
 
 std::string Invocation(const Command& command) {
-    return command.operands.empty() ? command.name : command.name + " " + command.operands;
+    return command.operands.empty() ? command.name : command.name + " " + Shown(command.operands);
 }
 
 std::string OptionTerm(const OptionSpec& option) {
@@ -39,6 +36,27 @@ Rows OptionRows(const std::vector<OptionSpec>& options) {
     for (const OptionSpec& option : options)
         rows.emplace_back(OptionTerm(option), option.help);
     return rows;
+}
+
+// "set [--force] REPO KEY VALUE" and what it does.
+Rows SubcommandRows(const Command& command) {
+    Rows rows;
+    for (const Subcommand& subcommand : command.subcommands) {
+        std::string term = subcommand.name;
+        for (const std::string& option : subcommand.options)
+            term += " [" + option + "]";
+        if (!subcommand.operands.empty()) term += " " + Shown(subcommand.operands);
+        rows.emplace_back(term, subcommand.summary);
+    }
+    return rows;
+}
+
+// A command's help below its summary: its own sections, its subcommands and its options.
+std::vector<HelpSection> CommandSections(const Command& command) {
+    std::vector<HelpSection> sections = command.sections;
+    if (!command.subcommands.empty()) sections.push_back({"Subcommands", "", SubcommandRows(command)});
+    if (!command.options.empty()) sections.push_back({"Options", "", OptionRows(command.options)});
+    return sections;
 }
 
 // The whole program's help below its description.
@@ -107,26 +125,6 @@ void PrintRoffSections(std::ostream& out, const std::vector<HelpSection>& sectio
     }
 }
 
-int Help(const Options&, const Arguments& args) {
-    if (args.Has("--man")) {
-        if (!args.operands.empty()) return UsageError("help: --man takes no command", "help");
-        PrintManPage(std::cout);
-        return kExitOk;
-    }
-    if (args.operands.empty()) {
-        PrintHelp(std::cout);
-        return kExitOk;
-    }
-    if (args.operands[0] == "scripting") {
-        PrintScriptingReference(std::cout);
-        return kExitOk;
-    }
-    const Command* command = FindCommand(args.operands[0]);
-    if (!command) return UsageError("help: unknown command \"" + args.operands[0] + "\"");
-    PrintCommandHelp(std::cout, *command);
-    return kExitOk;
-}
-
 } // namespace
 
 void PrintHelp(std::ostream& out) {
@@ -139,8 +137,7 @@ void PrintHelp(std::ostream& out) {
 
 void PrintCommandHelp(std::ostream& out, const Command& command) {
     out << "Usage: zelhost [OPTION...] " << Invocation(command) << "\n" << command.summary << "\n";
-    PrintSections(out, command.sections);
-    if (!command.options.empty()) PrintSections(out, {{"Options", "", OptionRows(command.options)}});
+    PrintSections(out, CommandSections(command));
     out << "\nThe options every command takes: 'zelhost --help'.\n";
 }
 
@@ -159,16 +156,10 @@ void PrintManPage(std::ostream& out) {
     PrintRoffSections(out, {sections.front()}, true);
     for (const Command& command : Commands()) {
         out << ".SS " << Roff("zelhost " + Invocation(command)) << "\n" << Roff(command.summary) << "\n";
-        std::vector<HelpSection> own = command.sections;
-        if (!command.options.empty()) own.push_back({"Options", "", OptionRows(command.options)});
-        PrintRoffSections(out, own, false);
+        PrintRoffSections(out, CommandSections(command), false);
     }
     sections.erase(sections.begin());
     PrintRoffSections(out, sections, true);
 }
-
-ZELHOST_COMMAND(Help, .name = "help", .operands = "[COMMAND]",
-                .summary = "show this help, a command's, or with scripting the scripting reference",
-                .options = {{"--man", nullptr, "the manual page instead, in roff"}}, .run = Help);
 
 } // namespace zelhost

@@ -1,5 +1,5 @@
 #pragma once
-// zelhost's help, drawn from the commands' registrations and the common options: the whole program's,
+// zelhost's help, drawn from the table of commands and the common options: the whole program's,
 // one command's, and the manual page made from the same texts.
 #include "Command.h"
 

@@ -2,8 +2,8 @@
 # Installs the build with DESTDIR and a PREFIX into a work folder, then runs the installed zelhost from PATH:
 # it loads the installed plug-in and reads the installed resources (a title changed there shows on the
 # page) and the installed script-driven page, whose styled control has the installed style's children; the
-# manual page is there, and the scripting reference, as the installed zelhost prints it. Moved to another
-# folder, the tree still works.
+# manual page is there, and the scripting reference, as the installed zelhost prints it; the bash completion
+# completes commands, subcommands, options and files. Moved to another folder, the tree still works.
 #   install_test.sh CMAKE BUILD_DIR WORK
 set -u
 cmake=$1
@@ -20,6 +20,7 @@ DESTDIR="$work/stage" "$cmake" --install "$build" --prefix "$prefix" >"$work/ins
     fail "cmake --install failed: $(cat "$work/install.log")"
 installed=$work/stage$prefix
 for file in bin/zelhost lib/zelhost/libZELHost.so lib/zelhost/libZELHXNNavWintop.so share/man/man1/zelhost.1 \
+    share/bash-completion/completions/zelhost \
     share/doc/zelhost/scripting.md \
     share/zelhost/catalogs share/zelhost/resources/ZELHXNMainOpenOptionsDlg.resource \
     share/zelhost/styles/BelvastCtlTweakerEditorWithButton.ZELSYPStyle \
@@ -55,4 +56,30 @@ check_tree() {
     grep -qF "AttributesEditor" <<<"$out" || fail "the installed style laid out no line editor: $out"
 }
 check_tree "$work/moved"
+
+# What the installed completion offers after the words given, the last one being completed; bash hands
+# "--settings=pol" over as three words.
+completes() {
+    (cd "$work" && bash -c 'source "$1" || exit 1; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+        _zelhost && echo "${COMPREPLY[*]}"' completion "$work/moved/share/bash-completion/completions/zelhost" "$@")
+}
+touch "$work/policy.json"
+while IFS='|' read -r words expected; do
+    read -ra line <<<"$words"
+    [[ $words == *" " ]] && line+=("")
+    got=$(completes "${line[@]}" 2>&1) || fail "the completion failed after '$words': $got"
+    [ "$got" = "$expected" ] || fail "after '$words' the completion offers '$got', not '$expected'"
+done <<'CASES'
+zelhost se|serve settings
+zelhost settings l|list lock load
+zelhost --admin-mode settings update --ch|--check
+zelhost settings list --s|--settings --show-origin
+zelhost settings load pol|policy.json
+zelhost --settings = pol|policy.json
+zelhost help i|info
+zelhost help sc|scripting
+zelhost run pol|policy.json
+zelhost run policy.json --|
+zelhost serve --port |
+CASES
 echo "install: ok"

@@ -1,6 +1,7 @@
 // zelhost settings: inspects and changes the settings store from the shell, through the same repositories
 // the library uses, checking names and values against the schema of the keys the library knows.
-#include "Command.h"
+#include "SettingsCommand.h"
+
 #include "KnownKeys.h"
 #include "PrintableText.h"
 #include "TextWrap.h"
@@ -24,9 +25,8 @@
 
 namespace zelhost {
 
-namespace {
+namespace settings {
 
-using Args = std::vector<std::string>;
 using zelbench::SettingValue;
 using zelschema::KeySpec;
 using zelschema::RepositorySpec;
@@ -66,45 +66,20 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
     return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
 }
 
-// A name or a value as a part of a line: as it is, unless it holds a control character or a byte outside
-// UTF-8 or begins with a double quote; then in double quotes with C escapes, so that no text can forge a
-// line of the listing.
-std::string Listed(const std::string& text) {
-    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : text;
-}
-
 int Refused(const std::string& repository, const std::string& key) {
     return Failure(key + " of " + repository + " is locked by the administrator; it was left as it was");
-}
-
-// What comes after a name that the schema does not know: the nearest known one, or where they are listed.
-std::string Suggestion(const std::string& name, const std::vector<std::string>& known) {
-    const std::string nearest = zelschema::Nearest(name, known);
-    return nearest.empty() ? "; 'zelhost settings keys' lists the known ones"
-                           : "; did you mean \"" + nearest + "\"?";
-}
-
-std::vector<std::string> RepositoryNames() {
-    std::vector<std::string> names;
-    for (const RepositorySpec& spec : KnownKeys().Repositories())
-        names.push_back(spec.name);
-    return names;
 }
 
 // The schema's repository of that name; a Refusal with the nearest known name when there is none.
 const RepositorySpec& KnownRepository(const std::string& name) {
     if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
-    throw Refusal{"no repository \"" + Listed(name) + "\" is known" + Suggestion(name, RepositoryNames()),
-                  true};
+    throw Refusal{UnknownRepository(name, RepositoryNames()), true};
 }
 
 const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
     const RepositorySpec& spec = KnownRepository(repository);
     if (const KeySpec* known = spec.Find(key)) return *known;
-    std::vector<std::string> keys;
-    for (const KeySpec& each : spec.keys)
-        keys.push_back(each.key);
-    throw Refusal{repository + " has no key \"" + Listed(key) + "\"" + Suggestion(key, keys), true};
+    throw Refusal{UnknownKey(repository, key, KeyNames(spec)), true};
 }
 
 // The key's schema, or null for a key that is not known (and, unchecked, may be written all the same).
@@ -245,6 +220,14 @@ int ChangeLocks(const Args& args, const Arguments& arguments) {
     for (const std::string& key : KeysToLock(args, !arguments.Has("--force")))
         if ((repository.*change)(key.c_str()) < 0) return kExitStoreError;
     return kExitOk;
+}
+
+int Lock(const Args& args, const Arguments& arguments) {
+    return ChangeLocks<&ZELSysSettingRepository::Lock>(args, arguments);
+}
+
+int Unlock(const Args& args, const Arguments& arguments) {
+    return ChangeLocks<&ZELSysSettingRepository::Unlock>(args, arguments);
 }
 
 int Reset(const Args& args, const Arguments&) {
@@ -695,108 +678,20 @@ int Update(const Args& args, const Arguments& arguments) {
     return kExitOk;
 }
 
-struct Subcommand {
-    const char* name;
-    const char* operands; // as Command::operands
-    const char* options;  // the command's options that apply to it, as help shows them
-    bool needsAdminMode;
-    const char* summary;
-    int (*run)(const Args&, const Arguments&);
-    const char* onlyReadsWith = nullptr; // an option with which it only reads, and needs no --admin-mode
-};
-
-constexpr Subcommand kSubcommands[] = {
-    {"list", "[REPO]", "[--all] [--show-origin]", false,
-     "the repositories that hold a value or a lock; with REPO, one KEY = VALUE line per key, sorted, "
-     "(locked) after a locked one; --all adds every known key, unset ones with their default, --show-origin "
-     "begins each line with where its value comes from: user, administrator or default",
-     List},
-    {"get", "REPO KEY", "", false, "the value alone; nothing, and exit status 1, when the key has none", Get},
-    {"set", "REPO KEY VALUE", "[--force]", false,
-     "store VALUE as the key's type (for a key not known: an integer for an integer literal, else a string); "
-     "then commit and save. An unknown repository or key, or a value the key does not take, is refused "
-     "unless --force",
-     Set},
-    {"unset", "REPO KEY", "", false, "remove the key's value", Unset},
-    {"lock", "REPO [KEY]", "[--force]", true,
-     "lock the key in the administrator store, and with it the other keys of its lock group as the page's "
-     "padlock locks them (describe names them); without KEY, every key of the repository (needs "
-     "--admin-mode; an unknown key needs --force)",
-     ChangeLocks<&ZELSysSettingRepository::Lock>},
-    {"unlock", "REPO [KEY]", "[--force]", true,
-     "unlock the key in the administrator store, and the other keys of its lock group; without KEY, every "
-     "key of the repository (needs --admin-mode; an unknown key needs --force)",
-     ChangeLocks<&ZELSysSettingRepository::Unlock>},
-    {"reset", "REPO", "", false, "take the repository back to the administrator values", Reset},
-    {"keys", "[REPO]", "", false,
-     "the repositories and keys that the library's pages and script functions read and write, with their "
-     "types and what they mean; with REPO, its keys",
-     Keys},
-    {"describe", "REPO KEY", "", false,
-     "one known key: its type, default, allowed values, the widgets that show it and what it means",
-     Describe},
-    {"dump", "[REPO]", "", false,
-     "the store as JSON, {\"REPO\": {\"KEY\": VALUE}}: the user's values, or with --admin-mode the "
-     "administrator's, a locked key as {\"value\": VALUE, \"locked\": true}",
-     Dump},
-    {"load", "FILE", "[--force] [--dry-run]", false,
-     "make each repository of FILE (- for standard input, as dump writes it) hold exactly its keys: the "
-     "whole file is checked first and applied in one transaction, or nothing is changed and the first bad "
-     "entry named; with --admin-mode the administrator store, with its locks (a locked key locks its lock "
-     "group). --force accepts unknown names and values; --dry-run changes nothing and prints what the load "
-     "would change, \"-\" before what a key holds and \"+\" before what it would hold",
-     Load},
-    {"update", "[DIR]", "[--check]", true,
-     "publish the site's policy: the files DIR/*.json (by default /etc/zelhost/policy.d), as dump writes "
-     "them, each checked first, then taken in name order, a later file's value and lock of a key winning. "
-     "The administrator store comes to hold exactly that policy, in one publication, and the difference is "
-     "printed; a bad entry publishes nothing and is named with its file; when the store holds the policy "
-     "already, the file is left as it was. --check changes nothing: it prints the difference and exits 1 "
-     "when the store differs from the files, 0 when it does not (needs --admin-mode, except with --check)",
-     Update, "--check"},
-    {"check", "", "", false,
-     "read every page of the settings store and of the administrator store: \"PATH: ok\" for each sound one; "
-     "a damaged one is told on standard error, and the exit status is 2. Warns when users could not read the "
-     "administrator store or could write it",
-     Check},
-};
-
-std::vector<std::pair<std::string, std::string>> SubcommandRows() {
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (const Subcommand& subcommand : kSubcommands)
-        rows.emplace_back(std::string(subcommand.name) + (*subcommand.options ? " " : "") +
-                              subcommand.options + (*subcommand.operands ? " " : "") + subcommand.operands,
-                          subcommand.summary);
-    return rows;
-}
+} // namespace settings
 
 int RunSettings(const Options& options, const Arguments& arguments) {
-    const Args& args = arguments.operands;
-    const Subcommand* subcommand = nullptr;
-    for (const Subcommand& candidate : kSubcommands)
-        if (args[0] == candidate.name) subcommand = &candidate;
-    if (!subcommand) return UsageError("settings: unknown subcommand \"" + args[0] + "\"", "settings");
-    const std::string what = std::string("settings ") + subcommand->name;
-    const Args rest(args.begin() + 1, args.end());
-    if (const std::string misuse = CheckOperands(what, subcommand->operands, rest); !misuse.empty())
-        return UsageError(misuse, "settings");
-    for (const auto& option : arguments.options)
-        if (std::string(subcommand->options).find("[" + option.first + "]") == std::string::npos)
-            return UsageError(what + " takes no " + option.first, "settings");
-    // The library finds no repository without a name.
-    const std::string operands = subcommand->operands;
-    if (!rest.empty() && rest[0].empty() && (operands.starts_with("REPO") || operands.starts_with("[REPO]")))
-        return UsageError(what + ": a repository needs a name, not an empty one", "settings");
-    const bool onlyReads = subcommand->onlyReadsWith && arguments.Has(subcommand->onlyReadsWith);
-    if (subcommand->needsAdminMode && !onlyReads && !options.adminMode)
+    const Subcommand& subcommand = *arguments.subcommand;
+    const std::string what = "settings " + subcommand.name;
+    const bool onlyReads = !subcommand.onlyReadsWith.empty() && arguments.Has(subcommand.onlyReadsWith);
+    if (subcommand.needsAdminMode && !onlyReads && !options.adminMode)
         return UsageError(what + " changes the administrator store and needs --admin-mode", "settings");
     try {
         KnownKeys();
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
-        return subcommand->run(rest, arguments);
-    } catch (const Refusal& refusal) {
-        const bool forced =
-            refusal.forceable && std::string(subcommand->options).find("--force") != std::string::npos;
+        return subcommand.run(arguments.operands, arguments);
+    } catch (const settings::Refusal& refusal) {
+        const bool forced = refusal.forceable && subcommand.Takes("--force");
         return Failure(what + ": " + refusal.message + (forced ? " (--force writes it anyway)" : ""));
     } catch (const zelschema::SchemaError& error) {
         return Failure(error.what());
@@ -804,20 +699,5 @@ int RunSettings(const Options& options, const Arguments& arguments) {
         return StoreFailure(error.what());
     }
 }
-
-} // namespace
-
-ZELHOST_COMMAND(
-    RunSettings, .name = "settings", .operands = "SUBCOMMAND [ARG...]",
-    .summary = "inspect and change the settings store, through the repositories the library uses",
-    .sections = {{"Subcommands", "", SubcommandRows()}},
-    .options = {{"--force", nullptr,
-                 "set, lock, unlock, load: accept names and values the schema does not know"},
-                {"--dry-run", nullptr, "load: print what it would change, and change nothing"},
-                {"--check", nullptr,
-                 "update: tell whether the administrator store holds the policy, and change nothing"},
-                {"--all", nullptr, "list: every known key too, with its default when unset"},
-                {"--show-origin", nullptr, "list: where each value comes from"}},
-    .run = RunSettings);
 
 } // namespace zelhost

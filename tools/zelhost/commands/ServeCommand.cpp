@@ -1,12 +1,13 @@
 // zelhost serve [--port N]: the options dialog of the session's store in a browser. zelhost listens on
 // 127.0.0.1 only, prints the dialog's URL (with its token) as the first line of standard output and
 // serves until SIGINT or SIGTERM; then what was not confirmed with OK is cancelled and the store closed.
-#include "Command.h"
-#include "DialogQueue.h"
+#include "ServeCommand.h"
+
 #include "InstallLayout.h"
 #include "OptionsDialog.h"
-#include "WebDialog.h"
-#include "WebServer.h"
+#include "serve/DialogQueue.h"
+#include "serve/WebDialog.h"
+#include "serve/WebServer.h"
 
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
@@ -100,6 +101,8 @@ bool ServeUntilStopped(OptionsDialog& dialog, serve::WebServer& server, serve::D
     return web.Dirty();
 }
 
+} // namespace
+
 int Serve(const Options& options, const Arguments& args) {
     std::string error;
     const std::optional<int> port = ParsePort(args, error);
@@ -146,15 +149,5 @@ int Serve(const Options& options, const Arguments& args) {
     zelbench::ResetObjectModeler();
     return status;
 }
-
-} // namespace
-
-ZELHOST_COMMAND(Serve, .name = "serve", .summary = "the options dialog in a browser, on 127.0.0.1",
-                .sections = {{"",
-                              "Prints the dialog's address, with its token, as the first line of standard "
-                              "output and serves until Ctrl-C or SIGTERM; then what was not confirmed with "
-                              "OK is cancelled.",
-                              {}}},
-                .options = {{"--port", "N", "the port to listen on (default a free one)"}}, .run = Serve);
 
 } // namespace zelhost

@@ -1,6 +1,6 @@
 // zelhost info: what the library registered with the object modeler and with the script kernel, in
 // registration order.
-#include "Command.h"
+#include "InfoCommand.h"
 
 #include "ESWorld.h"
 #include "zelbench/ObjectModeler.h"
@@ -48,6 +48,8 @@ void PrintScriptFunctions(std::ostream& out, const std::string& libraryPath) {
             << (d.committed ? "" : ", not committed") << "\n";
 }
 
+} // namespace
+
 int Info(const Options& options, const Arguments&) {
     try {
         const zelbench::Plugin& plugin = zelbench::LoadPlugin(options.libraryPath);
@@ -60,18 +62,5 @@ int Info(const Options& options, const Arguments&) {
     }
     return kExitOk;
 }
-
-} // namespace
-
-ZELHOST_COMMAND(Info, .name = "info",
-                .summary = "what the library registered with the object modeler and the script kernel",
-                .sections = {{"Lines",
-                              "",
-                              {{"library PATH", "the library loaded, and whether it is an internal module"},
-                               {"interface NAME ID", "an interface and its identifier"},
-                               {"class NAME implements ...", "a class, its interface and what it extends"},
-                               {"creation function NAME", "a named creation function"},
-                               {"script function ...", "a script function with its signature"}}}},
-                .run = Info);
 
 } // namespace zelhost

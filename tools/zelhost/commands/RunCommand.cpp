@@ -2,7 +2,8 @@
 // library's script functions, print and host.args. Given neither --settings nor --admin, it runs in a
 // sandbox: a fresh temporary user store and administrator store, removed at exit, also when INT, TERM or HUP
 // interrupts the run, where the script also plays the site's administrator.
-#include "Command.h"
+#include "RunCommand.h"
+
 #include "HostObject.h"
 #include "Interruption.h"
 #include "ScriptFile.h"
@@ -106,6 +107,8 @@ int RunScript(const Options& options, const std::vector<std::string>& args, doub
     return kExitScriptError;
 }
 
+} // namespace
+
 int Run(const Options& options, const Arguments& arguments) {
     const std::vector<std::string>& args = arguments.operands;
     double timeLimit = 0;
@@ -118,24 +121,5 @@ int Run(const Options& options, const Arguments& arguments) {
     interruption.EndIfInterrupted();
     return status;
 }
-
-} // namespace
-
-ZELHOST_COMMAND(
-    Run, .name = "run", .operands = "FILE.js [ARG...]",
-    .summary = "run a script (ECMAScript 5.1) in the host's script kernel",
-    .sections = {{"",
-                  "The script sees print, the library's script functions and the host object, "
-                  "host.args holding the ARGs; what follows FILE.js is the script's, options "
-                  "too. Without --settings and --admin it works in a sandbox: fresh temporary "
-                  "stores, removed at its end (also when INT, TERM or HUP interrupts it), where the "
-                  "script may also set administrator values and locks and switch host.adminMode. "
-                  "On real stores only --admin-mode lets it change the administrator store. An "
-                  "uncaught error ends it with exit status 1 and the script's file and line; so "
-                  "does --timeout, once the script has run that long. 'zelhost help scripting' "
-                  "documents every member of the host object.",
-                  {}}},
-    .options = {{"--timeout", "SECONDS", "end the script once it has run that long (exit status 1)"}},
-    .run = Run, .optionsEndAtOperand = true);
 
 } // namespace zelhost

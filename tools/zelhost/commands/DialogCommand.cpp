@@ -2,7 +2,8 @@
 // settings store unless --settings names another. It reads commands line by line, from a terminal with
 // line editing, history and completion, or from a pipe. While a modal box is shown, only acknowledging it
 // is done; from a pipe, a command refused or failed makes the exit status 1.
-#include "Command.h"
+#include "DialogCommand.h"
+
 #include "InstallLayout.h"
 #include "LineReader.h"
 #include "OptionsDialog.h"
@@ -18,7 +19,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <sstream>
@@ -28,46 +28,46 @@ namespace zelhost {
 
 namespace {
 
-// The dialog's commands, as help lists them and completion offers them. In the operands, WIDGET
-// completes to the widgets' names, N to the tabs' numbers, EDITOR to their editors, TYPE to the object
-// types, lower-case words to themselves.
+// The dialog's commands, as help lists them and completion offers them.
 struct Verb {
     const char* name;
-    const char* operands;
+    std::vector<Operand> operands;
     const char* summary;
 };
 
-constexpr Verb kVerbs[] = {
-    {"click", "WIDGET", "click a check button, radio button, push button or lock"},
-    {"check", "WIDGET on|off", "set a check or radio button to that state"},
-    {"type", "WIDGET [TEXT]",
+const Operand kWidget{"WIDGET", Arity::One, Completion::Widgets};
+
+const Verb kVerbs[] = {
+    {"click", {kWidget}, "click a check button, radio button, push button or lock"},
+    {"check",
+     {kWidget, {"on|off", Arity::One, Completion::Words, {"on", "off"}}},
+     "set a check or radio button to that state"},
+    {"type",
+     {kWidget, {"[TEXT]", Arity::Optional}},
      "replace the text of an editor (a line editor's edit then ends, as with Enter)"},
-    {"spin", "WIDGET VALUE", "set the value of a spinner"},
-    {"select", "WIDGET I[,J...]", "select lines of a combo or list (counted from 0)"},
-    {"activate", "WIDGET I", "double-click a line of a list"},
-    {"choose", "WIDGET TYPE", "choose an object type in a type chooser"},
-    {"press", "WIDGET ok|apply|close", "press a button of a dialog window"},
-    {"closewindow", "WIDGET", "close a window with its close box"},
-    {"show", "[--grid]", "draw the current page again; --grid adds each widget's place in its grid"},
-    {"tabs", "", "list the pages, and the editors that have no page yet"},
-    {"tab", "N|EDITOR", "go to another page"},
-    {"ok", "", "commit every page (the settings are saved)"},
-    {"cancel", "", "cancel the changes of every page since the last ok"},
-    {"reset", "", "take the current page back to the administrator values"},
-    {"ack", "", "close the box that is shown (so does an empty line)"},
-    {"help", "", "this list"},
-    {"quit", "", "leave (also exit, Ctrl-D); with changes not confirmed with ok, asks first on a terminal"},
+    {"spin", {kWidget, {"VALUE"}}, "set the value of a spinner"},
+    // No line at all deselects every line of a selector list.
+    {"select", {kWidget, {"I[,J...]", Arity::Any}}, "select lines of a combo or list (counted from 0)"},
+    {"activate", {kWidget, {"I"}}, "double-click a line of a list"},
+    {"choose",
+     {kWidget, {"TYPE", Arity::One, Completion::ObjectTypes}},
+     "choose an object type in a type chooser"},
+    {"press",
+     {kWidget, {"ok|apply|close", Arity::One, Completion::Words, {"ok", "apply", "close"}}},
+     "press a button of a dialog window"},
+    {"closewindow", {kWidget}, "close a window with its close box"},
+    {"show",
+     {{"[--grid]", Arity::Optional, Completion::Words, {"--grid"}}},
+     "draw the current page again; --grid adds each widget's place in its grid"},
+    {"tabs", {}, "list the pages, and the editors that have no page yet"},
+    {"tab", {{"N|EDITOR", Arity::One, Completion::Tabs}}, "go to another page"},
+    {"ok", {}, "commit every page (the settings are saved)"},
+    {"cancel", {}, "cancel the changes of every page since the last ok"},
+    {"reset", {}, "take the current page back to the administrator values"},
+    {"ack", {}, "close the box that is shown (so does an empty line)"},
+    {"help", {}, "this list"},
+    {"quit", {}, "leave (also exit, Ctrl-D); with changes not confirmed with ok, asks first on a terminal"},
 };
-
-constexpr const char* kWidgetNote = "WIDGET is a widget's number, shown in brackets, its name, or "
-                                    "WINDOW/NAME for a name inside the open window of that name.";
-
-std::vector<std::pair<std::string, std::string>> VerbRows() {
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (const Verb& verb : kVerbs)
-        rows.emplace_back(std::string(verb.name) + (*verb.operands ? " " : "") + verb.operands, verb.summary);
-    return rows;
-}
 
 const Verb* FindVerb(const std::string& name) {
     for (const Verb& verb : kVerbs)
@@ -121,12 +121,6 @@ std::size_t Columns() {
     if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
         return size.ws_col;
     return 80;
-}
-
-bool IsLowerWord(const std::string& word) {
-    for (char c : word)
-        if (!std::islower(static_cast<unsigned char>(c)) && c != '-') return false;
-    return !word.empty();
 }
 
 class Session {
@@ -270,7 +264,7 @@ private:
         if (const std::string misuse = CheckOperands(c.verb, verb->operands, operands); !misuse.empty())
             throw std::invalid_argument(misuse + "; help lists the commands");
         if (c.verb == "help") {
-            std::cout << kWidgetNote << "\n" << TermColumns(VerbRows(), Columns());
+            std::cout << kWidgetNote << "\n" << TermColumns(DialogCommandRows(), Columns());
         } else if (c.verb == "show") {
             if (!c.widget.empty() && c.widget != "--grid") throw std::invalid_argument("show or show --grid");
             Show(!c.widget.empty());
@@ -344,28 +338,32 @@ private:
         const Verb* verb = FindVerb(before[0]);
         if (!verb) return candidates;
         // The operand being typed follows the verb and the operands before it.
-        std::istringstream operands(verb->operands);
-        std::string operand;
-        for (std::size_t i = 0; i < before.size(); ++i)
-            if (!(operands >> operand)) return candidates;
-        if (operand.front() == '[') operand = operand.substr(1, operand.size() - 2);
-        std::istringstream alternatives(operand);
-        for (std::string alternative; std::getline(alternatives, alternative, '|');) {
-            if (alternative == "WIDGET") {
-                const std::vector<std::string> names = dialog_.WidgetNames();
-                candidates.insert(candidates.end(), names.begin(), names.end());
-            } else if (alternative == "N") {
-                for (std::size_t i = 0; i < dialog_.Tabs().size(); ++i)
-                    candidates.push_back(std::to_string(i + 1));
-            } else if (alternative == "EDITOR") {
-                for (const OptionsDialog::Tab& tab : dialog_.Tabs())
-                    candidates.push_back(tab.name);
-            } else if (alternative == "TYPE") {
-                for (const zelbench::ObjectType& type : zelbench::Metadata().types)
-                    candidates.push_back(type.name);
-            } else if (IsLowerWord(alternative)) {
-                candidates.push_back(alternative);
-            }
+        if (before.size() > verb->operands.size()) return candidates;
+        const Operand& operand = verb->operands[before.size() - 1];
+        switch (operand.completes) {
+        case Completion::Widgets: {
+            const std::vector<std::string> names = dialog_.WidgetNames();
+            candidates.insert(candidates.end(), names.begin(), names.end());
+            break;
+        }
+        case Completion::Tabs:
+            for (std::size_t i = 0; i < dialog_.Tabs().size(); ++i)
+                candidates.push_back(std::to_string(i + 1));
+            for (const OptionsDialog::Tab& tab : dialog_.Tabs())
+                candidates.push_back(tab.name);
+            break;
+        case Completion::ObjectTypes:
+            for (const zelbench::ObjectType& type : zelbench::Metadata().types)
+                candidates.push_back(type.name);
+            break;
+        case Completion::Words:
+            candidates = operand.words;
+            break;
+        case Completion::None:
+        case Completion::Files:
+        case Completion::Folders:
+        case Completion::Commands:
+            break;
         }
         return candidates;
     }
@@ -375,6 +373,20 @@ private:
     bool dirty_ = false;
     bool failed_ = false;
 };
+
+} // namespace
+
+const char* const kWidgetNote = "WIDGET is a widget's number, shown in brackets, its name, or "
+                                "WINDOW/NAME for a name inside the open window of that name.";
+
+std::vector<std::pair<std::string, std::string>> DialogCommandRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Verb& verb : kVerbs) {
+        const std::string operands = Shown(verb.operands);
+        rows.emplace_back(verb.name + (operands.empty() ? "" : " " + operands), verb.summary);
+    }
+    return rows;
+}
 
 int RunDialog(const Options& options, const Arguments&) {
     try {
@@ -403,26 +415,5 @@ int RunDialog(const Options& options, const Arguments&) {
     zelbench::ResetObjectModeler();
     return status;
 }
-
-} // namespace
-
-ZELHOST_COMMAND(
-    RunDialog, .name = "dialog", .summary = "the interactive options dialog (the default)",
-    .sections = {{"",
-                  "Shows one page per settings page of the library, then the script-driven "
-                  "page that zelhost ships (examples/navigation_preferences.js, which stores each "
-                  "change at once), each widget with its state, its text, its name and a number "
-                  "to reach it by. Reads one command a line: "
-                  "on a terminal with line editing, Tab completion and a history kept in "
-                  "$XDG_STATE_HOME/zelhost/history (else ~/.local/state/zelhost/history), "
-                  "Ctrl-C clearing the line; from a pipe as they come. While a box is shown, "
-                  "only an empty line or ack closes it and any other command is refused. An ok "
-                  "whose save the store refuses names the pages it did not save and why; they keep "
-                  "their changes for a later ok. From a "
-                  "pipe, a command refused or failed makes the exit status 1, and changes not "
-                  "confirmed with ok are cancelled at the end.",
-                  {}},
-                 {"Commands", kWidgetNote, VerbRows()}},
-    .run = RunDialog);
 
 } // namespace zelhost
