@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { browserForTests } from './support/browser.mjs';
-import { openServedDialog } from './support/dialog.mjs';
+import { description, openServedDialog } from './support/dialog.mjs';
 import { freshFolder, storedValue } from './support/zelhost.mjs';
 
 const browser = browserForTests();
@@ -20,13 +20,6 @@ async function firstErrorLine(served) {
         await new Promise((resolve) => setTimeout(resolve, 50));
     return served.err.split('\n')[0];
 }
-
-// What a control's description says (aria-describedby), and its tooltip.
-const description = (locator) => locator.evaluate((control) => [
-    (control.getAttribute('aria-describedby') ?? '').split(' ').filter(Boolean)
-        .map((id) => document.getElementById(id).textContent).join(' '),
-    control.title,
-]);
 
 test("a field is named by the label beside it; its short help is its description, not a second caption",
      async (t) => {

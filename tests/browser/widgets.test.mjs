@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { browserForTests } from './support/browser.mjs';
-import { assertDrawnAsTree, openServedDialog } from './support/dialog.mjs';
+import { assertDrawnAsTree, description, openServedDialog } from './support/dialog.mjs';
 import { freshFolder, storedValue, zelhost } from './support/zelhost.mjs';
 
 const gallery = process.env.ZEL_GALLERY;
@@ -159,13 +159,6 @@ test('a dialog window opens as a window, with its controls, buttons and close bo
     await dialog.step(() => window.getByRole('button', {name: 'Apply'}).click());
     assert.ok(await window.isVisible());
 });
-
-// What a control's description says (aria-describedby), and its tooltip.
-const description = (locator) => locator.evaluate((control) => [
-    (control.getAttribute('aria-describedby') ?? '').split(' ').filter(Boolean)
-        .map((id) => document.getElementById(id).textContent).join(' '),
-    control.title,
-]);
 
 test("a user's padlock says that the administrator locked the setting and cannot be pressed", async (t) => {
     const admin = join(freshFolder(), 'admin.db');

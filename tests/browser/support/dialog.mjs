@@ -101,6 +101,13 @@ export class DialogPage {
     }
 }
 
+// What a control's description says (aria-describedby), and its tooltip.
+export const description = (locator) => locator.evaluate((control) => [
+    (control.getAttribute('aria-describedby') ?? '').split(' ').filter(Boolean)
+        .map((id) => document.getElementById(id).textContent).join(' '),
+    control.title,
+]);
+
 // zelhost serve started with these options (Served.start) and its dialog open in a page of the browser;
 // both end with the test.
 export async function openServedDialog(t, browser, options) {

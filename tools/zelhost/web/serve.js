@@ -169,9 +169,8 @@ function layOut(container, widget, context) {
         if (grid) {
             const {row, column, width, height} = grid;
             const end = column + width >= lastColumn ? edge : column + width + 1;
-            const start = isLock(child) ? -2 : column + 1;
             made.style.gridRow = `${row + 1} / span ${height}`;
-            made.style.gridColumn = isLock(child) ? '-2 / -1' : `${start} / ${end}`;
+            made.style.gridColumn = isLock(child) ? '-2 / -1' : `${column + 1} / ${end}`;
             made.style.justifySelf = attachment(grid.attached, 'left', 'right');
             // A push button keeps its height; it does not stretch to that of a list beside it.
             const vertical = attachment(grid.attached, 'top', 'bottom');
@@ -181,23 +180,27 @@ function layOut(container, widget, context) {
             const ownRow = labelled.get(child.id)?.beside;
             const narrowStart = narrowRow(row) + (rowsTaken[row] === 2 && !ownRow ? 1 : 0);
             const narrowEnd = ownRow ? narrowStart + 1 : narrowRow(row + height);
-            const from = named?.beside ? named.label.grid.column + 1 : start;
-            narrow(made, `${narrowStart} / ${narrowEnd}`,
-                   isLock(child) ? '-2 / -1' : ownRow ? `${start} / ${edge}` : `${from} / ${end}`);
+            const from = named?.beside ? named.label.grid.column + 1 : column + 1;
+            setNarrowPlace(made, `${narrowStart} / ${narrowEnd}`,
+                           isLock(child) ? '-2 / -1' : `${from} / ${ownRow ? edge : end}`);
         } else {
             made.style.gridRow = String(nextRow++);
             made.style.gridColumn = '1 / -1';
-            narrow(made, made.style.gridRow, made.style.gridColumn);
+            setNarrowPlace(made, made.style.gridRow, made.style.gridColumn);
         }
         return made;
     });
     placeChildren(container, children);
 }
 
-function narrow(made, row, column) {
+// The place in its grid that the CSS gives the element in a narrow window.
+function setNarrowPlace(made, row, column) {
     made.style.setProperty('--narrow-row', row);
     made.style.setProperty('--narrow-column', column);
 }
+
+// The hidden element that holds a control's description, for its aria-describedby.
+const descriptionOf = (control) => element('span', {class: 'description', id: `d${control.id}`, hidden: ''});
 
 // A description of a control: its short help and why it is grey, as its tooltip and aria-describedby.
 function describe(made, texts) {
@@ -222,7 +225,7 @@ function lockReason(widget, context) {
 // aria-describedby).
 function field(control) {
     const caption = element('label', {for: control.id});
-    const description = element('span', {class: 'description', id: `d${control.id}`, hidden: ''});
+    const description = descriptionOf(control);
     const made = element('div', {class: 'field'}, caption, control, description);
     Object.assign(made, {control, caption, description});
     return made;
@@ -244,13 +247,12 @@ function updateList(made, widget, context) {
     if (context.label) {
         made.control.setAttribute('aria-labelledby', controlLabelId(context.label));
         made.control.removeAttribute('aria-label');
-        describe(made, [widget.title, lockReason(widget, context)]);
     } else {
         made.control.removeAttribute('aria-labelledby');
         if (widget.title) made.control.setAttribute('aria-label', widget.title);
         else made.control.removeAttribute('aria-label');
-        describe(made, [widget.title, lockReason(widget, context)]);
     }
+    describe(made, [widget.title, lockReason(widget, context)]);
     made.control.disabled = !operable(widget, context);
 }
 
@@ -474,7 +476,7 @@ function toggle(type) {
         create(widget) {
             const control = keyed(element('input', {type}), widget);
             const caption = element('label', {for: control.id});
-            const description = element('span', {class: 'description', id: `d${control.id}`, hidden: ''});
+            const description = descriptionOf(control);
             const made = element('div', {class: 'toggle'}, control, caption, description);
             Object.assign(made, {control, caption, description});
             // The browser has changed the button already; zelhost decides, and the drawing follows it.
