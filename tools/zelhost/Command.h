@@ -17,6 +17,7 @@ constexpr int kExitDrift = 1;       // settings update --check: the administrato
 constexpr int kExitFailed = 1;      // the dialog from a pipe: a command was refused or failed
 constexpr int kExitUsage = 2;       // a usage or start-up error
 constexpr int kExitStoreError = 2;  // a store that cannot be read or written
+constexpr int kExitRefused = 3;     // a change refused by a lock or by the file system's permissions
 
 // The options every command takes.
 struct Options {
@@ -118,10 +119,13 @@ std::string CheckOperands(const std::string& what, const std::vector<Operand>& e
 // Misuse: "zelhost: <message>" on standard error, then where help is, for the whole program or for the
 // named command; returns kExitUsage.
 int UsageError(const std::string& message, const std::string& command = {});
-// Errors that are no misuse (a library that does not load, a script that cannot be read, a locked key):
+// Errors that are no misuse (a library that does not load, a script that cannot be read):
 // "zelhost: <message>" and kExitUsage, without the hint.
 int Failure(const std::string& message);
 // A store that cannot be read or written: kExitStoreError.
 int StoreFailure(const std::string& message);
+// A change that a lock or the file system's permissions refused, the message naming the key or the file:
+// kExitRefused.
+int RefusedChange(const std::string& message);
 
 } // namespace zelhost

@@ -210,4 +210,8 @@ int StoreFailure(const std::string& message) {
     return Report(message, kExitStoreError);
 }
 
+int RefusedChange(const std::string& message) {
+    return Report(message, kExitRefused);
+}
+
 } // namespace zelhost

@@ -43,10 +43,9 @@ protected:
         all.insert(all.end(), args.begin(), args.end());
         return zeltest::RunZelhost(folder_, all);
     }
-    // The editability mode as the store holds it: its value, or "unset".
+    // The editability mode as the pages read it from the store: the user's value, else its default, 0.
     std::string StoredMode() {
-        const ProcessResult get = Zelhost({"settings", "get", "JR4HXNNOpen", "HXNNOpenEditabilityMode"});
-        return get.exitCode == 0 ? get.out : "unset";
+        return Zelhost({"settings", "get", "JR4HXNNOpen", "HXNNOpenEditabilityMode"}).out;
     }
 
     zeltest::TempFolder folder_;
@@ -63,13 +62,13 @@ TEST_F(DialogPipeTest, OnlyAnAcknowledgementClosesABox) {
     };
     // On the open page, 9 is the editability control, whose change shows the restart box.
     const Case cases[] = {
-        {"click 9\nok\nquit\n", 1, "the box \"Restart needed\" is shown; \"ok\" was not run", "unset"},
+        {"click 9\nok\nquit\n", 1, "the box \"Restart needed\" is shown; \"ok\" was not run", "0\n"},
         {"click 9\n\nok\nquit\n", 0, "", "1\n"},
         {"click 9\nack\nok\nquit\n", 0, "", "1\n"},
         {"click 9\n  ack  \nok\n", 0, "", "1\n"},
         // Leaving with changes not confirmed cancels them, and says so, from a pipe as at the end of input.
-        {"click 9\n\nquit\nok\n", 0, "changes not confirmed with ok were cancelled", "unset"},
-        {"click 9\n", 0, "changes not confirmed with ok were cancelled", "unset"},
+        {"click 9\n\nquit\nok\n", 0, "changes not confirmed with ok were cancelled", "0\n"},
+        {"click 9\n", 0, "changes not confirmed with ok were cancelled", "0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
