@@ -141,7 +141,8 @@ std::vector<Command> Table() {
                           "only an empty line or ack closes it and any other command is refused. An ok "
                           "whose save the store refuses names the pages it did not save and why; they keep "
                           "their changes for a later ok. From a "
-                          "pipe, a command refused or failed makes the exit status 1, and changes not "
+                          "pipe, a command refused or failed makes the exit status 1, an ok of which a "
+                          "lock or the file system's permissions refused a change 3, and changes not "
                           "confirmed with ok are cancelled at the end.",
                           {}},
                          {"Commands", kWidgetNote, DialogCommandRows()}},

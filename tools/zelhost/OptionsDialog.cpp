@@ -159,9 +159,11 @@ OkOutcome OptionsDialog::Ok() {
         if (!tabs_[i].editor) continue;
         tabs_[i].editor->CommitEditor();
         UnsavedPage page{TabTitle(i), {}};
-        for (const zelbench::FailedSave& failed : zelbench::TakeFailedSaves())
+        for (const zelbench::FailedSave& failed : zelbench::TakeFailedSaves()) {
+            page.denied = page.denied || failed.denied;
             if (std::find(page.reasons.begin(), page.reasons.end(), failed.reason) == page.reasons.end())
                 page.reasons.push_back(failed.reason);
+        }
         // A page not saved keeps its editor, showing the changes that a later OK saves: a fresh one would
         // show what the store holds, and put that back at the next OK.
         kept[i] = !page.reasons.empty();
@@ -212,6 +214,11 @@ std::string SaveFailureReport(const std::vector<UnsavedPage>& unsaved) {
 }
 
 } // namespace
+
+bool OkOutcome::Refused() const {
+    return !refused.empty() ||
+           std::any_of(unsaved.begin(), unsaved.end(), [](const UnsavedPage& page) { return page.denied; });
+}
 
 std::string OkReport(const OkOutcome& outcome) {
     if (outcome.Saved()) return CommitReport(outcome.refused);

@@ -21,6 +21,7 @@ namespace zelhost {
 struct UnsavedPage {
     std::string title;                // as the tab shows it
     std::vector<std::string> reasons; // the store's, each once
+    bool denied = false;              // the file system's permissions refused a save
 };
 
 // What OK did: the writes that the locks refused, and the pages that it could not save.
@@ -28,6 +29,8 @@ struct OkOutcome {
     std::vector<zelbench::RefusedWrite> refused;
     std::vector<UnsavedPage> unsaved;
     bool Saved() const { return unsaved.empty(); }
+    // Whether a lock or the file system's permissions refused a change.
+    bool Refused() const;
 };
 
 // What OK did, for the person: "committed every page", or which writes the locks refused; first, when a

@@ -52,7 +52,7 @@ TEST_F(ConventionsTest, HelpInEveryFormGoesToStandardOutput) {
     }
     const ProcessResult settings = Zelhost({"settings", "get", "--help"});
     EXPECT_EQ(settings.exitCode, 0);
-    EXPECT_THAT(settings.out, HasSubstr("\n  get REPO KEY "));
+    EXPECT_THAT(settings.out, HasSubstr("\n  get [--show-origin] REPO KEY\n"));
 }
 
 TEST_F(ConventionsTest, VersionAndManualPage) {
@@ -65,9 +65,9 @@ TEST_F(ConventionsTest, VersionAndManualPage) {
     const ProcessResult man = Zelhost({"help", "--man"});
     EXPECT_EQ(man.exitCode, 0);
     EXPECT_THAT(man.out, StartsWith(".TH ZELHOST 1 "));
-    for (const char* term :
-         {"\\-\\-settings PATH", "\\-\\-admin\\-mode", "\\-\\-library PATH", "\\-\\-port N",
-          ".B settings SUBCOMMAND", ".B run FILE.js", ".B get REPO KEY", ".B click WIDGET"})
+    for (const char* term : {"\\-\\-settings PATH", "\\-\\-admin\\-mode", "\\-\\-library PATH",
+                             "\\-\\-port N", ".B settings SUBCOMMAND", ".B run FILE.js",
+                             ".B get [\\-\\-show\\-origin] REPO KEY", ".B click WIDGET"})
         EXPECT_THAT(man.out, HasSubstr(term)) << term;
 }
 

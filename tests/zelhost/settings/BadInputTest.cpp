@@ -182,7 +182,7 @@ const BadInput kBadInputs[] = {
      [](const Files& f) { Script(f, "host.repository('R').set('K\\u0000X', 1);"); },
      {"run", "SCRIPT"}, nullptr, 1, "", "repository.set: the key must not hold a NUL character"},
     {"a write that a lock refused",
-     LockModeLocked, {}, "input", 0, nullptr,
+     LockModeLocked, {}, "input", 3, nullptr,
      "settings JR4HXNNOpen: the commit leaves out the write to HXNNOpenLockMode, locked by the administrator",
      "committed every page"},
     {"a save in a read-only folder",

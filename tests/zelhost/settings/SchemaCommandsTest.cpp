@@ -281,6 +281,7 @@ struct BadFile {
     const char* text;
     bool adminMode;
     const char* said; // after "settings load: FILE"
+    int exitCode = 2; // 3 for a change that a lock refuses
 };
 
 // clang-format off
@@ -298,7 +299,7 @@ const BadFile kBadFiles[] = {
     {"a lock by a user",  R"({"JR4HXNNOpen": {"HXNNOpenLockMode": {"value": 0, "locked": true}}})", false,
      ": JR4HXNNOpen HXNNOpenLockMode: locks belong to the administrator store: load the file with --admin-mode"},
     {"a locked key changed by a user", R"({"JR4HXNNOpen": {"HXNNOpenEditabilityMode": 0}})", false,
-     ": JR4HXNNOpen: JR4HXNNOpen HXNNOpenEditabilityMode: the key is locked by the administrator; nothing was loaded"},
+     ": JR4HXNNOpen: JR4HXNNOpen HXNNOpenEditabilityMode: the key is locked by the administrator; nothing was loaded", 3},
     {"no repositories",   R"([1, 2])", false, " holds no object of repositories; nothing was loaded"},
     {"not JSON",          R"({"JR4HXNNOpen": )", false, " is not JSON ("},
     {"a bad lock entry",  R"({"JR4HXNNOpen": {"HXNNOpenLockMode": {"value": 0, "locked": "yes"}}})", true,
@@ -320,7 +321,7 @@ TEST_P(BadFileTest, LoadsNothingAndNamesTheFirstBadEntry) {
     const std::string file = folder_.File("bad.json");
     zeltest::WriteFile(file, bad.text);
     const ProcessResult load = Settings({"load", file}, bad.adminMode);
-    EXPECT_EQ(load.exitCode, 2);
+    EXPECT_EQ(load.exitCode, bad.exitCode);
     EXPECT_THAT(load.err, HasSubstr("zelhost: settings load: " + file + bad.said)) << load.err;
     EXPECT_EQ(zeltest::ReadFile(folder_.File("settings.db")), user);
     EXPECT_EQ(zeltest::ReadFile(folder_.File("admin.db")), admin);
