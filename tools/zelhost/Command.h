@@ -38,6 +38,7 @@ struct OptionSpec {
     const char* value; // null for a flag
     const char* help;
     Completion completes = Completion::None; // the value
+    bool repeats = false;                    // each use adds a value; else the last one counts
 };
 
 // How many words an operand takes.
@@ -59,10 +60,12 @@ struct Subcommand;
 struct Arguments {
     // After the command's name, and after the subcommand's when the command has subcommands.
     std::vector<std::string> operands;
-    // The command's own options by name ("--port"); a flag maps to an empty value.
-    std::map<std::string, std::string> options;
+    // The command's own options by name ("--port"); a flag maps to an empty value, an option that repeats
+    // to each of its values in order.
+    std::multimap<std::string, std::string> options;
     const Subcommand* subcommand = nullptr; // the one named, of a command that has them
     bool Has(const std::string& option) const { return options.count(option) > 0; }
+    std::vector<std::string> Values(const std::string& option) const;
 };
 
 using CommandFn = int (*)(const Options& options, const Arguments& args);

@@ -21,6 +21,14 @@ const Operand kOptionalRepo{
     "[REPO]", Arity::Optional, Completion::None, {}, "a repository needs a name, not an empty one"};
 const Operand kKey{"KEY"};
 
+// A page of one's own in the dialogs, to try it as the options dialog shows it.
+const OptionSpec kPageOption{
+    "--page", "FILE.js",
+    "add the script-driven page that FILE.js builds (with host.createPage) as a tab after "
+    "the others; again for more pages. An error in it is told with its file and line, "
+    "and the other tabs work",
+    Completion::Files, true};
+
 std::vector<Subcommand> SettingsSubcommands() {
     return {
         {"list",
@@ -146,6 +154,7 @@ std::vector<Command> Table() {
                           "confirmed with ok are cancelled at the end.",
                           {}},
                          {"Commands", kWidgetNote, DialogCommandRows()}},
+            .options = {kPageOption},
             .run = RunDialog,
         },
         {
@@ -194,7 +203,7 @@ std::vector<Command> Table() {
                           "output and serves until Ctrl-C or SIGTERM; then what was not confirmed with "
                           "OK is cancelled.",
                           {}}},
-            .options = {{"--port", "N", "the port to listen on (default a free one)"}},
+            .options = {{"--port", "N", "the port to listen on (default a free one)"}, kPageOption},
             .run = Serve,
         },
         {

@@ -17,10 +17,12 @@ namespace zelhost {
 
 using zelbench::Alive;
 
-OptionsDialog::OptionsDialog(const std::string& libraryPath, const std::string& scriptPagePath)
-    : scriptPage_(libraryPath, scriptPagePath) {
+OptionsDialog::OptionsDialog(const std::string& libraryPath,
+                             const std::vector<std::string>& scriptPagePaths) {
+    for (const std::string& path : scriptPagePaths)
+        scriptPages_.push_back(std::make_unique<ScriptPage>(libraryPath, path));
     OpenEditors();
-    AddScriptPageTab();
+    AddScriptPageTabs();
 }
 
 OptionsDialog::~OptionsDialog() {
@@ -66,12 +68,29 @@ void OptionsDialog::CloseEditors() {
     numbered_.clear();
 }
 
-void OptionsDialog::AddScriptPageTab() {
-    auto* page = dynamic_cast<ZELDlgFrame*>(scriptPage_.Page());
-    if (!page) return;
-    // The page is a window of its own, the frame that holds itself.
-    const unsigned long serial = zelbench::WidgetSerial(page);
-    tabs_.push_back({page->GetName().Str(), nullptr, {page, serial, page, serial}});
+void OptionsDialog::AddScriptPageTabs() {
+    for (const auto& scriptPage : scriptPages_) {
+        auto* page = dynamic_cast<ZELDlgFrame*>(scriptPage->Page());
+        if (!page) continue;
+        // The page is a window of its own, the frame that holds itself.
+        const unsigned long serial = zelbench::WidgetSerial(page);
+        tabs_.push_back({page->GetName().Str(), nullptr, {page, serial, page, serial}});
+    }
+}
+
+std::vector<std::string> OptionsDialog::ScriptPageProblems() const {
+    std::vector<std::string> problems;
+    for (const auto& scriptPage : scriptPages_)
+        if (!scriptPage->Problem().empty()) problems.push_back(scriptPage->Problem());
+    return problems;
+}
+
+std::vector<std::string> OptionsDialog::TakePageErrors() {
+    std::vector<std::string> errors;
+    for (const auto& scriptPage : scriptPages_)
+        for (std::string& error : scriptPage->TakeErrors())
+            errors.push_back(std::move(error));
+    return errors;
 }
 
 ZELDialog* OptionsDialog::Page(std::size_t tab) const {

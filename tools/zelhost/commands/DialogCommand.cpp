@@ -391,7 +391,7 @@ std::vector<std::pair<std::string, std::string>> DialogCommandRows() {
     return rows;
 }
 
-int RunDialog(const Options& options, const Arguments&) {
+int RunDialog(const Options& options, const Arguments& arguments) {
     try {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         zelbench::LoadPlugin(options.libraryPath);
@@ -403,9 +403,9 @@ int RunDialog(const Options& options, const Arguments&) {
     LineReader reader(LineReader::DefaultHistoryPath());
     int status = kExitOk;
     {
-        OptionsDialog dialog(options.libraryPath, ScriptPagePath());
-        if (!dialog.ScriptPageProblem().empty())
-            std::cerr << "zelhost: no tab for the script-driven page: " << dialog.ScriptPageProblem() << "\n";
+        OptionsDialog dialog(options.libraryPath, ScriptPagePaths(arguments));
+        for (const std::string& problem : dialog.ScriptPageProblems())
+            std::cerr << "zelhost: no tab for the script-driven page: " << problem << "\n";
         if (dialog.Tabs().empty()) {
             status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {
