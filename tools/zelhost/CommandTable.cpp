@@ -141,7 +141,8 @@ std::vector<Command> Table() {
             .sections = {{"",
                           "Shows one page per settings page of the library, then the script-driven "
                           "page that zelhost ships (examples/navigation_preferences.js, which stores each "
-                          "change at once), each widget with its state, its text, its name and a number "
+                          "change at once) and those that --page names, each widget with its state, its "
+                          "text, its name and a number "
                           "to reach it by. Reads one command a line: "
                           "on a terminal with line editing, Tab completion and a history kept in "
                           "$XDG_STATE_HOME/zelhost/history (else ~/.local/state/zelhost/history), "
