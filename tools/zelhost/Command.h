@@ -108,6 +108,9 @@ struct Command {
 const std::vector<Command>& Commands();
 // The options every command takes, as help lists them.
 const std::vector<OptionSpec>& CommonOptions();
+// The whole program's help after its commands and options, in the order of a manual page's sections: its
+// exit status, environment, files, examples and what to see also.
+const std::vector<HelpSection>& ProgramSections();
 const Command* FindCommand(const std::string& name);
 const Subcommand* FindSubcommand(const Command& command, const std::string& name);
 

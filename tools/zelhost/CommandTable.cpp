@@ -231,6 +231,71 @@ const std::vector<Command>& Commands() {
     return commands;
 }
 
+const std::vector<HelpSection>& ProgramSections() {
+    static const std::vector<HelpSection> sections = {
+        {"Exit status",
+         "",
+         {{"0", "success"},
+          {"1", "a script ended with an uncaught error; settings get found no value; settings update --check "
+                "found "
+                "the administrator store different from the policy; the dialog reading from a pipe refused a "
+                "command or a command failed"},
+          {"2",
+           "misuse (an unknown command, option, repository or key) and start-up errors: a library that does "
+           "not load, a store that cannot be read or is not a valid store, a save that fails for another "
+           "cause than permissions, such as a full disk (the message names the file, and the file is left "
+           "untouched)"},
+          {"3",
+           "a change refused by an administrator lock or by the file system's permissions; the message names "
+           "the key or the file, and nothing was changed"}}},
+        {"Environment",
+         "The library reads OpportunisticWarning, NoPessimisticWarning, OpenRepsWithout3DPreference and "
+         "Desactivate_WarningRestart once, when it loads: a variable counts as defined whatever its value, "
+         "and a change later in the session (host.setEnv in a script) is not seen by the pages.",
+         {{"OpportunisticWarning",
+           "the open page lays its editability modes out as a table with an opportunistic column"},
+          {"NoPessimisticWarning", "the open page has no pessimistic warning mode"},
+          {"OpenRepsWithout3DPreference",
+           "the open page has a third section, whose check button HXNNOpenRepsWithout3D follows"},
+          {"Desactivate_WarningRestart",
+           "the open page and the script functions never show the restart warning"},
+          {"PLMID_ShowAddAttBtn",
+           "the identification page has the add-attribute button (read as it is built)"},
+          {"ZEL_RESOURCE_DIR",
+           "the folder of the message catalogs, resource texts and styles, instead of the shipped ones"},
+          {"XDG_CONFIG_HOME", "where the user's settings store is: $XDG_CONFIG_HOME/zelhost/settings.db"},
+          {"XDG_STATE_HOME", "where the dialog keeps its history: $XDG_STATE_HOME/zelhost/history"},
+          {"HOME", "~/.config and ~/.local/state stand in for the XDG folders when they are not set"},
+          {"TMPDIR", "where zelhost run makes its sandbox (else /tmp)"}}},
+        {"Files",
+         "",
+         {{"$XDG_CONFIG_HOME/zelhost/settings.db",
+           "the user's settings store, else ~/.config/zelhost/settings.db; created on first use"},
+          {"/etc/zelhost/admin.db",
+           "the site's administrator store of values and locks, read-only for users; missing: none"},
+          {"/etc/zelhost/policy.d/*.json", "the site's policy that settings update publishes"},
+          {"$XDG_STATE_HOME/zelhost/history", "the dialog's history, else ~/.local/state/zelhost/history"}}},
+        {"Examples",
+         "",
+         {{"zelhost --settings /tmp/try.db", "the options dialog on a store of one's own"},
+          {"zelhost --page mypage.js serve",
+           "the options dialog in a browser, with a page of one's own as a tab"},
+          {"zelhost settings get --show-origin JR4HXNNOpen HXNNOpenEditabilityMode",
+           "the value that the open page shows, and where it comes from"},
+          {"sudo zelhost --admin-mode settings lock JR4HXNNOpen HXNNOpenEditabilityMode",
+           "lock the editability mode, and its lock group, for every user"},
+          {"zelhost settings dump > mine.json",
+           "the user's settings as JSON, which zelhost settings load takes back"},
+          {"zelhost run examples/navigation_preferences.js",
+           "run the shipped script-driven page in a sandbox"}}},
+        {"See also",
+         "zelhost help scripting, the scripting reference (installed as "
+         "share/doc/zelhost/scripting.md); sqlite3(1), which reads the stores, SQLite files.",
+         {}},
+    };
+    return sections;
+}
+
 const std::vector<OptionSpec>& CommonOptions() {
     static const std::vector<OptionSpec> options = {
         {"--settings", "PATH",
