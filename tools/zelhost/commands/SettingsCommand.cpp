@@ -72,60 +72,30 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
     return denied ? kExitRefused : kExitStoreError;
 }
 
-// A name or a value as a part of a line: as it is, unless it holds a control character or a byte outside
-// UTF-8 or begins with a double quote; then in double quotes with C escapes, so that no text can forge a
-// line of the listing.
-std::string Listed(const std::string& text) {
-    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : text;
-}
-
 int Refused(const std::string& repository, const std::string& key) {
     return RefusedChange(key + " of " + repository +
                          " is locked by the administrator; it was left as it was");
 }
 
-// What comes after a name that the schema does not know: the nearest known one, or where they are listed.
-std::string Suggestion(const std::string& name, const std::vector<std::string>& known) {
-    const std::string nearest = zelschema::Nearest(name, known);
-    return nearest.empty() ? "; 'zelhost settings keys' lists the known ones"
-                           : "; did you mean \"" + nearest + "\"?";
-}
-
-std::vector<std::string> RepositoryNames() {
-    std::vector<std::string> names;
-    for (const RepositorySpec& spec : KnownKeys().Repositories())
-        names.push_back(spec.name);
-    return names;
-}
-
-// That the schema knows no repository of that name, then what adds, then the nearest known name; empty when
-// it knows it.
-std::string UnknownRepository(const std::string& name, const std::string& adds = {}) {
-    if (KnownKeys().Find(name)) return {};
-    return "no repository \"" + Listed(name) + "\" is known" + adds + Suggestion(name, RepositoryNames());
-}
-
-// The same of the repository, then of its key.
-std::string UnknownName(const std::string& repository, const std::string& key, const std::string& adds = {}) {
-    const RepositorySpec* spec = KnownKeys().Find(repository);
-    if (!spec) return UnknownRepository(repository, adds);
-    if (spec->Find(key)) return {};
-    std::vector<std::string> keys;
-    for (const KeySpec& each : spec->keys)
-        keys.push_back(each.key);
-    return repository + " has no key \"" + Listed(key) + "\"" + adds + Suggestion(key, keys);
-}
-
 // The schema's repository of that name; a Refusal with the nearest known name when there is none.
 const RepositorySpec& KnownRepository(const std::string& name) {
     if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
-    throw Refusal{UnknownRepository(name), true};
+    throw Refusal{UnknownRepository(name, RepositoryNames()), true};
 }
 
 const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
-    if (const std::string unknown = UnknownName(repository, key); !unknown.empty())
-        throw Refusal{unknown, true};
-    return *KnownKeys().Find(repository)->Find(key);
+    const RepositorySpec& spec = KnownRepository(repository);
+    if (const KeySpec* known = spec.Find(key)) return *known;
+    throw Refusal{UnknownKey(repository, key, KeyNames(spec)), true};
+}
+
+// Why the schema does not know the repository, or else its key when one is given, with adds after the name;
+// empty when it knows them.
+std::string Unknown(const std::string& repository, const std::string* key, const std::string& adds = {}) {
+    const RepositorySpec* spec = KnownKeys().Find(repository);
+    if (!spec) return UnknownRepository(repository, RepositoryNames(), adds);
+    if (!key || spec->Find(*key)) return {};
+    return UnknownKey(repository, *key, KeyNames(*spec), adds);
 }
 
 bool Holds(const std::vector<std::string>& names, const std::string& name) {
@@ -139,9 +109,8 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
 void CheckHeldName(const Arguments& arguments, const std::string& repository, const std::string* key) {
     const bool held = key ? Holds(zelbench::Repository(repository).Keys(), *key)
                           : Holds(zelbench::StoredRepositoryNames(), repository);
-    const std::string adds = held ? ", though the store holds it" : " and nothing of it is stored";
     const std::string unknown =
-        key ? UnknownName(repository, *key, adds) : UnknownRepository(repository, adds);
+        Unknown(repository, key, held ? ", though the store holds it" : " and nothing of it is stored");
     if (unknown.empty()) return;
     if (!held) throw Refusal{unknown};
     std::cerr << "zelhost: settings " << arguments.subcommand->name << ": " << unknown << "\n";
@@ -231,7 +200,7 @@ int List(const Args& args, const Arguments& arguments) {
 // A name that the schema does not know is told, and read all the same: a key with no value exits as an
 // unset one does.
 int Get(const Args& args, const Arguments& arguments) {
-    if (const std::string unknown = UnknownName(args[0], args[1]); !unknown.empty())
+    if (const std::string unknown = Unknown(args[0], &args[1]); !unknown.empty())
         std::cerr << "zelhost: settings get: " << unknown << "\n";
     const zelbench::Repository repository(args[0]);
     const SettingValue value = Effective(repository, args[1]);
