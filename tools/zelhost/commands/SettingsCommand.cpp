@@ -77,18 +77,6 @@ int Refused(const std::string& repository, const std::string& key) {
                          " is locked by the administrator; it was left as it was");
 }
 
-// The schema's repository of that name; a Refusal with the nearest known name when there is none.
-const RepositorySpec& KnownRepository(const std::string& name) {
-    if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
-    throw Refusal{UnknownRepository(name, RepositoryNames()), true};
-}
-
-const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
-    const RepositorySpec& spec = KnownRepository(repository);
-    if (const KeySpec* known = spec.Find(key)) return *known;
-    throw Refusal{UnknownKey(repository, key, KeyNames(spec)), true};
-}
-
 // Why the schema does not know the repository, or else its key when one is given, with adds after the name;
 // empty when it knows them.
 std::string Unknown(const std::string& repository, const std::string* key, const std::string& adds = {}) {
@@ -96,6 +84,17 @@ std::string Unknown(const std::string& repository, const std::string* key, const
     if (!spec) return UnknownRepository(repository, RepositoryNames(), adds);
     if (!key || spec->Find(*key)) return {};
     return UnknownKey(repository, *key, KeyNames(*spec), adds);
+}
+
+// The schema's repository of that name; a Refusal with the nearest known name when there is none.
+const RepositorySpec& KnownRepository(const std::string& name) {
+    if (const std::string unknown = Unknown(name, nullptr); !unknown.empty()) throw Refusal{unknown, true};
+    return *KnownKeys().Find(name);
+}
+
+const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
+    if (const std::string unknown = Unknown(repository, &key); !unknown.empty()) throw Refusal{unknown, true};
+    return *KnownKeys().Find(repository)->Find(key);
 }
 
 bool Holds(const std::vector<std::string>& names, const std::string& name) {
