@@ -2,12 +2,12 @@
 
 #include "PageDrawing.h"
 
-#include "ZELDlgDialog.h"
 #include "ZELDlgFrame.h"
 #include "ZELIUserSettings.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/WidgetIdentity.h"
+#include "zelbench/WidgetView.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,8 +70,9 @@ void OptionsDialog::CloseEditors() {
 
 void OptionsDialog::AddScriptPageTabs() {
     for (const auto& scriptPage : scriptPages_) {
-        auto* page = dynamic_cast<ZELDlgFrame*>(scriptPage->Page());
-        if (!page) continue;
+        ZELDialog* made = scriptPage->Page();
+        if (!made || !zelbench::IsFrame(zelbench::KindOfWidget(made))) continue;
+        auto* page = static_cast<ZELDlgFrame*>(made);
         // The page is a window of its own, the frame that holds itself.
         const unsigned long serial = zelbench::WidgetSerial(page);
         tabs_.push_back({page->GetName().Str(), nullptr, {page, serial, page, serial}});
@@ -109,7 +110,8 @@ std::vector<ZELDialog*> OptionsDialog::Windows() const {
     if (current_ < tabs_.size())
         if (ZELDialog* page = Page(current_)) windows.push_back(page);
     for (ZELDialog* window : zelbench::TopLevelWindows())
-        if (dynamic_cast<ZELDlgDialog*>(window) && window->GetVisibility() == ZELDlgShow)
+        if (zelbench::KindOfWidget(window) == zelbench::WidgetKind::Dialog &&
+            window->GetVisibility() == ZELDlgShow)
             windows.push_back(window);
     return windows;
 }

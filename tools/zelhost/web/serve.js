@@ -318,7 +318,7 @@ const drawers = {
         },
     },
     // The type chooser: the person picks one of the object types that the metadata offers.
-    TypeChooser: choice('chooseType', (control) => control.value, (control, widget) => {
+    ZELImmTypeChooseFrame: choice('chooseType', (control) => control.value, (control, widget) => {
         setOptions(control, widget.types);
         control.selectedIndex = widget.types.indexOf(widget.type);
     }),
@@ -334,6 +334,7 @@ const drawers = {
     },
 };
 drawers.Dialog = drawers.Frame;
+drawers.ZELVidCtlLineEditor = drawers.Editor;
 drawers.Window = drawers.Frame;
 
 // A drop-down list of one choice: a pick sends the action with what value() reads of it; fill() brings its
