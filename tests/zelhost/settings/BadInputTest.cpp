@@ -237,6 +237,10 @@ const BadInput kBadInputs[] = {
          DialogInput(f, "tab ZELHXNSaveEditor\nquit\n");
      },
      {}, "input", 0, nullptr, "", "\x1b", "[ ] \"\\x1b]0;owned\\x07\"  line 1\n"},
+    {"settings lock in an administrator session that may not write the administrator store's folder",
+     AdminFolderLocked, {"STORE FOLDER", "open", "AS USER", "settings", "--admin-mode", "lock", "JR4HXNNOpen",
+                         "HXNNOpenLockMode"}, nullptr, 3, "",
+     "settings store FOLDER/admin.db: locking failed: its folder FOLDER is not writable for this user"},
     {"a lock in an administrator session that may not write the administrator store's folder",
      AdminFolderLocked, {"STORE FOLDER", "open", "AS USER", "dialog", "--admin-mode"}, "input", 1, nullptr,
      "refused: click on Lock \"EditabilityModeLock\": the lock was left as it was: settings store FOLDER/admin.db: "
