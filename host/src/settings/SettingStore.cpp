@@ -410,8 +410,10 @@ template <class Work> auto SettingStore::Guarded(const char* what, Work&& work) 
     // A write that the file system refused is told by what this process lacks to make it.
     const auto failed = [&](const char* reason, bool refused) {
         const std::string obstacle = refused ? SaveObstacle(path_, access_) : std::string();
-        return zelrecords::StoreError(path_, "settings store " + path_ + ": " + what +
-                                                 " failed: " + (obstacle.empty() ? reason : obstacle));
+        return zelrecords::StoreError(path_,
+                                      "settings store " + path_ + ": " + what +
+                                          " failed: " + (obstacle.empty() ? reason : obstacle),
+                                      refused);
     };
     const auto denied = [](int error) { return error == EACCES || error == EPERM || error == EROFS; };
     try {

@@ -123,10 +123,9 @@ int Serve(const Options& options, const Arguments& args) {
     }
     int status = kExitOk;
     {
-        OptionsDialog dialog(options.libraryPath, ScriptPagePath());
-        if (!dialog.ScriptPageProblem().empty())
-            std::cerr << "zelhost serve: no tab for the script-driven page: " << dialog.ScriptPageProblem()
-                      << "\n";
+        OptionsDialog dialog(options.libraryPath, ScriptPagePaths(args));
+        for (const std::string& problem : dialog.ScriptPageProblems())
+            std::cerr << "zelhost serve: no tab for the script-driven page: " << problem << "\n";
         if (dialog.Tabs().empty()) {
             status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {
