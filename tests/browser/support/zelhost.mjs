@@ -25,10 +25,12 @@ export function zelhost(args) {
     });
 }
 
-// What `zelhost settings get REPO KEY` prints of the store, in a process of its own.
+// The value that the store holds of the key, as `zelhost settings get --show-origin` reads it in a process of
+// its own; undefined when the key has none but its default.
 export async function storedValue(store, repository, key) {
-    const {code, out} = await zelhost(['--settings', store, 'settings', 'get', repository, key]);
-    return code === 0 ? out.replace(/\n$/, '') : undefined;
+    const {code, out} = await zelhost(['--settings', store, 'settings', 'get', '--show-origin', repository, key]);
+    const [, origin, value] = out.match(/^(\S+) +(.*)\n$/s) ?? [];
+    return code === 0 && origin !== 'default' ? value : undefined;
 }
 
 export class Served {
