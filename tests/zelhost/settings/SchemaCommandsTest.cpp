@@ -269,7 +269,8 @@ TEST_F(DumpLoadTest, ADumpLoadedIntoAFreshStoreDumpsTheSame) {
 }
 
 // The dump is the JSON library's own layout of the document it holds, byte for byte: keys in order, a locked
-// key with and without a value, texts that need escapes, and a repository named alone that holds nothing.
+// key with and without a value, texts that need escapes, and a repository named alone that holds nothing in
+// the administrator store.
 TEST_F(DumpLoadTest, ADumpIsLaidOutAsTheJsonLibraryLaysOutItsDocument) {
     FillStores();
     Done({"set", "--force", "Other", "b", "quote \" back \\ tab \t \x01 \u00e9\u6f22"});
@@ -277,7 +278,7 @@ TEST_F(DumpLoadTest, ADumpIsLaidOutAsTheJsonLibraryLaysOutItsDocument) {
     Done({"lock", "--force", "JR4HXNNOpen", "HXNNOpenSearchMode"}, true);
     for (const bool adminMode : {false, true}) {
         for (const std::vector<std::string>& args :
-             {std::vector<std::string>{"dump"}, {"dump", "JR4HXNNOpen"}, {"dump", "Nothing"}}) {
+             {std::vector<std::string>{"dump"}, {"dump", "JR4HXNNOpen"}, {"dump", "HXNPropagate"}}) {
             SCOPED_TRACE((adminMode ? "administrator " : "user ") + args.back());
             const ProcessResult dump = Settings(args, adminMode);
             ASSERT_EQ(dump.exitCode, 0) << dump.err;

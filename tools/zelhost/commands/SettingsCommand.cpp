@@ -109,7 +109,10 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
 // it (a script's own, or one that --force wrote), which the command then reads or changes all the same,
 // it is a misuse: there is nothing of it to show or to change.
 void CheckHeldName(const Arguments& arguments, const std::string& repository, const std::string* key) {
-    const bool held = key ? Holds(zelbench::Repository(repository).Keys(), *key)
+    if (Unknown(repository, key).empty()) return;
+    // The key alone is read, whatever the size of the repository.
+    const zelbench::Repository stored(repository);
+    const bool held = key ? IsSet(stored.Get(*key)) || stored.Locked(*key)
                           : Holds(zelbench::StoredRepositoryNames(), repository);
     const std::string unknown =
         Unknown(repository, key, held ? ", though the store holds it" : " and nothing of it is stored");
