@@ -34,12 +34,14 @@ export async function storedValue(store, repository, key) {
 }
 
 export class Served {
-    // Starts `zelhost [options] serve [serveArgs]` on a fresh store (unless options name one), with these
+    // Starts `zelhost [options] serve [serveArgs]` on a fresh store (unless options name one) and a fresh
+    // administrator store (unless options name one: the machine's own may hold a site's locks), with these
     // variables added to its environment, and waits for the URL line.
     static async start({options = [], serveArgs = [], store, env = {}} = {}) {
         const folder = freshFolder();
         const settings = store ?? join(folder, 'settings.db');
-        const child = spawn(zelhostPath, ['--settings', settings, ...options, 'serve', ...serveArgs],
+        const admin = options.includes('--admin') ? [] : ['--admin', join(folder, 'admin.db')];
+        const child = spawn(zelhostPath, ['--settings', settings, ...admin, ...options, 'serve', ...serveArgs],
                             {stdio: ['ignore', 'pipe', 'pipe'], env: {...process.env, ...env}});
         const served = new Served(child, settings, folder);
         const first = await new Promise((resolve, reject) => {
