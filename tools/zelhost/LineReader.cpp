@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@ namespace {
 constexpr int kHistorySize = 1000;
 
 std::string CommonPrefix(const std::vector<std::string>& words) {
+    assert(!words.empty());
     std::string common = words.front();
     for (const std::string& word : words)
         common.erase(std::mismatch(common.begin(), common.end(), word.begin(), word.end()).first,
@@ -146,7 +149,9 @@ unsigned char LineReader::Complete(editline* editLine) {
     for (std::string word; split >> word;)
         words.push_back(word);
     std::string partial;
-    if (!before.empty() && before.back() != ' ' && before.back() != '\t') {
+    // The stream splits at every kind of white space, so a line ending in any of them has no partial word.
+    if (!before.empty() && !std::isspace(static_cast<unsigned char>(before.back()))) {
+        assert(!words.empty());
         partial = words.back();
         words.pop_back();
     }

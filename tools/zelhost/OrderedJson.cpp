@@ -1,5 +1,6 @@
 #include "OrderedJson.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -24,7 +25,10 @@ public:
     bool binary(binary_t& value) override { return Put(OrderedJson::binary(std::move(value))); }
 
     bool start_object(std::size_t) override { return Open(OrderedJson::object()); }
+    // The parser calls these in the order of a well-formed text (a malformed one ends in parse_error): a key
+    // only inside an object, a value of an object only after its key, a close only of an open container.
     bool key(string_t& name) override {
+        assert(!open_.empty() && open_.back().value->is_object());
         Level& level = open_.back();
         auto& members = Members(*level.value);
         // While the keys come in order, each is a new one; the first out of order indexes those before it.
@@ -41,6 +45,7 @@ public:
             if (added) members.emplace_back(std::move(name), nullptr);
             at = found->second;
         }
+        assert(at < members.size()); // the index holds the places of members that exist
         // Members only move when this object takes another key, after the value of this one is complete.
         slot_ = &members[at].second;
         return true;
@@ -75,7 +80,10 @@ private:
     OrderedJson* Slot() {
         if (open_.empty()) return &root_;
         OrderedJson& container = *open_.back().value;
-        if (container.is_object()) return slot_;
+        if (container.is_object()) {
+            assert(slot_);
+            return slot_;
+        }
         container.push_back(nullptr);
         return &container.back();
     }
@@ -90,6 +98,7 @@ private:
         return true;
     }
     bool Close() {
+        assert(!open_.empty());
         open_.pop_back();
         return true;
     }
