@@ -115,6 +115,14 @@ public:
         return "GET " + path + "?token=" + token_ + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
                "\r\n\r\n";
     }
+    // A POST of a JSON body to that path, as the page's script sends a change.
+    std::string Post(const std::string& path, const std::string& body) const {
+        const std::string origin = "127.0.0.1:" + std::to_string(port_);
+        return "POST " + path + "?token=" + token_ + " HTTP/1.1\r\nHost: " + origin + "\r\nOrigin: http://" +
+               origin +
+               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    }
 
 private:
     zeltest::Process process_;

@@ -4,6 +4,8 @@
 //   BM_StateRead: one client's read; "ratio" is its time at zelhost over its time at the floor.
 //   BM_ReadsPerSecond/N: N clients reading at once, each on a connection of its own; "ratio" is zelhost's
 //   reads per second over the floor's.
+//   BM_Change: one change as the page sends it (showing the tab shown), which the dialog's thread answers
+//   with the new state; "ratio" is its time at zelhost over the floor's answer to the same request.
 #include "RotatedSteps.h"
 #include "ServeClient.h"
 
@@ -25,10 +27,10 @@ using zelbenchsteps::Step;
 
 constexpr int kReadsPerClient = 200;
 
-// A client that reads one path again and again, connecting anew whenever the server closed.
+// A client that sends one request again and again, connecting anew whenever the server closed.
 class Reader {
 public:
-    Reader(const Served& served, const std::string& path) : served_(served), request_(served.Get(path)) {}
+    Reader(const Served& served, std::string request) : served_(served), request_(std::move(request)) {}
     // One read; false when it was not answered 200.
     bool Read() {
         if (!connection_ || !connection_->Open()) connection_ = std::make_unique<Connection>(served_.Port());
@@ -81,8 +83,8 @@ bool ReadAtOnce(std::vector<Reader>& clients) {
 void BM_StateRead(benchmark::State& state) {
     const zeltest::TempFolder folder;
     const ServerPair servers(folder);
-    Reader zelhost(servers.zelhost, "/api/state");
-    Reader floor(servers.floor, "/api/state");
+    Reader zelhost(servers.zelhost, servers.zelhost.Get("/api/state"));
+    Reader floor(servers.floor, servers.floor.Get("/api/state"));
     RotatedSteps steps({{[&](int) { return zelhost.Read(); }, "zelhost serve did not answer its state"},
                         {[&](int) { return floor.Read(); }, "the floor did not answer"}});
     steps.RunRoundsTimedBy(state, steps[0]);
@@ -97,8 +99,8 @@ void BM_ReadsPerSecond(benchmark::State& state) {
     const auto clients = static_cast<std::size_t>(state.range(0));
     std::vector<Reader> zelhost, floor;
     for (std::size_t i = 0; i < clients; ++i) {
-        zelhost.emplace_back(servers.zelhost, "/api/state");
-        floor.emplace_back(servers.floor, "/api/state");
+        zelhost.emplace_back(servers.zelhost, servers.zelhost.Get("/api/state"));
+        floor.emplace_back(servers.floor, servers.floor.Get("/api/state"));
     }
     RotatedSteps steps({{[&](int) { return ReadAtOnce(zelhost); }, "zelhost serve did not answer its state"},
                         {[&](int) { return ReadAtOnce(floor); }, "the floor did not answer"}});
@@ -111,7 +113,22 @@ void BM_ReadsPerSecond(benchmark::State& state) {
     state.counters["ratio"] = zelhostRate / floorRate;
 }
 
+void BM_Change(benchmark::State& state) {
+    const zeltest::TempFolder folder;
+    const ServerPair servers(folder);
+    const std::string shown = R"({"tab":0})";
+    Reader zelhost(servers.zelhost, servers.zelhost.Post("/api/tab", shown));
+    Reader floor(servers.floor, servers.floor.Post("/api/tab", shown));
+    RotatedSteps steps({{[&](int) { return zelhost.Read(); }, "zelhost serve did not answer the change"},
+                        {[&](int) { return floor.Read(); }, "the floor did not answer"}});
+    steps.RunRoundsTimedBy(state, steps[0]);
+    state.counters["change_us"] = steps[0].Micros(state.iterations());
+    state.counters["floor_us"] = steps[1].Micros(state.iterations());
+    state.counters["ratio"] = steps[0].Micros(state.iterations()) / steps[1].Micros(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(BM_StateRead)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadsPerSecond)->Arg(1)->Arg(8)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Change)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
