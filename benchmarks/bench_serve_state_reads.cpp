@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -80,17 +81,24 @@ bool ReadAtOnce(std::vector<Reader>& clients) {
     return std::find(failed.begin(), failed.end(), 1) == failed.end();
 }
 
-void BM_StateRead(benchmark::State& state) {
+// One request, as the server is asked it, timed at zelhost and at the floor round after round; the counter
+// named for it is its time at zelhost.
+void OneRequestAgainstFloor(benchmark::State& state, const char* counter,
+                            const std::function<std::string(const Served&)>& request) {
     const zeltest::TempFolder folder;
     const ServerPair servers(folder);
-    Reader zelhost(servers.zelhost, servers.zelhost.Get("/api/state"));
-    Reader floor(servers.floor, servers.floor.Get("/api/state"));
-    RotatedSteps steps({{[&](int) { return zelhost.Read(); }, "zelhost serve did not answer its state"},
+    Reader zelhost(servers.zelhost, request(servers.zelhost));
+    Reader floor(servers.floor, request(servers.floor));
+    RotatedSteps steps({{[&](int) { return zelhost.Read(); }, "zelhost serve did not answer 200"},
                         {[&](int) { return floor.Read(); }, "the floor did not answer"}});
     steps.RunRoundsTimedBy(state, steps[0]);
-    state.counters["state_us"] = steps[0].Micros(state.iterations());
+    state.counters[counter] = steps[0].Micros(state.iterations());
     state.counters["floor_us"] = steps[1].Micros(state.iterations());
     state.counters["ratio"] = steps[0].Micros(state.iterations()) / steps[1].Micros(state.iterations());
+}
+
+void BM_StateRead(benchmark::State& state) {
+    OneRequestAgainstFloor(state, "state_us", [](const Served& served) { return served.Get("/api/state"); });
 }
 
 void BM_ReadsPerSecond(benchmark::State& state) {
@@ -114,17 +122,8 @@ void BM_ReadsPerSecond(benchmark::State& state) {
 }
 
 void BM_Change(benchmark::State& state) {
-    const zeltest::TempFolder folder;
-    const ServerPair servers(folder);
-    const std::string shown = R"({"tab":0})";
-    Reader zelhost(servers.zelhost, servers.zelhost.Post("/api/tab", shown));
-    Reader floor(servers.floor, servers.floor.Post("/api/tab", shown));
-    RotatedSteps steps({{[&](int) { return zelhost.Read(); }, "zelhost serve did not answer the change"},
-                        {[&](int) { return floor.Read(); }, "the floor did not answer"}});
-    steps.RunRoundsTimedBy(state, steps[0]);
-    state.counters["change_us"] = steps[0].Micros(state.iterations());
-    state.counters["floor_us"] = steps[1].Micros(state.iterations());
-    state.counters["ratio"] = steps[0].Micros(state.iterations()) / steps[1].Micros(state.iterations());
+    OneRequestAgainstFloor(state, "change_us",
+                           [](const Served& served) { return served.Post("/api/tab", R"({"tab":0})"); });
 }
 
 } // namespace
