@@ -5,7 +5,8 @@
 //   (counter "rollback_ratio"), and against one fdatasync of a file of the store's size ("flush_ratio");
 // - a save of 1 changed key of a 4,096-key repository against the bare transaction writing that one row
 //   (counter "ratio").
-// Each round runs every step once, starting with a different one.
+// Each round runs every step once, in an order of its own (RotatedSteps.h).
+#include "RotatedSteps.h"
 #include "TestFiles.h"
 #include "ZELSysSettingRepository.h"
 #include "zelbench/HostReset.h"
@@ -16,16 +17,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using zelbenchsteps::RotatedSteps;
+using zelbenchsteps::Step;
 
 std::string KeyName(int k) {
     return "HXNNOpenKey" + std::to_string(k);
@@ -105,28 +105,6 @@ private:
     int fd_;
 };
 
-// One measured step of a round: what it runs, and the time it took in all rounds and in the last.
-struct Step {
-    std::function<bool(int round)> run;
-    const char* failure;
-    Clock::duration total{}, last{};
-    double Micros(benchmark::IterationCount rounds) const {
-        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(rounds);
-    }
-};
-
-// Runs every step once, each round starting with the next: a write leaves the disk busy for whatever comes
-// after it, which no step should always be.
-void RunRound(std::vector<Step>& steps, int round, benchmark::State& state) {
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        Step& step = steps[(static_cast<std::size_t>(round) + i) % steps.size()];
-        const auto start = Clock::now();
-        if (!step.run(round)) state.SkipWithError(step.failure);
-        step.last = Clock::now() - start;
-        step.total += step.last;
-    }
-}
-
 // The stores of a save benchmark: the session's, with repository "JR4HXNNOpen" holding keys saved once,
 // and stores of the same layout for the bare baselines, one for each journal.
 struct SaveFixture {
@@ -156,7 +134,7 @@ void BM_SaveRepositoryAgainstBareTransactionAndOneFlush(benchmark::State& state)
     SaveFixture fixture(keys);
     SingleFlush flush(fixture.folder.File("flushed"),
                       std::filesystem::file_size(fixture.folder.File("settings.db")));
-    std::vector<Step> steps = {
+    RotatedSteps steps({
         {[&](int round) {
              for (const std::string& key : keys)
                  fixture.repository->WriteAttr(key.c_str(), &round, 1);
@@ -166,13 +144,9 @@ void BM_SaveRepositoryAgainstBareTransactionAndOneFlush(benchmark::State& state)
         {[&](int round) { return fixture.bare->Write(keys, round); }, "bare transaction failed"},
         {[&](int round) { return fixture.rollback->Write(keys, round); }, "bare transaction failed"},
         {[&](int round) { return flush.Flush(round); }, "flush failed"},
-    };
+    });
     const Step &save = steps[0], &bare = steps[1], &rollback = steps[2], &flushed = steps[3];
-    int round = 0;
-    for (auto _ : state) {
-        RunRound(steps, ++round, state);
-        state.SetIterationTime(std::chrono::duration<double>(save.last).count());
-    }
+    steps.RunRoundsTimedBy(state, save);
     const auto rounds = state.iterations();
     state.counters["flush_us"] = flushed.Micros(rounds);
     state.counters["bare_us"] = bare.Micros(rounds);
@@ -187,7 +161,7 @@ void BM_SaveOneChangedKeyOf4096AgainstBareRow(benchmark::State& state) {
     const std::vector<std::string> keys = KeyNames(4096);
     SaveFixture fixture(keys);
     const std::vector<std::string> changed = {keys[keys.size() / 2]};
-    std::vector<Step> steps = {
+    RotatedSteps steps({
         {[&](int round) {
              fixture.repository->WriteAttr(changed[0].c_str(), &round, 1);
              fixture.repository->Commit(0);
@@ -195,13 +169,9 @@ void BM_SaveOneChangedKeyOf4096AgainstBareRow(benchmark::State& state) {
          },
          "save failed"},
         {[&](int round) { return fixture.bare->Write(changed, round); }, "bare transaction failed"},
-    };
+    });
     const Step &save = steps[0], &bare = steps[1];
-    int round = 0;
-    for (auto _ : state) {
-        RunRound(steps, ++round, state);
-        state.SetIterationTime(std::chrono::duration<double>(save.last).count());
-    }
+    steps.RunRoundsTimedBy(state, save);
     const auto rounds = state.iterations();
     state.counters["bare_us"] = bare.Micros(rounds);
     state.counters["save_us"] = save.Micros(rounds);

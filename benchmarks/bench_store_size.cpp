@@ -1,7 +1,9 @@
 // What `zelhost settings get` and `settings set` do (open the stores, read one key, or write one key and
 // save, then close the stores) on a store of 1,000,000 keys against the same on a store of 100 keys, both
 // measured in the same iterations. The counters "get_ratio" and "save_ratio" are the large store's time over
-// the small one's. The large store is filled once per run, in one bulk transaction.
+// the small one's. The large store is filled once per run, in one bulk transaction. Each round runs every
+// step once, in an order of its own (RotatedSteps.h).
+#include "RotatedSteps.h"
 #include "TestFiles.h"
 #include "zelbench/HostReset.h"
 #include "zelbench/Settings.h"
@@ -9,13 +11,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using zelbenchsteps::RotatedSteps;
+using zelbenchsteps::Step;
 
 constexpr int kKeysPerRepository = 100;
 constexpr int kLargeKeys = 1000000;
@@ -80,44 +82,43 @@ const Stores& TheStores() {
 }
 
 // One command on the store at path, as zelhost runs it: the stores opened, the work, the stores closed (which
-// empties the write-ahead log of a save into the file).
-template <class Work> Clock::duration Command(const std::string& path, Work&& work) {
-    const auto start = Clock::now();
+// empties the write-ahead log of a save into the file). Answers false when the work failed.
+template <class Work> bool Command(const std::string& path, Work&& work) {
     zelbench::OpenStores(path, path + ".admin", false);
-    work(zelbench::Repository(kRepository));
+    const bool done = work(zelbench::Repository(kRepository));
     zelbench::CloseStores();
-    return Clock::now() - start;
+    return done;
 }
 
 void BM_LargeStoreAgainstSmall(benchmark::State& state) {
     const Stores& stores = TheStores();
     if (stores.smallKeys != kKeysPerRepository || stores.largeKeys != kLargeKeys)
         state.SkipWithError("the stores were not filled");
-    Clock::duration smallGet{}, largeGet{}, smallSave{}, largeSave{};
-    int generation = 0;
-    const auto get = [&](const zelbench::Repository& repository) {
-        if (repository.Get(kKey) == zelbench::SettingValue{}) state.SkipWithError("no value");
+    const auto get = [](const zelbench::Repository& repository) {
+        return repository.Get(kKey) != zelbench::SettingValue{};
     };
-    const auto save = [&](const zelbench::Repository& repository) {
-        if (!repository.Set(kKey, generation) || !repository.Save()) state.SkipWithError("save failed");
+    // Each round saves a value that the store does not hold yet.
+    const auto save = [](int round) {
+        return [round](const zelbench::Repository& repository) {
+            return repository.Set(kKey, round) && repository.Save();
+        };
     };
-    for (auto _ : state) {
-        ++generation;
-        smallGet += Command(stores.Small(), get);
-        largeGet += Command(stores.Large(), get);
-        smallSave += Command(stores.Small(), save);
-        largeSave += Command(stores.Large(), save);
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    const auto micros = [&](Clock::duration total) {
-        return std::chrono::duration<double, std::micro>(total).count() / iterations;
-    };
-    state.counters["small_get_us"] = micros(smallGet);
-    state.counters["large_get_us"] = micros(largeGet);
-    state.counters["small_save_us"] = micros(smallSave);
-    state.counters["large_save_us"] = micros(largeSave);
-    state.counters["get_ratio"] = micros(largeGet) / micros(smallGet);
-    state.counters["save_ratio"] = micros(largeSave) / micros(smallSave);
+    RotatedSteps steps({
+        {[&](int) { return Command(stores.Small(), get); }, "no value"},
+        {[&](int) { return Command(stores.Large(), get); }, "no value"},
+        {[&](int round) { return Command(stores.Small(), save(round)); }, "save failed"},
+        {[&](int round) { return Command(stores.Large(), save(round)); }, "save failed"},
+    });
+    const Step &smallGet = steps[0], &largeGet = steps[1], &smallSave = steps[2], &largeSave = steps[3];
+    for (auto _ : state)
+        steps.RunRound(state);
+    const auto rounds = state.iterations();
+    state.counters["small_get_us"] = smallGet.Micros(rounds);
+    state.counters["large_get_us"] = largeGet.Micros(rounds);
+    state.counters["small_save_us"] = smallSave.Micros(rounds);
+    state.counters["large_save_us"] = largeSave.Micros(rounds);
+    state.counters["get_ratio"] = largeGet.Micros(rounds) / smallGet.Micros(rounds);
+    state.counters["save_ratio"] = largeSave.Micros(rounds) / smallSave.Micros(rounds);
     zelbench::ResetHost();
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format
           libsqlite3-dev duktape-dev libedit-dev libhttp-parser-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev sqlite3 tmux
+          libgtest-dev libgmock-dev libbenchmark-dev sqlite3 tmux strace
           nodejs chromium)
 missing=()
 for p in "${packages[@]}"; do

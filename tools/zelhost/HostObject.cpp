@@ -300,7 +300,10 @@ constexpr Member kRepository[] = {
         "set", repositories::Set,
         {"set(key, value)",
          "Sets the working copy's value, an integer or a string: true, or false and nothing changed when the "
-         "key is locked in a user session.",
+         "key is locked in a user session. A key that the schema declares takes only its type (else a "
+         "TypeError) and its values (else a RangeError), naming the key; a name that the schema does not "
+         "know "
+         "is written with one warning on standard error that names the nearest known one.",
          "repo.set(\"HXNNOpenEditabilityMode\", 1);"}),
     Function("unset", repositories::Unset,
              {"unset(key)", "Removes the working copy's value: true, or false when the key is locked.",
@@ -318,7 +321,8 @@ constexpr Member kRepository[] = {
              {"setAdminValue(key, value)",
               "Writes the administrator store's value, an integer or a string, at once (undefined removes "
               "it). In the sandbox always, on "
-              "real stores only with --admin-mode; else an Error that names --admin-mode.",
+              "real stores only with --admin-mode; else an Error that names --admin-mode. Checked against "
+              "the schema as set is.",
               "repo.setAdminValue(\"HXNNOpenEditabilityMode\", 1);"}),
     Function("locked", repositories::Locked,
              {"locked(key)", "Whether the administrator store locks the key.",
@@ -355,7 +359,9 @@ constexpr Member kPreferenceRepository[] = {
              {"get(key)", "The preference's value: a number, a string, or undefined.",
               "print(logic.get(\"IdString\"));"}),
     Function("set", repositories::PreferenceSet,
-             {"set(key, value)", "Sets the preference's value, an integer or a string.",
+             {"set(key, value)",
+              "Sets the preference's value, an integer or a string, checked against the schema as a "
+              "setting repository's set is.",
               "logic.set(\"IdString\", \"Plant-7\");"}),
     Function(
         "has", repositories::PreferenceHas,

@@ -63,4 +63,8 @@ std::string Printable(std::string_view text) {
     return NeedsEscapes(text) ? CQuoted(text) : std::string(text);
 }
 
+std::string Listed(std::string_view text) {
+    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : std::string(text);
+}
+
 } // namespace zelhost

@@ -17,4 +17,8 @@ std::string CQuoted(std::string_view text);
 // The text as it is, unless it needs escapes: then CQuoted.
 std::string Printable(std::string_view text);
 
+// A name or a value as a part of a line: Printable, and quoted too when it begins with a double quote, so
+// that no text can forge a line of a listing.
+std::string Listed(std::string_view text);
+
 } // namespace zelhost

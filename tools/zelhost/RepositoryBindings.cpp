@@ -1,5 +1,7 @@
 #include "RepositoryBindings.h"
 
+#include "ScriptWrites.h"
+
 namespace zelhost::repositories {
 
 Value FromSetting(const zelbench::SettingValue& value) {
@@ -73,7 +75,10 @@ Value Set(Call& call) {
     const std::string key = Key(call);
     if (call.Arg(1).type == Value::Type::Undefined)
         call.TypeError("a value is needed; unset(key) removes one");
-    return Value::Of(Self(call).Set(key, ToSetting(call, 1, false)));
+    const zelbench::Repository repository = Self(call);
+    const zelbench::SettingValue value = ToSetting(call, 1, false);
+    CheckScriptWrite(call, repository.Name(), key, value, false);
+    return Value::Of(repository.Set(key, value));
 }
 
 Value Unset(Call& call) {
@@ -84,7 +89,9 @@ Value SetAdminValue(Call& call) {
     const std::string key = Key(call);
     const zelbench::SettingValue value = ToSetting(call, 1, true);
     RequireAdministrator(call);
-    Self(call).SetAdminValue(key, value);
+    const zelbench::Repository repository = Self(call);
+    CheckScriptWrite(call, repository.Name(), key, value, false);
+    repository.SetAdminValue(key, value);
     return {};
 }
 
@@ -112,7 +119,10 @@ Value PreferenceName(Call& call) {
 
 Value PreferenceSet(Call& call) {
     const std::string key = Key(call);
-    Preferences(call).Set(key, ToSetting(call, 1, false));
+    const zelbench::PreferenceRepository preferences = Preferences(call);
+    const zelbench::SettingValue value = ToSetting(call, 1, false);
+    CheckScriptWrite(call, preferences.Name(), key, value, true);
+    preferences.Set(key, value);
     return {};
 }
 

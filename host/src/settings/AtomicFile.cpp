@@ -177,8 +177,8 @@ std::string LinkTarget(const std::string& path) {
     throw FileError("cannot follow the links of", path, ELOOP);
 }
 
-bool PublishFile(const std::string& linkOrPath, std::string_view bytes, Placement placement, mode_t mode,
-                 const struct stat* like) {
+bool PublishFile(const std::string& linkOrPath, std::string_view bytes, Placement placement,
+                 Flushing flushing, mode_t mode, const struct stat* like) {
     // The link stays where it is; what it leads to is replaced.
     const std::string path = LinkTarget(linkOrPath);
     RemoveLeftovers(path);
@@ -191,7 +191,8 @@ bool PublishFile(const std::string& linkOrPath, std::string_view bytes, Placemen
         // Only the owner's own or a privileged session can give the file another owner; it then keeps ours.
         if (like && fchown(file.Get(), like->st_uid, like->st_gid) != 0 && errno != EPERM)
             throw FileError("cannot set the owner of", hidden, errno);
-        if (fsync(file.Get()) != 0) throw FileError("cannot flush", hidden, errno);
+        if (flushing == Flushing::Durable && fsync(file.Get()) != 0)
+            throw FileError("cannot flush", hidden, errno);
         if (!Place(hidden, path, placement)) {
             unlink(hidden.c_str());
             return false;
@@ -202,6 +203,7 @@ bool PublishFile(const std::string& linkOrPath, std::string_view bytes, Placemen
     }
     // The rename is durable once the folder is flushed. Some file systems refuse to flush a folder; the file
     // is in place all the same, so that is no failure of the publication.
+    if (flushing == Flushing::None) return true;
     Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0) fsync(folder.Get());
     return true;

@@ -44,6 +44,12 @@ private:
     struct stat status_;
 };
 
+// Whether a file is flushed to the disk on its way into place: a throwaway file need not be.
+enum class Flushing {
+    Durable, // the file and its rename reach the disk before the publication returns
+    None     // nothing is flushed
+};
+
 enum class Placement {
     Replace,     // takes the place of the file there, if any
     KeepExisting // writes nothing in place when a file is there already
@@ -52,8 +58,8 @@ enum class Placement {
 // Publishes bytes as the file at path; where path is a symbolic link, as the file it leads to (LinkTarget),
 // so that the link stays. The new file takes the mode and owner of like, else mode. Answers false when
 // KeepExisting found a file in place. Throws FileError.
-bool PublishFile(const std::string& path, std::string_view bytes, Placement placement, mode_t mode,
-                 const struct stat* like = nullptr);
+bool PublishFile(const std::string& path, std::string_view bytes, Placement placement, Flushing flushing,
+                 mode_t mode, const struct stat* like = nullptr);
 
 // The mode of a new file of this user's own: 0644 less the umask.
 mode_t UmaskedFileMode();

@@ -28,12 +28,10 @@ void SettingSession::Open(const std::string& userPath, const std::string& adminP
         userPath_ = userPath.empty() ? DefaultUserStorePath() : userPath;
         adminPath_ = adminPath.empty() ? DefaultAdminStorePath() : adminPath;
         RefuseOneFileInTwoRoles(userPath_, adminPath_);
-        // Nobody keeps a sandbox's store: its saves need not reach the disk.
-        auto user =
-            SettingStore::Open(userPath_, SettingStore::Access::ReadWrite,
-                               sandbox ? SettingStore::Flushing::None : SettingStore::Flushing::Durable);
-        auto admin = SettingStore::Open(adminPath_, adminMode ? SettingStore::Access::Publish
-                                                              : SettingStore::Access::ReadOnly);
+        auto user = SettingStore::Open(userPath_, SettingStore::Access::ReadWrite, StoreFlushing());
+        auto admin = SettingStore::Open(
+            adminPath_, adminMode ? SettingStore::Access::Publish : SettingStore::Access::ReadOnly,
+            StoreFlushing());
         user_ = std::move(user);
         admin_ = std::move(admin);
         failure_.reset();
@@ -128,7 +126,7 @@ SettingStore& SettingSession::OwnStore() {
 SettingStore& SettingSession::WritableAdminStore() {
     SettingStore* admin = AdminStore();
     if (admin && admin->Writable()) return *admin;
-    admin_ = SettingStore::Open(adminPath_, SettingStore::Access::Publish);
+    admin_ = SettingStore::Open(adminPath_, SettingStore::Access::Publish, StoreFlushing());
     return *admin_;
 }
 

@@ -108,6 +108,10 @@ private:
     void NextGeneration();
     void OpenDefaultsOnce();
     [[noreturn]] void ThrowNotReady() const;
+    // Nobody keeps a sandbox's stores: their saves need not reach the disk.
+    SettingStore::Flushing StoreFlushing() const {
+        return sandbox_ ? SettingStore::Flushing::None : SettingStore::Flushing::Durable;
+    }
 
     std::string userPath_;
     std::string adminPath_;

@@ -266,7 +266,7 @@ void CreateFolders(const std::string& path, SettingStore::Access access) {
 // Writes a new store in place of a missing or empty file, whole or not at all. Another session may create
 // it meanwhile: its store is then the one opened. A store to publish gets 0644, the user's own store 0644
 // less the umask.
-void CreateStore(const std::string& path, SettingStore::Access access) {
+void CreateStore(const std::string& path, SettingStore::Access access, Flushing flushing) {
     // SQLite would play an old store's log back into the new one, as if it were the new store's.
     for (const char* suffix : {"-wal", "-journal"})
         if (HoldsBytes(path + suffix))
@@ -279,11 +279,11 @@ void CreateStore(const std::string& path, SettingStore::Access access) {
         SqliteConnection memory = OpenMemory();
         CreateSchema(memory.Get());
         const std::string image = Image(memory.Get());
-        if (PublishFile(path, image, Placement::KeepExisting, mode)) return;
+        if (PublishFile(path, image, Placement::KeepExisting, flushing, mode)) return;
         // An empty file takes the new store in its place, once; a store written there meanwhile stays.
         const std::optional<FileLock> lock = FileLock::Acquire(path);
         if (lock && lock->Status().st_size == 0)
-            PublishFile(path, image, Placement::Replace, mode, &lock->Status());
+            PublishFile(path, image, Placement::Replace, flushing, mode, &lock->Status());
     } catch (const SqliteError& failure) {
         ThrowUnopenable(path, std::string("cannot make a new store: ") + failure.what());
     } catch (const FileError& failure) {
@@ -373,16 +373,20 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
     if (!status && access == Access::ReadWrite)
         if (const std::string problem = JournalNameProblem(path); !problem.empty())
             ThrowUnopenable(path, problem);
-    if (access != Access::ReadOnly && (!status || status->st_size == 0)) CreateStore(path, access);
+    if (access != Access::ReadOnly && (!status || status->st_size == 0)) CreateStore(path, access, flushing);
 
     std::optional<SqliteConnection> validated;
     try {
         validated.emplace(access == Access::ReadWrite ? OpenInPlace(path)
                                                       : OpenValidated(path, access == Access::Publish));
     } catch (const zelrecords::StoreError&) {
-        // A file removed since it was found is missing, as if it had never been found.
-        if (access == Access::ReadOnly && !ReachStoreFile(path, false)) return nullptr;
-        throw;
+        if (access != Access::ReadOnly) throw;
+        // A file removed since it was found is missing, as if it had never been found; one put in its place
+        // meanwhile (a store made anew) is read in turn.
+        const std::optional<struct stat> now = ReachStoreFile(path, false);
+        if (!now) return nullptr;
+        if (now->st_dev == status->st_dev && now->st_ino == status->st_ino) throw;
+        return Open(path, access, flushing);
     }
     SqliteConnection connection = std::move(*validated);
     return std::unique_ptr<SettingStore>(new SettingStore(path, access, flushing, std::move(connection)));
@@ -449,7 +453,8 @@ template <class Work> void SettingStore::Publish(Work&& work) {
         statements.InTransaction(work);
     }
     if (sqlite3_total_changes(copy.Get()) == changesBefore) return;
-    PublishFile(path_, Image(copy.Get()), Placement::Replace, lock->Status().st_mode, &lock->Status());
+    PublishFile(path_, Image(copy.Get()), Placement::Replace, flushing_, lock->Status().st_mode,
+                &lock->Status());
     Reconnect();
 }
 

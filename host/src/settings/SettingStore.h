@@ -8,6 +8,7 @@
 // writes a complete new file beside it and renames it into place (AtomicFile.h), so that its readers, who may
 // not write its folder, never find anything to recover. A new store appears either way complete or not at
 // all.
+#include "AtomicFile.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 #include "StoredValue.h"
@@ -32,15 +33,14 @@ public:
         Publish    // written by publication; a missing (or empty) file becomes a new store, folders too
     };
 
-    enum class Flushing {
-        Durable, // a save reaches the disk before it returns
-        None     // a throwaway store: nothing is flushed
-    };
+    // Durable: a save reaches the disk before it returns; None: a throwaway store, nothing is flushed, not
+    // even when the store is made.
+    using Flushing = settings::Flushing;
 
     // Opens and validates the file's header and schema, reading only, before anything is written to it; every
     // page is read only after recovering an interrupted save. ReadOnly yields null for a missing file. Throws
     // zelrecords::StoreError naming the file when it cannot be opened or is not a valid store, saying whether
-    // recovering an interrupted save changed it. Flushing applies to a store written in place.
+    // recovering an interrupted save changed it.
     static std::unique_ptr<SettingStore> Open(const std::string& path, Access access,
                                               Flushing flushing = Flushing::Durable);
     ~SettingStore();

@@ -66,45 +66,20 @@ int CommitAndSave(ZELSysSettingRepository& repository) {
     return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
 }
 
-// A name or a value as a part of a line: as it is, unless it holds a control character or a byte outside
-// UTF-8 or begins with a double quote; then in double quotes with C escapes, so that no text can forge a
-// line of the listing.
-std::string Listed(const std::string& text) {
-    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : text;
-}
-
 int Refused(const std::string& repository, const std::string& key) {
     return Failure(key + " of " + repository + " is locked by the administrator; it was left as it was");
-}
-
-// What comes after a name that the schema does not know: the nearest known one, or where they are listed.
-std::string Suggestion(const std::string& name, const std::vector<std::string>& known) {
-    const std::string nearest = zelschema::Nearest(name, known);
-    return nearest.empty() ? "; 'zelhost settings keys' lists the known ones"
-                           : "; did you mean \"" + nearest + "\"?";
-}
-
-std::vector<std::string> RepositoryNames() {
-    std::vector<std::string> names;
-    for (const RepositorySpec& spec : KnownKeys().Repositories())
-        names.push_back(spec.name);
-    return names;
 }
 
 // The schema's repository of that name; a Refusal with the nearest known name when there is none.
 const RepositorySpec& KnownRepository(const std::string& name) {
     if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
-    throw Refusal{"no repository \"" + Listed(name) + "\" is known" + Suggestion(name, RepositoryNames()),
-                  true};
+    throw Refusal{UnknownRepository(name, RepositoryNames()), true};
 }
 
 const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
     const RepositorySpec& spec = KnownRepository(repository);
     if (const KeySpec* known = spec.Find(key)) return *known;
-    std::vector<std::string> keys;
-    for (const KeySpec& each : spec.keys)
-        keys.push_back(each.key);
-    throw Refusal{repository + " has no key \"" + Listed(key) + "\"" + Suggestion(key, keys), true};
+    throw Refusal{UnknownKey(repository, key, KeyNames(spec)), true};
 }
 
 // The key's schema, or null for a key that is not known (and, unchecked, may be written all the same).

@@ -140,11 +140,17 @@ std::string TypeText(const KeySpec& spec) {
     return text;
 }
 
+bool OfType(const KeySpec& spec, const SettingValue& value) {
+    return std::holds_alternative<std::monostate>(value) ||
+           std::holds_alternative<int>(value) == spec.integer;
+}
+
 std::string Misfit(const KeySpec& spec, const SettingValue& value) {
-    if (std::holds_alternative<std::monostate>(value)) return {};
+    if (!OfType(spec, value))
+        return spec.integer ? spec.key + " holds an integer (" + TypeText(spec) + "), not a string"
+                            : spec.key + " holds a string, not an integer";
     const int* number = std::get_if<int>(&value);
-    if (!spec.integer) return number ? spec.key + " holds a string, not an integer" : "";
-    if (!number) return spec.key + " holds an integer (" + TypeText(spec) + "), not a string";
+    if (!spec.integer || !number) return {};
     const bool allowed =
         (spec.values.empty() || std::count(spec.values.begin(), spec.values.end(), *number)) &&
         (!spec.range || (*number >= spec.range->first && *number <= spec.range->second));

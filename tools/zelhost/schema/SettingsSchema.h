@@ -65,7 +65,9 @@ private:
 
 // "integer", "integer 0|1", "integer 0..100", "string".
 std::string TypeText(const KeySpec& spec);
-// Why the value does not fit the key; empty when it does.
+// Whether the value is of the key's type (nothing is of every type).
+bool OfType(const KeySpec& spec, const SettingValue& value);
+// Why the value does not fit the key, its type or its values; empty when it does.
 std::string Misfit(const KeySpec& spec, const SettingValue& value);
 // The candidate nearest to name by edit distance (ignoring case), when near enough to be a slip; else empty.
 std::string Nearest(const std::string& name, const std::vector<std::string>& candidates);
