@@ -5,10 +5,12 @@
 #include "zelbench/Settings.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -70,6 +72,58 @@ TEST_F(ZelhostSettingsTest, GetOfAnUnsetKeyPrintsNothingAndFails) {
     const ProcessResult get = Settings({"get", "R", "Missing"});
     EXPECT_EQ(get.exitCode, 1);
     EXPECT_EQ(get.out, "");
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadFile(entry.path().string());
+    return files;
+}
+
+// The commands that only read, each with how its output ends on a store where R holds Key = 7, and a file of
+// R's Key = 8 for load to read.
+std::vector<std::pair<std::vector<std::string>, std::string>> ReadingCommands(const TempFolder& folder) {
+    zeltest::WriteFile(folder.File("load.json"), "{\"R\": {\"Key\": 8}}");
+    return {
+        {{"get", "R", "Key"}, "7\n"},
+        {{"list"}, "R\n"},
+        {{"list", "R", "--show-origin"}, "user          Key = 7\n"},
+        {{"dump"}, "}\n"},
+        {{"check"}, ": ok\n"},
+        {{"load", "--dry-run", "--force", folder.File("load.json")}, "+R Key = 8\n"},
+    };
+}
+
+TEST_F(ZelhostSettingsTest, CommandsThatOnlyReadMakeNoStoreWhereThereIsNone) {
+    for (const auto& [command, ending] : ReadingCommands(folder_)) {
+        SCOPED_TRACE(command[0]);
+        const ProcessResult read = Settings(command);
+        EXPECT_EQ(read.exitCode, command[0] == "get" ? 1 : 0) << read.err;
+        EXPECT_FALSE(std::filesystem::exists(User())) << "the command made the store";
+        EXPECT_FALSE(std::filesystem::exists(User() + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(User() + "-shm"));
+    }
+}
+
+TEST_F(ZelhostSettingsTest, CommandsThatOnlyReadLeaveAStoreWithARollbackJournalAsItWas) {
+    ASSERT_EQ(Settings({"set", "R", "Key", "7"}).exitCode, 0);
+    // Back to the rollback journal, as a store on a network file system keeps it: nothing lies beside it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(User().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const auto commands = ReadingCommands(folder_);
+    const auto before = FolderContents(folder_.Path());
+    ASSERT_EQ(before.count("settings.db-wal"), 0u);
+    for (const auto& [command, ending] : commands) {
+        SCOPED_TRACE(command[0]);
+        const ProcessResult read = Settings(command);
+        EXPECT_EQ(read.exitCode, 0) << read.err;
+        EXPECT_TRUE(read.out.ends_with(ending)) << read.out;
+        EXPECT_EQ(FolderContents(folder_.Path()), before) << "the command wrote beside the store or in it";
+    }
 }
 
 TEST_F(ZelhostSettingsTest, ListShowsRepositoriesAndSortedKeysWithTheirLocks) {

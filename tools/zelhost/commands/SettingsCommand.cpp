@@ -114,12 +114,11 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
 
 void ListKeys(const std::string& name, bool everyKnown, bool origins) {
     const zelbench::Repository repository(name);
-    const RepositorySpec* spec = KnownKeys().Find(name);
     for (const std::string& key : ListedKeys(repository, everyKnown)) {
         SettingValue value = repository.Get(key);
-        const KeySpec* known = spec ? spec->Find(key) : nullptr;
-        const bool fallback = !IsSet(value) && known && IsSet(known->fallback);
-        if (fallback) value = known->fallback;
+        // Only a key without a value needs the schema: its default.
+        const KeySpec* known = IsSet(value) ? nullptr : KeyToWrite(name, key, false);
+        if (known && IsSet(known->fallback)) value = known->fallback;
         std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
         if (origins) std::cout << origin << std::string(14 - origin.size(), ' ');
         std::cout << Listed(key)
@@ -683,12 +682,12 @@ int Update(const Args& args, const Arguments& arguments) {
 int RunSettings(const Options& options, const Arguments& arguments) {
     const Subcommand& subcommand = *arguments.subcommand;
     const std::string what = "settings " + subcommand.name;
-    const bool onlyReads = !subcommand.onlyReadsWith.empty() && arguments.Has(subcommand.onlyReadsWith);
+    const bool onlyReads = subcommand.OnlyReads(arguments);
     if (subcommand.needsAdminMode && !onlyReads && !options.adminMode)
         return UsageError(what + " changes the administrator store and needs --admin-mode", "settings");
     try {
-        KnownKeys();
-        zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
+        (onlyReads ? zelbench::OpenStoresForReading
+                   : zelbench::OpenStores)(options.settingsPath, options.adminPath, options.adminMode);
         return subcommand.run(arguments.operands, arguments);
     } catch (const settings::Refusal& refusal) {
         const bool forced = refusal.forceable && subcommand.Takes("--force");
