@@ -13,9 +13,9 @@ namespace zelhost {
 LineReader::LineReader(const std::string& historyPath) : fromTerminal_(isatty(STDIN_FILENO)) {
     if (!fromTerminal_ || !isatty(STDOUT_FILENO)) return;
     const std::string path = LineEditingModulePath();
-    module_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto create =
-        module_ ? reinterpret_cast<CreateLineEditorFn>(dlsym(module_, kCreateLineEditor)) : nullptr;
+        module ? reinterpret_cast<CreateLineEditorFn>(dlsym(module, kCreateLineEditor)) : nullptr;
     if (!create) {
         // The dialog still reads the terminal's lines, without editing them.
         std::cerr << "zelhost: no line editing: " << dlerror() << "\n";
@@ -24,11 +24,9 @@ LineReader::LineReader(const std::string& historyPath) : fromTerminal_(isatty(ST
     editor_.reset(create(historyPath.c_str()));
 }
 
-LineReader::~LineReader() {
-    // The editor's code is the module's.
-    editor_.reset();
-    if (module_) dlclose(module_);
-}
+// The module stays loaded until the process ends: the terminal libraries that it brought keep memory of
+// their own, reached from their globals.
+LineReader::~LineReader() = default;
 
 void LineReader::SetCompleter(Completer completer) {
     if (editor_) editor_->SetCompleter(std::move(completer));

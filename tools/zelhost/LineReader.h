@@ -31,8 +31,9 @@ public:
 
 private:
     bool fromTerminal_;
-    void* module_ = nullptr; // the line-editing module, loaded when both input and output are terminals
-    std::unique_ptr<LineEditor> editor_; // made by the module; without it, plain lines
+    // Made by the line-editing module, loaded when both input and output are terminals; without it, plain
+    // lines.
+    std::unique_ptr<LineEditor> editor_;
 };
 
 } // namespace zelhost
