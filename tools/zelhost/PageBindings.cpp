@@ -13,6 +13,7 @@
 #include "ZELVidCtlLineEditor.h"
 #include "zelbench/Script.h"
 #include "zelbench/WidgetIdentity.h"
+#include "zelbench/WidgetView.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,8 @@ namespace pages {
 
 namespace {
 
+using zelbench::WidgetKind;
+
 ZELDialog* Self(const Call& call) {
     return widgets::LiveWidget(call, widgets::SelfHandle(call));
 }
@@ -83,38 +86,58 @@ template <class Kind> ZELDialog* Make(ZELDialog* parent, const ZELString& name) 
     return new Kind(parent, name, 0);
 }
 
-struct WidgetKind {
-    const char* name;
+struct PageKind {
+    WidgetKind kind;
     ZELDialog* (*make)(ZELDialog* parent, const ZELString& name);
 };
 
 // What a page may hold, by the kind that scripts read (widget.kind).
-constexpr WidgetKind kKinds[] = {
-    {"Frame", Make<ZELDlgFrame>},
-    {"Label", Make<ZELDlgLabel>},
-    {"CheckButton", Make<ZELDlgCheckButton>},
-    {"RadioButton", Make<ZELDlgRadioButton>},
-    {"PushButton", Make<ZELDlgPushButton>},
-    {"Editor", Make<ZELDlgEditor>},
+constexpr PageKind kKinds[] = {
+    {WidgetKind::Frame, Make<ZELDlgFrame>},
+    {WidgetKind::Label, Make<ZELDlgLabel>},
+    {WidgetKind::CheckButton, Make<ZELDlgCheckButton>},
+    {WidgetKind::RadioButton, Make<ZELDlgRadioButton>},
+    {WidgetKind::PushButton, Make<ZELDlgPushButton>},
+    {WidgetKind::Editor, Make<ZELDlgEditor>},
 };
 
 std::string KindNames() {
     std::string names;
-    for (const WidgetKind& kind : kKinds)
-        names += (names.empty() ? "" : ", ") + std::string(kind.name);
+    for (const PageKind& kind : kKinds)
+        names += (names.empty() ? "" : ", ") + std::string(zelbench::KindName(kind.kind));
     return names;
 }
 
-// The notification by which the widget tells a person's change; null for a widget that tells none.
+// The notification by which the widget tells a person's change; null for a widget that tells none. The
+// kind was read from the widget's class, which the casts follow.
 ZELNotification* ChangeNotification(ZELDialog* widget) {
-    if (auto* check = dynamic_cast<ZELDlgCheckButton*>(widget)) return check->GetChkBtnModifyNotification();
-    if (auto* radio = dynamic_cast<ZELDlgRadioButton*>(widget)) return radio->GetRadBtnModifyNotification();
-    if (auto* button = dynamic_cast<ZELDlgPushButton*>(widget)) return button->GetPushBActivateNotification();
-    if (auto* line = dynamic_cast<ZELVidCtlLineEditor*>(widget))
-        return line->GetEditingFinishedNotification();
-    if (auto* editor = dynamic_cast<ZELDlgEditor*>(widget)) return editor->GetEditModifyNotification();
-    if (auto* combo = dynamic_cast<ZELDlgCombo*>(widget)) return combo->GetComboSelectNotification();
-    if (auto* spinner = dynamic_cast<ZELDlgSpinner*>(widget)) return spinner->GetSpinnerModifyNotification();
+    switch (zelbench::KindOfWidget(widget)) {
+    case WidgetKind::CheckButton:
+        return static_cast<ZELDlgCheckButton*>(widget)->GetChkBtnModifyNotification();
+    case WidgetKind::RadioButton:
+        return static_cast<ZELDlgRadioButton*>(widget)->GetRadBtnModifyNotification();
+    case WidgetKind::PushButton:
+        return static_cast<ZELDlgPushButton*>(widget)->GetPushBActivateNotification();
+    case WidgetKind::ZELVidCtlLineEditor:
+        return static_cast<ZELVidCtlLineEditor*>(widget)->GetEditingFinishedNotification();
+    case WidgetKind::Editor:
+        return static_cast<ZELDlgEditor*>(widget)->GetEditModifyNotification();
+    case WidgetKind::Combo:
+        return static_cast<ZELDlgCombo*>(widget)->GetComboSelectNotification();
+    case WidgetKind::Spinner:
+        return static_cast<ZELDlgSpinner*>(widget)->GetSpinnerModifyNotification();
+    case WidgetKind::Frame:
+    case WidgetKind::ToolsOptionsFrame:
+    case WidgetKind::ZELImmTypeChooseFrame:
+    case WidgetKind::Label:
+    case WidgetKind::Lock:
+    case WidgetKind::SelectorList:
+    case WidgetKind::Window:
+    case WidgetKind::Dialog:
+    case WidgetKind::Notify:
+    case WidgetKind::Widget:
+        return nullptr;
+    }
     return nullptr;
 }
 
@@ -145,11 +168,11 @@ Value Add(Call& call) {
     ZELDialog* parent = PageWidget(call);
     const std::string kindName = call.Text(0, "the kind");
     const std::string name = call.Text(1, "the widget name");
-    if (!dynamic_cast<ZELDlgFrame*>(parent))
+    if (!zelbench::IsFrame(zelbench::KindOfWidget(parent)))
         call.Error("widgets are added to frames; " + zelbench::Describe(parent) + " is none");
-    const WidgetKind* kind = nullptr;
-    for (const WidgetKind& known : kKinds)
-        if (kindName == known.name) kind = &known;
+    const PageKind* kind = nullptr;
+    for (const PageKind& known : kKinds)
+        if (kindName == zelbench::KindName(known.kind)) kind = &known;
     if (!kind) call.Error("no kind \"" + kindName + "\" (a page holds: " + KindNames() + ")");
     // The arguments are all read before the widget is made, so that a wrong one makes nothing.
     const bool titled = call.Arg(2).type != Value::Type::Undefined;

@@ -3,23 +3,19 @@
 #include "PrintableText.h"
 #include "TextWrap.h"
 
-#include "ZELDlgEditor.h"
-#include "ZELDlgLabel.h"
-#include "ZELDlgLineList.h"
 #include "ZELDlgLock.h"
-#include "ZELDlgNotify.h"
-#include "ZELDlgPushButton.h"
-#include "ZELDlgRadioButton.h"
-#include "ZELDlgSelectorList.h"
-#include "ZELDlgSpinner.h"
-#include "ZELDlgToggleButton.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/WidgetView.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace zelhost {
 
 namespace {
+
+using zelbench::WidgetKind;
+using zelbench::WidgetView;
 
 bool Blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -45,61 +41,76 @@ std::string Flags(const ZELDialog& widget) {
 }
 
 // The state a person sees first, and whether the widget draws a line at all; text may be changed.
-bool StateOf(const ZELDialog& widget, std::string& state, std::string& text) {
-    if (auto* radio = dynamic_cast<const ZELDlgRadioButton*>(&widget)) {
-        state = radio->GetState() == ZELDlgChecked ? "(*)" : "( )";
-    } else if (auto* toggle = dynamic_cast<const ZELDlgToggleButton*>(&widget)) {
-        state = toggle->GetState() == ZELDlgChecked ? "[x]" : "[ ]";
-    } else if (auto* lock = dynamic_cast<const ZELDlgLock*>(&widget)) {
-        state = lock->IsLocked() ? "[locked]" : "[unlocked]";
-    } else if (auto* editor = dynamic_cast<const ZELDlgEditor*>(&widget)) {
-        state = Quoted(editor->GetText().ConvertToUTF8());
-    } else if (auto* spinner = dynamic_cast<const ZELDlgSpinner*>(&widget)) {
-        state = "[" + Trimmed(spinner->GetFormattedValue().Str()) + "]";
-    } else if (dynamic_cast<const ZELDlgPushButton*>(&widget)) {
-        text = "<" + text + ">";
-    } else if (dynamic_cast<const ZELDlgNotify*>(&widget)) {
-        return false; // a box is shown as a box
-    } else if (dynamic_cast<const ZELDlgLineList*>(&widget)) {
+bool StateOf(const WidgetView& view, std::string& state, std::string& text) {
+    // A spacer label or a container draws nothing; a widget of a kind drawn nowhere else shows it.
+    const auto plain = [&](bool container) {
+        if (!Blank(text)) return true;
+        if (container || !view.children.empty()) return false;
+        text = "{" + view.className + "}";
         return true;
-    } else if (const std::string type = zelbench::ChosenType(&widget); !type.empty()) {
-        state = "[" + type + "]";
-    } else if (Blank(text)) {
-        // A spacer label or a container draws nothing; a widget of a kind drawn nowhere else shows it.
-        if (dynamic_cast<const ZELDlgLabel*>(&widget) || widget.GetChildCount() > 0) return false;
-        text = "{" + zelbench::KindOf(&widget) + "}";
+    };
+    switch (view.kind) {
+    case WidgetKind::RadioButton:
+        state = view.checked ? "(*)" : "( )";
+        return true;
+    case WidgetKind::CheckButton:
+        state = view.checked ? "[x]" : "[ ]";
+        return true;
+    case WidgetKind::Lock:
+        state = view.checked ? "[locked]" : "[unlocked]";
+        return true;
+    case WidgetKind::Editor:
+    case WidgetKind::ZELVidCtlLineEditor:
+        state = Quoted(view.text);
+        return true;
+    case WidgetKind::Spinner:
+        state = "[" + Trimmed(view.formatted) + "]";
+        return true;
+    case WidgetKind::PushButton:
+        text = "<" + text + ">";
+        return true;
+    case WidgetKind::Notify:
+        return false; // a box is shown as a box
+    case WidgetKind::Combo:
+    case WidgetKind::SelectorList:
+        return true;
+    case WidgetKind::ZELImmTypeChooseFrame:
+        if (view.chosenType.empty()) return plain(false);
+        state = "[" + view.chosenType + "]";
+        return true;
+    case WidgetKind::Label:
+        return plain(true);
+    case WidgetKind::Frame:
+    case WidgetKind::ToolsOptionsFrame:
+    case WidgetKind::Window:
+    case WidgetKind::Dialog:
+    case WidgetKind::Widget:
+        return plain(false);
     }
     return true;
 }
 
-void DrawLines(const ZELDlgLineList& list, int depth, std::vector<DrawnLine>& out) {
-    const bool many = dynamic_cast<const ZELDlgSelectorList*>(&list) != nullptr;
-    for (int i = 0; i < list.GetLineCount(); ++i) {
-        ZELUnicodeString text;
-        list.GetLine(text, i);
-        const bool selected = list.IsSelect(i);
+void DrawLines(const WidgetView& list, int depth, std::vector<DrawnLine>& out) {
+    const bool many = list.kind == WidgetKind::SelectorList;
+    for (std::size_t i = 0; i < list.lines.size(); ++i) {
+        const bool selected = std::ranges::find(list.selection, static_cast<int>(i)) != list.selection.end();
         const std::string state = many ? (selected ? "[x]" : "[ ]") : (selected ? "(*)" : "( )");
-        out.push_back({nullptr, true, depth, state, text.ConvertToUTF8(), "line " + std::to_string(i)});
+        out.push_back({nullptr, true, depth, state, list.lines[i], "line " + std::to_string(i)});
     }
 }
 
 // shown: whether its parents are.
-void Draw(ZELDialog& widget, bool shown, int depth, bool grid, std::vector<DrawnLine>& out) {
-    shown = shown && widget.GetVisibility() == ZELDlgShow;
-    DrawnLine line{&widget,
-                   false,
-                   depth,
-                   "",
-                   widget.GetTitle().ConvertToUTF8(),
-                   widget.GetName().Str() + (grid ? zelbench::GridPlace(widget) : "")};
-    line.drawn = StateOf(widget, line.state, line.text) && shown;
-    if (const std::string flags = Flags(widget); line.drawn && !flags.empty())
+void Draw(const WidgetView& view, bool shown, int depth, bool grid, std::vector<DrawnLine>& out) {
+    shown = shown && view.visible;
+    DrawnLine line{view.widget, false,      depth,
+                   "",          view.title, view.name + (grid ? zelbench::GridPlace(view) : "")};
+    line.drawn = StateOf(view, line.state, line.text) && shown;
+    if (const std::string flags = Flags(*view.widget); line.drawn && !flags.empty())
         line.text += (Blank(line.text) ? "" : " ") + flags;
     out.push_back(line);
     const int inner = line.drawn ? depth + 1 : depth;
-    if (auto* list = dynamic_cast<const ZELDlgLineList*>(&widget); list && line.drawn)
-        DrawLines(*list, inner, out);
-    for (ZELDialog* child : zelbench::ChildrenInGridOrder(widget))
+    if (line.drawn) DrawLines(view, inner, out);
+    for (const WidgetView* child : zelbench::InGridOrder(view.children))
         Draw(*child, shown, inner, grid, out);
 }
 
@@ -107,7 +118,7 @@ void Draw(ZELDialog& widget, bool shown, int depth, bool grid, std::vector<Drawn
 
 std::vector<DrawnLine> DrawWindow(ZELDialog* window, bool grid) {
     std::vector<DrawnLine> lines;
-    if (window) Draw(*window, true, 0, grid, lines);
+    if (window) Draw(zelbench::ViewOf(*window), true, 0, grid, lines);
     return lines;
 }
 

@@ -1,29 +1,91 @@
 #include "WidgetBindings.h"
 
-#include "ZELDlgEditor.h"
-#include "ZELDlgLineList.h"
-#include "ZELDlgLock.h"
-#include "ZELDlgNotify.h"
-#include "ZELDlgSpinner.h"
-#include "ZELDlgToggleButton.h"
-#include "ZELImmTypeChooseFrame.h"
-#include "ZELVidCtlLineEditor.h"
 #include "zelbench/WidgetIdentity.h"
+#include "zelbench/WidgetView.h"
 
 namespace zelhost::widgets {
 
 namespace {
 
+using zelbench::WidgetKind;
+
 ZELDialog* Self(const Call& call) {
     return LiveWidget(call, SelfHandle(call));
 }
 
-template <class Kind> const Kind* As(const Call& call) {
-    return dynamic_cast<const Kind*>(Self(call));
+Value LinesValue(const std::vector<std::string>& lines) {
+    Value list = Value::List();
+    for (const std::string& line : lines)
+        list.items.push_back(Value::Of(line));
+    return list;
 }
 
-Value TextValue(const ZELUnicodeString& text) {
-    return Value::Of(text.ConvertToUTF8());
+Value SelectionValue(const std::vector<int>& selection) {
+    Value list = Value::List();
+    for (int index : selection)
+        list.items.push_back(Value::Of(index));
+    return list;
+}
+
+// What a script reads of the widget's own state; null where its kind shows none.
+struct Shown {
+    Value state = Value::Null();
+    Value checked = Value::Null();
+    Value text = Value::Null();
+    Value value = Value::Null();
+    Value range = Value::Null();
+    Value format = Value::Null();
+    Value lines = Value::Null();
+    Value selection = Value::Null();
+};
+
+// What the widget shows, without its children.
+zelbench::WidgetView View(const Call& call) {
+    return zelbench::ViewOf(*Self(call), false);
+}
+
+Shown ShownOf(const Call& call) {
+    const zelbench::WidgetView view = View(call);
+    Shown shown;
+    switch (view.kind) {
+    case WidgetKind::Lock:
+        shown.checked = Value::Of(view.checked);
+        break;
+    case WidgetKind::CheckButton:
+    case WidgetKind::RadioButton:
+        shown.state = Value::Of(static_cast<double>(view.state));
+        shown.checked = Value::Of(view.checked);
+        break;
+    case WidgetKind::Editor:
+    case WidgetKind::ZELVidCtlLineEditor:
+    case WidgetKind::Notify:
+        shown.text = Value::Of(view.text);
+        break;
+    case WidgetKind::Spinner:
+        shown.value = Value::Of(static_cast<double>(view.value));
+        if (view.range)
+            shown.range = Value::Object()
+                              .Add("min", Value::Of(static_cast<double>(view.range->minimum)))
+                              .Add("max", Value::Of(static_cast<double>(view.range->maximum)))
+                              .Add("steps", Value::Of(view.range->steps));
+        shown.format = Value::Of(view.format);
+        break;
+    case WidgetKind::Combo:
+    case WidgetKind::SelectorList:
+        shown.lines = LinesValue(view.lines);
+        shown.selection = SelectionValue(view.selection);
+        break;
+    case WidgetKind::Frame:
+    case WidgetKind::ToolsOptionsFrame:
+    case WidgetKind::ZELImmTypeChooseFrame:
+    case WidgetKind::Label:
+    case WidgetKind::PushButton:
+    case WidgetKind::Window:
+    case WidgetKind::Dialog:
+    case WidgetKind::Widget:
+        break;
+    }
+    return shown;
 }
 
 } // namespace
@@ -31,92 +93,68 @@ Value TextValue(const ZELUnicodeString& text) {
 // --- Properties
 
 Value Name(Call& call) {
-    return Value::Of(Self(call)->GetName().Str());
+    return Value::Of(View(call).name);
 }
 Value Kind(Call& call) {
-    return Value::Of(zelbench::KindOf(Self(call)));
+    return Value::Of(View(call).className);
 }
 Value Style(Call& call) {
-    return Value::Of(static_cast<double>(Self(call)->GetStyle()));
+    return Value::Of(static_cast<double>(View(call).style));
 }
 
 Value State(Call& call) {
-    const auto* toggle = As<ZELDlgToggleButton>(call);
-    return toggle ? Value::Of(static_cast<double>(toggle->GetState())) : Value::Null();
+    return ShownOf(call).state;
 }
 
 Value Checked(Call& call) {
-    if (const auto* lock = As<ZELDlgLock>(call)) return Value::Of(lock->IsLocked() == 1);
-    const auto* toggle = As<ZELDlgToggleButton>(call);
-    return toggle ? Value::Of(toggle->GetState() == ZELDlgChecked) : Value::Null();
+    return ShownOf(call).checked;
 }
 
 Value Sensitive(Call& call) {
-    return Value::Of(Self(call)->GetSensitivity() == ZELDlgSensitive);
+    return Value::Of(View(call).sensitive);
 }
 Value Visible(Call& call) {
-    return Value::Of(Self(call)->GetVisibility() == ZELDlgShow);
+    return Value::Of(View(call).visible);
 }
 Value Title(Call& call) {
-    return TextValue(Self(call)->GetTitle());
+    return Value::Of(View(call).title);
 }
 
 Value Text(Call& call) {
-    if (const auto* editor = As<ZELDlgEditor>(call)) return TextValue(editor->GetText());
-    if (const auto* box = As<ZELDlgNotify>(call)) return TextValue(box->GetText());
-    return Value::Null();
+    return ShownOf(call).text;
 }
 
 Value SpinnerValue(Call& call) {
-    const auto* spinner = As<ZELDlgSpinner>(call);
-    return spinner ? Value::Of(static_cast<double>(spinner->GetCurrentValue())) : Value::Null();
+    return ShownOf(call).value;
 }
 
 Value Range(Call& call) {
-    const auto* spinner = As<ZELDlgSpinner>(call);
-    if (!spinner || !spinner->HasRange()) return Value::Null();
-    return Value::Object()
-        .Add("min", Value::Of(static_cast<double>(spinner->GetMinimum())))
-        .Add("max", Value::Of(static_cast<double>(spinner->GetMaximum())))
-        .Add("steps", Value::Of(spinner->GetSteps()));
+    return ShownOf(call).range;
 }
 
 Value Format(Call& call) {
-    const auto* spinner = As<ZELDlgSpinner>(call);
-    return spinner ? Value::Of(spinner->GetFormat().Str()) : Value::Null();
+    return ShownOf(call).format;
 }
 
 Value Lines(Call& call) {
-    const auto* list = As<ZELDlgLineList>(call);
-    if (!list) return Value::Null();
-    Value lines = Value::List();
-    for (int i = 0; i < list->GetLineCount(); ++i) {
-        ZELUnicodeString line;
-        list->GetLine(line, i);
-        lines.items.push_back(TextValue(line));
-    }
-    return lines;
+    return ShownOf(call).lines;
 }
 
 Value Selection(Call& call) {
-    const auto* list = As<ZELDlgLineList>(call);
-    if (!list) return Value::Null();
-    Value selection = Value::List();
-    for (int i = 0; i < list->GetLineCount(); ++i)
-        if (list->IsSelect(i)) selection.items.push_back(Value::Of(i));
-    return selection;
+    return ShownOf(call).selection;
 }
 
 Value VisibleWidth(Call& call) {
-    return Value::Of(Self(call)->GetVisibleTextWidth());
+    return Value::Of(View(call).visibleWidth);
 }
 Value VisibleHeight(Call& call) {
-    return Value::Of(Self(call)->GetVisibleTextHeight());
+    return Value::Of(View(call).visibleHeight);
 }
 
 Value Grid(Call& call) {
-    ZELDlgGridConstraints grid;
-    if (!Self(call)->GetGridConstraints(grid)) return Value::Null();
+    const std::optional<ZELDlgGridConstraints> place = View(call).grid;
+    if (!place) return Value::Null();
+    const ZELDlgGridConstraints& grid = *place;
     return Value::Object()
         .Add("row", Value::Of(grid.row))
         .Add("column", Value::Of(grid.column))
@@ -185,7 +223,7 @@ Value Activate(Call& call) {
 // --- the type chooser
 
 Value ChosenType(Call& call) {
-    return Value::Of(zelbench::ChosenType(Self(call)));
+    return Value::Of(View(call).chosenType);
 }
 
 Value ChooseType(Call& call) {
@@ -217,9 +255,10 @@ Value WidgetValue(BindingState& state, ZELDialog* widget) {
     const unsigned long serial = zelbench::WidgetSerial(widget);
     if (serial == 0) return Value::Null();
     state.widgets[serial] = WidgetEntry{widget, zelbench::Describe(widget)};
-    const char* className = kWidget;
-    if (dynamic_cast<const ZELImmTypeChooseFrame*>(widget)) className = kTypeChooser;
-    if (dynamic_cast<const ZELVidCtlLineEditor*>(widget)) className = kLineEditor;
+    const WidgetKind kind = zelbench::KindOfWidget(widget);
+    const char* className = kind == WidgetKind::ZELImmTypeChooseFrame ? kTypeChooser
+                            : kind == WidgetKind::ZELVidCtlLineEditor ? kLineEditor
+                                                                      : kWidget;
     return Value::Of(zelscript::Handle{className, serial, {}});
 }
 

@@ -18,7 +18,10 @@
 #include "zelbench/Metadata.h"
 #include "zelbench/Settings.h"
 #include "zelbench/WidgetIdentity.h"
+#include "zelbench/WidgetView.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace zelbench {
@@ -56,8 +59,8 @@ void RequireOperable(const char* action, const ZELDialog* widget) {
 }
 
 const ZELDlgLock* LockIn(const ZELDialog* root, const ZELDialog* widget) {
-    if (auto* lock = dynamic_cast<const ZELDlgLock*>(root); lock && lock->IsAssociatedDialog(widget))
-        return lock;
+    if (KindOfWidget(root) == WidgetKind::Lock)
+        if (auto* lock = static_cast<const ZELDlgLock*>(root); lock->IsAssociatedDialog(widget)) return lock;
     for (int i = 0; i < root->GetChildCount(); ++i)
         if (const ZELDlgLock* found = LockIn(root->GetChild(i), widget)) return found;
     return nullptr;
@@ -68,13 +71,22 @@ const char* Article(const char* noun) {
     return std::string_view("aeiou").find(noun[0]) == std::string_view::npos ? "a" : "an";
 }
 
-template <typename Kind> Kind* Require(const char* action, ZELDialog* widget, const char* expected) {
+// The widget as the toolkit class that its kind is, or derives from; refused unless its kind is one of
+// kinds.
+template <typename Class>
+Class* Require(const char* action, ZELDialog* widget, const char* expected,
+               std::initializer_list<WidgetKind> kinds) {
     RequireOperable(action, widget);
-    auto* typed = dynamic_cast<Kind*>(widget);
-    if (!typed)
+    if (std::ranges::find(kinds, KindOfWidget(widget)) == kinds.end())
         Refuse(action, widget, std::string("only ") + Article(expected) + " " + expected + " can do this");
-    return typed;
+    return static_cast<Class*>(widget);
 }
+
+constexpr std::initializer_list<WidgetKind> kToggles = {WidgetKind::CheckButton, WidgetKind::RadioButton};
+constexpr std::initializer_list<WidgetKind> kEditors = {WidgetKind::Editor, WidgetKind::ZELVidCtlLineEditor};
+constexpr std::initializer_list<WidgetKind> kLineLists = {WidgetKind::Combo, WidgetKind::SelectorList};
+constexpr std::initializer_list<WidgetKind> kWindows = {WidgetKind::Window, WidgetKind::Dialog,
+                                                        WidgetKind::Notify};
 
 ZELDialog* FindBelow(ZELDialog* root, std::string_view name) {
     for (int i = 0; i < root->GetChildCount(); ++i) {
@@ -87,19 +99,20 @@ ZELDialog* FindBelow(ZELDialog* root, std::string_view name) {
 
 // A selection made by code never notifies; the person's does.
 void SelectAsPerson(ZELDlgLineList* lines, const std::vector<int>& indices) {
-    if (auto* list = dynamic_cast<ZELDlgSelectorList*>(lines))
-        list->SetSelect(indices.data(), static_cast<int>(indices.size()), 0);
+    if (KindOfWidget(lines) == WidgetKind::SelectorList)
+        static_cast<ZELDlgSelectorList*>(lines)->SetSelect(indices.data(), static_cast<int>(indices.size()),
+                                                           0);
     else
         lines->SetSelect(indices.front(), 0);
     lines->SendNotification(lines->SelectNotification());
 }
 
 void SelectExactly(const char* action, ZELDialog* widget, const std::vector<int>& indices) {
-    auto* lines = Require<ZELDlgLineList>(action, widget, "combo or selector list");
+    auto* lines = Require<ZELDlgLineList>(action, widget, "combo or selector list", kLineLists);
     for (int index : indices)
         if (index < 0 || index >= lines->GetLineCount())
             Refuse(action, widget, "it has no line " + std::to_string(index));
-    if (!dynamic_cast<ZELDlgSelectorList*>(lines) && indices.size() != 1)
+    if (KindOfWidget(lines) != WidgetKind::SelectorList && indices.size() != 1)
         Refuse(action, widget, "a combo selects exactly one line");
     SelectAsPerson(lines, indices);
 }
@@ -125,48 +138,60 @@ const ZELDlgLock* LockOf(const ZELDialog* widget) {
 
 void Click(ZELDialog* widget) {
     RequireOperable("click", widget);
-    if (auto* lock = dynamic_cast<ZELDlgLock*>(widget)) {
+    switch (KindOfWidget(widget)) {
+    case WidgetKind::Lock: {
         const std::size_t reported = Diagnostics().size();
-        if (ZEL_FAILED(lock->ToggleLock())) Refuse("click", widget, LockRefusal(reported));
-    } else if (auto* radio = dynamic_cast<ZELDlgRadioButton*>(widget)) {
-        radio->SetState(ZELDlgChecked, 1);
-    } else if (auto* check = dynamic_cast<ZELDlgCheckButton*>(widget)) {
+        if (ZEL_FAILED(static_cast<ZELDlgLock*>(widget)->ToggleLock()))
+            Refuse("click", widget, LockRefusal(reported));
+        return;
+    }
+    case WidgetKind::RadioButton:
+        static_cast<ZELDlgRadioButton*>(widget)->SetState(ZELDlgChecked, 1);
+        return;
+    case WidgetKind::CheckButton: {
+        auto* check = static_cast<ZELDlgCheckButton*>(widget);
         check->SetState(check->GetState() == ZELDlgChecked ? ZELDlgUnchecked : ZELDlgChecked, 1);
-    } else if (auto* button = dynamic_cast<ZELDlgPushButton*>(widget)) {
+        return;
+    }
+    case WidgetKind::PushButton: {
+        auto* button = static_cast<ZELDlgPushButton*>(widget);
         button->SendNotification(button->GetPushBActivateNotification());
-    } else {
+        return;
+    }
+    default:
         Refuse("click", widget, "it cannot be clicked");
     }
 }
 
 void SetChecked(ZELDialog* widget, bool checked) {
-    auto* button = Require<ZELDlgToggleButton>("setChecked", widget, "check or radio button");
+    auto* button = Require<ZELDlgToggleButton>("setChecked", widget, "check or radio button", kToggles);
     const unsigned long state = checked ? ZELDlgChecked : ZELDlgUnchecked;
     if (button->GetState() == state) return;
-    if (!checked && dynamic_cast<ZELDlgRadioButton*>(button))
+    if (!checked && KindOfWidget(button) == WidgetKind::RadioButton)
         Refuse("setChecked", widget, "a radio button is unchecked by checking another one");
     button->SetState(state, 1);
 }
 
 void Type(ZELDialog* widget, std::string_view text) {
-    Require<ZELDlgEditor>("type", widget, "editor")->SetText(ZELUnicodeString(text), 1);
+    Require<ZELDlgEditor>("type", widget, "editor", kEditors)->SetText(ZELUnicodeString(text), 1);
 }
 
 void Enter(ZELDialog* widget, std::string_view text) {
     const unsigned long serial = Toolkit().SerialOf(widget);
     Type(widget, text);
     // The typing's notification may have destroyed the editor.
-    if (dynamic_cast<ZELVidCtlLineEditor*>(widget) && Toolkit().IsAlive(widget, serial))
+    if (Toolkit().IsAlive(widget, serial) && KindOfWidget(widget) == WidgetKind::ZELVidCtlLineEditor)
         FinishEditing(widget);
 }
 
 void FinishEditing(ZELDialog* lineEditor) {
-    auto* editor = Require<ZELVidCtlLineEditor>("finishEditing", lineEditor, "line editor");
+    auto* editor = Require<ZELVidCtlLineEditor>("finishEditing", lineEditor, "line editor",
+                                                {WidgetKind::ZELVidCtlLineEditor});
     editor->SendNotification(editor->GetEditingFinishedNotification());
 }
 
 void Spin(ZELDialog* widget, double value) {
-    auto* spinner = Require<ZELDlgSpinner>("spin", widget, "spinner");
+    auto* spinner = Require<ZELDlgSpinner>("spin", widget, "spinner", {WidgetKind::Spinner});
     if (spinner->HasRange() && !(value >= spinner->GetMinimum() && value <= spinner->GetMaximum()))
         Refuse("spin", widget,
                std::to_string(value) + " is outside its range " + std::to_string(spinner->GetMinimum()) +
@@ -183,7 +208,7 @@ void Select(ZELDialog* widget, const std::vector<int>& indices) {
 }
 
 void Activate(ZELDialog* widget, int index) {
-    auto* list = Require<ZELDlgSelectorList>("activate", widget, "selector list");
+    auto* list = Require<ZELDlgSelectorList>("activate", widget, "selector list", {WidgetKind::SelectorList});
     if (index < 0 || index >= list->GetLineCount())
         Refuse("activate", widget, "it has no line " + std::to_string(index));
     // The double-click's first click selects the line, as a single click would.
@@ -193,27 +218,28 @@ void Activate(ZELDialog* widget, int index) {
 }
 
 void PressOK(ZELDialog* dialog) {
-    auto* window = Require<ZELDlgDialog>("pressOK", dialog, "dialog window");
+    auto* window = Require<ZELDlgDialog>("pressOK", dialog, "dialog window", {WidgetKind::Dialog});
     window->SendNotification(window->GetDiaOKNotification());
 }
 
 void PressApply(ZELDialog* dialog) {
-    auto* window = Require<ZELDlgDialog>("pressApply", dialog, "dialog window");
+    auto* window = Require<ZELDlgDialog>("pressApply", dialog, "dialog window", {WidgetKind::Dialog});
     window->SendNotification(window->GetDiaApplyNotification());
 }
 
 void PressClose(ZELDialog* dialog) {
-    auto* window = Require<ZELDlgDialog>("pressClose", dialog, "dialog window");
+    auto* window = Require<ZELDlgDialog>("pressClose", dialog, "dialog window", {WidgetKind::Dialog});
     window->SendNotification(window->GetDiaCloseNotification());
 }
 
 void CloseWindow(ZELDialog* window) {
-    auto* closing = Require<ZELDlgWindow>("closeWindow", window, "window");
+    auto* closing = Require<ZELDlgWindow>("closeWindow", window, "window", kWindows);
     closing->SendNotification(closing->GetWindCloseNotification());
 }
 
 void ChooseType(ZELDialog* chooser, std::string_view typeName) {
-    auto* frame = Require<ZELImmTypeChooseFrame>("chooseType", chooser, "type chooser");
+    auto* frame = Require<ZELImmTypeChooseFrame>("chooseType", chooser, "type chooser",
+                                                 {WidgetKind::ZELImmTypeChooseFrame});
     if (ZEL_FAILED(frame->ChooseType(ZELString(typeName)))) {
         std::string offered;
         for (const ObjectType& type : Metadata().types)
@@ -225,8 +251,7 @@ void ChooseType(ZELDialog* chooser, std::string_view typeName) {
 }
 
 std::string ChosenType(const ZELDialog* chooser) {
-    auto* frame = dynamic_cast<const ZELImmTypeChooseFrame*>(chooser);
-    return frame ? frame->GetTypeName().Str() : std::string();
+    return chooser ? ViewOf(*chooser, false).chosenType : std::string();
 }
 
 ZELDialog* Find(ZELDialog* root, std::string_view name) {

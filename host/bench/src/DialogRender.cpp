@@ -1,19 +1,11 @@
 #include "zelbench/Dialog.h"
 
-#include "ZELDlgEditor.h"
-#include "ZELDlgLineList.h"
-#include "ZELDlgLock.h"
-#include "ZELDlgNotify.h"
-#include "ZELDlgSpinner.h"
-#include "ZELDlgToggleButton.h"
-#include "ZELImmTypeChooseFrame.h"
-#include "zelbench/Styled.h"
+#include "zelbench/WidgetView.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
-#include <tuple>
 #include <typeinfo>
 
 namespace zelbench {
@@ -32,41 +24,54 @@ std::string Quote(const std::string& text) {
 }
 
 // What a person sees of the widget's own state.
-std::string State(const ZELDialog& widget) {
+std::string State(const WidgetView& view) {
     std::string state;
-    if (auto* lock = dynamic_cast<const ZELDlgLock*>(&widget))
-        state += lock->IsLocked() ? " locked" : " unlocked";
-    else if (auto* toggle = dynamic_cast<const ZELDlgToggleButton*>(&widget))
-        state += toggle->GetState() == ZELDlgChecked ? " checked" : " unchecked";
-    else if (auto* editor = dynamic_cast<const ZELDlgEditor*>(&widget))
-        state += " text=" + Quote(editor->GetText().ConvertToUTF8());
-    else if (auto* spinner = dynamic_cast<const ZELDlgSpinner*>(&widget))
-        state += " value=" + spinner->GetFormattedValue().Str();
-    else if (auto* box = dynamic_cast<const ZELDlgNotify*>(&widget))
-        state += " text=" + Quote(box->GetText().ConvertToUTF8());
-    else if (auto* chooser = dynamic_cast<const ZELImmTypeChooseFrame*>(&widget))
-        state += " type=" + Quote(chooser->GetTypeName().Str());
-    if (const std::string help = ShortHelp(&widget); !help.empty()) state += " help=" + Quote(help);
-    if (widget.GetSensitivity() == ZELDlgInsensitive) state += " insensitive";
-    if (widget.GetVisibility() == ZELDlgHide) state += " hidden";
+    switch (view.kind) {
+    case WidgetKind::Lock:
+        state += view.checked ? " locked" : " unlocked";
+        break;
+    case WidgetKind::CheckButton:
+    case WidgetKind::RadioButton:
+        state += view.checked ? " checked" : " unchecked";
+        break;
+    case WidgetKind::Editor:
+    case WidgetKind::ZELVidCtlLineEditor:
+    case WidgetKind::Notify:
+        state += " text=" + Quote(view.text);
+        break;
+    case WidgetKind::Spinner:
+        state += " value=" + view.formatted;
+        break;
+    case WidgetKind::ZELImmTypeChooseFrame:
+        state += " type=" + Quote(view.chosenType);
+        break;
+    case WidgetKind::Frame:
+    case WidgetKind::ToolsOptionsFrame:
+    case WidgetKind::Label:
+    case WidgetKind::PushButton:
+    case WidgetKind::Combo:
+    case WidgetKind::SelectorList:
+    case WidgetKind::Window:
+    case WidgetKind::Dialog:
+    case WidgetKind::Widget:
+        break;
+    }
+    if (!view.shortHelp.empty()) state += " help=" + Quote(view.shortHelp);
+    if (!view.sensitive) state += " insensitive";
+    if (!view.visible) state += " hidden";
     return state;
 }
 
-void RenderInto(ZELDialog& widget, int depth, std::vector<RenderedLine>& out) {
+void RenderInto(const WidgetView& view, int depth, std::vector<RenderedLine>& out) {
     const std::string indent(2 * depth, ' ');
-    std::string line = indent + KindOf(&widget) + " " + widget.GetName().Str();
-    if (const std::string title = widget.GetTitle().ConvertToUTF8(); !title.empty())
-        line += " " + Quote(title);
-    out.push_back({&widget, line + GridPlace(widget) + State(widget)});
-    if (auto* lines = dynamic_cast<const ZELDlgLineList*>(&widget)) {
-        for (int i = 0; i < lines->GetLineCount(); ++i) {
-            ZELUnicodeString text;
-            lines->GetLine(text, i);
-            out.push_back(
-                {nullptr, indent + (lines->IsSelect(i) ? "  * " : "  - ") + Quote(text.ConvertToUTF8())});
-        }
+    std::string line = indent + view.className + " " + view.name;
+    if (!view.title.empty()) line += " " + Quote(view.title);
+    out.push_back({view.widget, line + GridPlace(view) + State(view)});
+    for (std::size_t i = 0; i < view.lines.size(); ++i) {
+        const bool selected = std::ranges::find(view.selection, static_cast<int>(i)) != view.selection.end();
+        out.push_back({nullptr, indent + (selected ? "  * " : "  - ") + Quote(view.lines[i])});
     }
-    for (ZELDialog* child : ChildrenInGridOrder(widget))
+    for (const WidgetView* child : InGridOrder(view.children))
         RenderInto(*child, depth + 1, out);
 }
 
@@ -91,23 +96,9 @@ std::string KindOf(const ZELDialog* widget) {
     return name;
 }
 
-std::vector<ZELDialog*> ChildrenInGridOrder(const ZELDialog& widget) {
-    std::vector<ZELDialog*> children;
-    for (int i = 0; i < widget.GetChildCount(); ++i)
-        children.push_back(widget.GetChild(i));
-    auto key = [](const ZELDialog* child) {
-        ZELDlgGridConstraints grid;
-        const bool placed = child->GetGridConstraints(grid);
-        return std::tuple(!placed, placed ? grid.row : 0, placed ? grid.column : 0);
-    };
-    std::stable_sort(children.begin(), children.end(),
-                     [&](const ZELDialog* a, const ZELDialog* b) { return key(a) < key(b); });
-    return children;
-}
-
-std::string GridPlace(const ZELDialog& widget) {
-    ZELDlgGridConstraints grid;
-    if (!widget.GetGridConstraints(grid)) return "";
+std::string GridPlace(const WidgetView& view) {
+    if (!view.grid) return "";
+    const ZELDlgGridConstraints& grid = *view.grid;
     std::string place = " [" + std::to_string(grid.row) + "," + std::to_string(grid.column);
     if (grid.width != 1 || grid.height != 1)
         place += " " + std::to_string(grid.width) + "x" + std::to_string(grid.height);
@@ -120,7 +111,7 @@ std::string Describe(const ZELDialog* widget) {
 
 std::vector<RenderedLine> RenderLines(ZELDialog* widget) {
     std::vector<RenderedLine> lines;
-    if (widget) RenderInto(*widget, 0, lines);
+    if (widget) RenderInto(ViewOf(*widget), 0, lines);
     return lines;
 }
 
@@ -132,7 +123,7 @@ std::string Render(const ZELDialog* widget) {
 std::string Render() {
     std::vector<RenderedLine> lines;
     for (ZELDialog* window : TopLevelWindows())
-        RenderInto(*window, 0, lines);
+        RenderInto(ViewOf(*window), 0, lines);
     return Joined(lines);
 }
 

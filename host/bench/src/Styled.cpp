@@ -1,12 +1,12 @@
 #include "zelbench/Styled.h"
 
-#include "ZELDlgPushButton.h"
 #include "ZELSYPEventHandler.h"
 #include "ZELSYPMetaClassBuilder.h"
 #include "ZELVidCtlTweakerint.h"
 #include "ZELVidCtlView.h"
 #include "styled/StyledClasses.h"
 #include "zelbench/Dialog.h"
+#include "zelbench/WidgetView.h"
 
 namespace zelbench {
 namespace {
@@ -46,7 +46,7 @@ std::string ShortHelp(const ZELDialog* widget) {
 void PressAdd(ZELVidCtl* control) {
     ZELDialog* view = StyledView(control);
     for (int i = 0; view && i < view->GetChildCount(); ++i)
-        if (dynamic_cast<ZELDlgPushButton*>(view->GetChild(i))) return Click(view->GetChild(i));
+        if (KindOfWidget(view->GetChild(i)) == WidgetKind::PushButton) return Click(view->GetChild(i));
     throw ActionError(std::string("pressAdd on ") + (control ? control->IsA() : "no control") +
                       ": its style lays out no add button");
 }

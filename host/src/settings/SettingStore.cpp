@@ -395,7 +395,10 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
         // meanwhile (a store made anew) is read in turn.
         const std::optional<struct stat> now = ReachStoreFile(path, false);
         if (!now) return nullptr;
-        if (now->st_dev == status->st_dev && now->st_ino == status->st_ino) throw;
+        // A new file may take the inode number of the one removed; its change time tells them apart.
+        if (now->st_dev == status->st_dev && now->st_ino == status->st_ino &&
+            now->st_ctim.tv_sec == status->st_ctim.tv_sec && now->st_ctim.tv_nsec == status->st_ctim.tv_nsec)
+            throw;
         return Open(path, access, flushing);
     }
     SqliteConnection connection = std::move(*validated);
@@ -417,8 +420,10 @@ template <class Work> auto SettingStore::Guarded(const char* what, Work&& work) 
     // A write that the file system refused is told by what this process lacks to make it.
     const auto failed = [&](const char* reason, bool refused) {
         const std::string obstacle = refused ? SaveObstacle(path_, access_) : std::string();
-        return zelrecords::StoreError(path_, "settings store " + path_ + ": " + what +
-                                                 " failed: " + (obstacle.empty() ? reason : obstacle));
+        return zelrecords::StoreError(path_,
+                                      "settings store " + path_ + ": " + what +
+                                          " failed: " + (obstacle.empty() ? reason : obstacle),
+                                      refused);
     };
     const auto denied = [](int error) { return error == EACCES || error == EPERM || error == EROFS; };
     try {

@@ -36,6 +36,7 @@ using Json = nlohmann::ordered_json;
 struct Refusal {
     std::string message;
     bool forceable = false; // a name or a value that the schema does not know, which --force writes anyway
+    bool locked = false;    // a change of a key that the administrator locked
 };
 
 std::string Text(const SettingValue& value) {
@@ -62,24 +63,56 @@ ZELSysSettingRepository& RepositoryNamed(const std::string& name) {
 
 // Marks and saves what the subcommand wrote; the store has said why on standard error when it fails.
 int CommitAndSave(ZELSysSettingRepository& repository) {
+    zelbench::TakeFailedSaves();
     repository.Commit(0);
-    return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
+    if (repository.SaveRepository(nullptr) >= 0) return kExitOk;
+    const std::vector<zelbench::FailedSave> failed = zelbench::TakeFailedSaves();
+    const bool denied =
+        std::any_of(failed.begin(), failed.end(), [](const auto& save) { return save.denied; });
+    return denied ? kExitRefused : kExitStoreError;
 }
 
 int Refused(const std::string& repository, const std::string& key) {
-    return Failure(key + " of " + repository + " is locked by the administrator; it was left as it was");
+    return RefusedChange(key + " of " + repository +
+                         " is locked by the administrator; it was left as it was");
+}
+
+// Why the schema does not know the repository, or else its key when one is given, with adds after the name;
+// empty when it knows them.
+std::string Unknown(const std::string& repository, const std::string* key, const std::string& adds = {}) {
+    const RepositorySpec* spec = KnownKeys().Find(repository);
+    if (!spec) return UnknownRepository(repository, RepositoryNames(), adds);
+    if (!key || spec->Find(*key)) return {};
+    return UnknownKey(repository, *key, KeyNames(*spec), adds);
 }
 
 // The schema's repository of that name; a Refusal with the nearest known name when there is none.
 const RepositorySpec& KnownRepository(const std::string& name) {
-    if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
-    throw Refusal{UnknownRepository(name, RepositoryNames()), true};
+    if (const std::string unknown = Unknown(name, nullptr); !unknown.empty()) throw Refusal{unknown, true};
+    return *KnownKeys().Find(name);
 }
 
 const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
-    const RepositorySpec& spec = KnownRepository(repository);
-    if (const KeySpec* known = spec.Find(key)) return *known;
-    throw Refusal{UnknownKey(repository, key, KeyNames(spec)), true};
+    if (const std::string unknown = Unknown(repository, &key); !unknown.empty()) throw Refusal{unknown, true};
+    return *KnownKeys().Find(repository)->Find(key);
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A repository (and key, when given) that a command reads or changes without writing a new name: one that
+// the schema does not know is told on standard error with the nearest known name. Unless the store holds
+// it (a script's own, or one that --force wrote), which the command then reads or changes all the same,
+// it is a misuse: there is nothing of it to show or to change.
+void CheckHeldName(const Arguments& arguments, const std::string& repository, const std::string* key) {
+    const bool held = key ? Holds(zelbench::Repository(repository).Keys(), *key)
+                          : Holds(zelbench::StoredRepositoryNames(), repository);
+    const std::string unknown =
+        Unknown(repository, key, held ? ", though the store holds it" : " and nothing of it is stored");
+    if (unknown.empty()) return;
+    if (!held) throw Refusal{unknown};
+    std::cerr << "zelhost: settings " << arguments.subcommand->name << ": " << unknown << "\n";
 }
 
 // The key's schema, or null for a key that is not known (and, unchecked, may be written all the same).
@@ -112,15 +145,26 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
     return keys;
 }
 
+// The value that the pages read: the session's, else the administrator's, else the schema's default.
+SettingValue Effective(const zelbench::Repository& repository, const std::string& key) {
+    const SettingValue value = repository.Get(key);
+    if (IsSet(value)) return value;
+    const RepositorySpec* spec = KnownKeys().Find(repository.Name());
+    const KeySpec* known = spec ? spec->Find(key) : nullptr;
+    return known ? known->fallback : SettingValue{};
+}
+
+// The origin as --show-origin begins a line with it, in a column of its own.
+std::string OriginColumn(const std::string& origin) {
+    return origin + std::string(14 - origin.size(), ' ');
+}
+
 void ListKeys(const std::string& name, bool everyKnown, bool origins) {
     const zelbench::Repository repository(name);
     for (const std::string& key : ListedKeys(repository, everyKnown)) {
-        SettingValue value = repository.Get(key);
-        // Only a key without a value needs the schema: its default.
-        const KeySpec* known = IsSet(value) ? nullptr : KeyToWrite(name, key, false);
-        if (known && IsSet(known->fallback)) value = known->fallback;
+        const SettingValue value = Effective(repository, key);
         std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
-        if (origins) std::cout << origin << std::string(14 - origin.size(), ' ');
+        if (origins) std::cout << OriginColumn(origin);
         std::cout << Listed(key)
                   << (IsSet(value) ? " = " + Listed(Text(value))
                                    : std::string(everyKnown ? " (unset)" : " = "))
@@ -131,6 +175,7 @@ void ListKeys(const std::string& name, bool everyKnown, bool origins) {
 int List(const Args& args, const Arguments& arguments) {
     const bool all = arguments.Has("--all"), origins = arguments.Has("--show-origin");
     if (!args.empty()) {
+        CheckHeldName(arguments, args[0], nullptr);
         ListKeys(args[0], all, origins);
         return kExitOk;
     }
@@ -151,9 +196,15 @@ int List(const Args& args, const Arguments& arguments) {
     return kExitOk;
 }
 
-int Get(const Args& args, const Arguments&) {
-    const SettingValue value = zelbench::Repository(args[0]).Get(args[1]);
-    if (std::holds_alternative<std::monostate>(value)) return kExitNotSet;
+// A name that the schema does not know is told, and read all the same: a key with no value exits as an
+// unset one does.
+int Get(const Args& args, const Arguments& arguments) {
+    if (const std::string unknown = Unknown(args[0], &args[1]); !unknown.empty())
+        std::cerr << "zelhost: settings get: " << unknown << "\n";
+    const zelbench::Repository repository(args[0]);
+    const SettingValue value = Effective(repository, args[1]);
+    if (!IsSet(value)) return kExitNotSet;
+    if (arguments.Has("--show-origin")) std::cout << OriginColumn(Origin(repository, args[1]));
     std::cout << Text(value) << "\n";
     return kExitOk;
 }
@@ -195,7 +246,8 @@ int Set(const Args& args, const Arguments& arguments) {
     return CommitAndSave(repository);
 }
 
-int Unset(const Args& args, const Arguments&) {
+int Unset(const Args& args, const Arguments& arguments) {
+    CheckHeldName(arguments, args[0], &args[1]);
     if (!zelbench::Repository(args[0]).Unset(args[1])) return Refused(args[0], args[1]);
     return CommitAndSave(RepositoryNamed(args[0]));
 }
@@ -211,25 +263,26 @@ std::vector<std::string> KeysToLock(const Args& args, bool checked) {
     return ListedKeys(zelbench::Repository(args[0]), true);
 }
 
-// The session is the administrator's (RunSettings checks it): only the store can refuse, and it has said
-// why on standard error.
-template <HRESULT (ZELSysSettingRepository::*change)(const char*)>
+// The session is the administrator's (RunSettings checks it): only the store can refuse, by a StoreError
+// that RunSettings tells.
+template <void (zelbench::Repository::*change)(const std::string&) const>
 int ChangeLocks(const Args& args, const Arguments& arguments) {
-    ZELSysSettingRepository& repository = RepositoryNamed(args[0]);
+    const zelbench::Repository repository(args[0]);
     for (const std::string& key : KeysToLock(args, !arguments.Has("--force")))
-        if ((repository.*change)(key.c_str()) < 0) return kExitStoreError;
+        (repository.*change)(key);
     return kExitOk;
 }
 
 int Lock(const Args& args, const Arguments& arguments) {
-    return ChangeLocks<&ZELSysSettingRepository::Lock>(args, arguments);
+    return ChangeLocks<&zelbench::Repository::Lock>(args, arguments);
 }
 
 int Unlock(const Args& args, const Arguments& arguments) {
-    return ChangeLocks<&ZELSysSettingRepository::Unlock>(args, arguments);
+    return ChangeLocks<&zelbench::Repository::Unlock>(args, arguments);
 }
 
-int Reset(const Args& args, const Arguments&) {
+int Reset(const Args& args, const Arguments& arguments) {
+    CheckHeldName(arguments, args[0], nullptr);
     ZELSysSettingRepository& repository = RepositoryNamed(args[0]);
     repository.ResetToAdminValues(nullptr, 0);
     return CommitAndSave(repository);
@@ -375,11 +428,12 @@ Json DumpOf(const std::string& name) {
     return keys;
 }
 
-int Dump(const Args& args, const Arguments&) {
+int Dump(const Args& args, const Arguments& arguments) {
     Json dump = Json::object();
     if (!args.empty()) {
         if (!ZELUnicodeString::IsValidUTF8(args[0]))
             throw Refusal{"the repository name " + Listed(args[0]) + " is not UTF-8 text"};
+        CheckHeldName(arguments, args[0], nullptr);
         dump[args[0]] = DumpOf(args[0]);
     } else {
         for (const std::string& name : zelbench::StoredRepositoryNames())
@@ -527,7 +581,8 @@ void CheckLocks(const std::string& name, const zelbench::RepositoryContents& con
         const SettingValue value = loaded == contents.values.end() ? SettingValue{} : loaded->second;
         if (value != repository.Saved(key))
             throw Refusal{": " + Listed(name) + ": " + name + " " + key +
-                          ": the key is locked by the administrator"};
+                              ": the key is locked by the administrator",
+                          false, true};
     }
 }
 
@@ -591,8 +646,10 @@ int Load(const Args& args, const Arguments& arguments) {
             for (const auto& [name, contents] : repositories)
                 CheckLocks(name, contents);
     } catch (const Refusal& refusal) {
-        return Failure("settings load: " + file + refusal.message +
-                       (refusal.forceable ? " (--force loads it anyway)" : "") + "; nothing was loaded");
+        const std::string message = "settings load: " + file + refusal.message +
+                                    (refusal.forceable ? " (--force loads it anyway)" : "") +
+                                    "; nothing was loaded";
+        return refusal.locked ? RefusedChange(message) : Failure(message);
     }
     if (!arguments.Has("--dry-run")) {
         zelbench::ReplaceRepositories(repositories);
@@ -695,7 +752,7 @@ int RunSettings(const Options& options, const Arguments& arguments) {
     } catch (const zelschema::SchemaError& error) {
         return Failure(error.what());
     } catch (const zelbench::StoreError& error) {
-        return StoreFailure(error.what());
+        return error.Denied() ? RefusedChange(error.what()) : StoreFailure(error.what());
     }
 }
 

@@ -117,6 +117,7 @@ void WebDialog::Act(const json& body) {
     if (!widget)
         throw zelbench::ActionError("no widget " + std::to_string(serial) +
                                     " on the page shown or in an open dialog window; it may be gone");
+    const std::string before = dialog_.CurrentPagePicture();
     if (action == "click") {
         zelbench::Click(widget);
     } else if (action == "setChecked") {
@@ -142,7 +143,7 @@ void WebDialog::Act(const json& body) {
     } else {
         throw BadRequest("no action " + action);
     }
-    dirty_ = true;
+    dirty_ = dirty_ || dialog_.CurrentPagePicture() != before;
     const std::vector<std::string> errors = dialog_.TakePageErrors();
     if (!errors.empty()) throw std::runtime_error("the page's handler failed: " + errors.front());
 }
@@ -195,6 +196,7 @@ json WebDialog::State() const {
     for (ZELDialog* window : dialog_.Windows())
         if (window != current) windows.push_back(WidgetTree(*window));
     return {{"store", zelbench::UserStorePath()},
+            {"adminStore", zelbench::AdminStorePath()},
             {"adminMode", zelbench::AdminMode()},
             {"current", dialog_.Current()},
             {"tabs", std::move(tabs)},

@@ -1,23 +1,11 @@
 #include "WidgetJson.h"
 
-#include "ZELDlgCheckButton.h"
-#include "ZELDlgCombo.h"
-#include "ZELDlgDialog.h"
-#include "ZELDlgEditor.h"
-#include "ZELDlgLabel.h"
 #include "ZELDlgLock.h"
-#include "ZELDlgNotify.h"
-#include "ZELDlgPushButton.h"
-#include "ZELDlgRadioButton.h"
-#include "ZELDlgSelectorList.h"
-#include "ZELDlgSpinner.h"
-#include "ZELDlgToolsOptionsFrame.h"
-#include "ZELImmTypeChooseFrame.h"
 #include "zelbench/Dialog.h"
 #include "zelbench/Metadata.h"
 #include "zelbench/WidgetIdentity.h"
+#include "zelbench/WidgetView.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zelhost::serve {
@@ -25,41 +13,8 @@ namespace zelhost::serve {
 namespace {
 
 using nlohmann::json;
-
-template <class Kind> bool Is(const ZELDialog& widget) {
-    return dynamic_cast<const Kind*>(&widget) != nullptr;
-}
-
-// The toolkit class that the widget is, or derives from, most closely: what the browser draws it as.
-// A page class or another module's widget is drawn as its toolkit base.
-const char* BaseKind(const ZELDialog& widget) {
-    using Test = bool (*)(const ZELDialog&);
-    // Derived classes before their bases.
-    static const std::pair<const char*, Test> kinds[] = {
-        {"Lock", Is<ZELDlgLock>},
-        {"CheckButton", Is<ZELDlgCheckButton>},
-        {"RadioButton", Is<ZELDlgRadioButton>},
-        {"Editor", Is<ZELDlgEditor>},
-        {"Spinner", Is<ZELDlgSpinner>},
-        {"Combo", Is<ZELDlgCombo>},
-        {"SelectorList", Is<ZELDlgSelectorList>},
-        {"Label", Is<ZELDlgLabel>},
-        {"PushButton", Is<ZELDlgPushButton>},
-        {"ToolsOptionsFrame", Is<ZELDlgToolsOptionsFrame>},
-        {"TypeChooser", Is<ZELImmTypeChooseFrame>},
-        {"Frame", Is<ZELDlgFrame>},
-        {"Dialog", Is<ZELDlgDialog>},
-        {"Notify", Is<ZELDlgNotify>},
-        {"Window", Is<ZELDlgWindow>},
-    };
-    for (const auto& [name, test] : kinds)
-        if (test(widget)) return name;
-    return "Widget";
-}
-
-std::string Utf8(const ZELUnicodeString& text) {
-    return text.ConvertToUTF8();
-}
+using zelbench::WidgetKind;
+using zelbench::WidgetView;
 
 // The sides of its cell that a justification attaches the widget to, by name.
 json Attachments(unsigned long justification) {
@@ -75,9 +30,9 @@ json Attachments(unsigned long justification) {
     return attached;
 }
 
-json Grid(const ZELDialog& widget) {
-    ZELDlgGridConstraints grid;
-    if (!widget.GetGridConstraints(grid)) return nullptr;
+json Grid(const WidgetView& view) {
+    if (!view.grid) return nullptr;
+    const ZELDlgGridConstraints& grid = *view.grid;
     return {{"row", grid.row},
             {"column", grid.column},
             {"width", grid.width},
@@ -85,82 +40,89 @@ json Grid(const ZELDialog& widget) {
             {"attached", Attachments(grid.justification)}};
 }
 
-// Whether each column of the widget's grid, as far as its children reach, grows with the widget.
-json ResizableColumns(const ZELDialog& widget) {
-    int columns = 0;
-    for (int i = 0; i < widget.GetChildCount(); ++i) {
-        ZELDlgGridConstraints grid;
-        if (widget.GetChild(i)->GetGridConstraints(grid))
-            columns = std::max(columns, grid.column + grid.width);
-    }
-    json resizable = json::array();
-    for (int column = 0; column < columns; ++column)
-        resizable.push_back(widget.IsGridColumnResizable(column) != 0);
-    return resizable;
-}
-
 // What a person sees of the widget's own state, by what it is.
-void AddState(const ZELDialog& widget, json& out) {
-    if (const auto* lock = dynamic_cast<const ZELDlgLock*>(&widget)) {
-        out["locked"] = lock->IsLocked() == 1;
-    } else if (const auto* toggle = dynamic_cast<const ZELDlgToggleButton*>(&widget)) {
-        out["state"] = toggle->GetState();
-        out["checked"] = toggle->GetState() == ZELDlgChecked;
-    } else if (const auto* editor = dynamic_cast<const ZELDlgEditor*>(&widget)) {
-        out["text"] = Utf8(editor->GetText());
-    } else if (const auto* spinner = dynamic_cast<const ZELDlgSpinner*>(&widget)) {
-        out["value"] = spinner->GetCurrentValue();
-        out["formatted"] = spinner->GetFormattedValue().Str();
-        out["format"] = spinner->GetFormat().Str();
-        out["range"] = spinner->HasRange() ? json{{"min", spinner->GetMinimum()},
-                                                  {"max", spinner->GetMaximum()},
-                                                  {"steps", spinner->GetSteps()}}
-                                           : json(nullptr);
-    } else if (const auto* lines = dynamic_cast<const ZELDlgLineList*>(&widget)) {
-        json texts = json::array(), selection = json::array();
-        for (int i = 0; i < lines->GetLineCount(); ++i) {
-            ZELUnicodeString line;
-            lines->GetLine(line, i);
-            texts.push_back(Utf8(line));
-            if (lines->IsSelect(i)) selection.push_back(i);
-        }
-        out["lines"] = std::move(texts);
-        out["selection"] = std::move(selection);
-    } else if (const auto* box = dynamic_cast<const ZELDlgNotify*>(&widget)) {
-        out["text"] = Utf8(box->GetText());
-    } else if (dynamic_cast<const ZELImmTypeChooseFrame*>(&widget)) {
+void AddState(const WidgetView& view, json& out) {
+    switch (view.kind) {
+    case WidgetKind::Lock:
+        out["locked"] = view.checked;
+        break;
+    case WidgetKind::CheckButton:
+    case WidgetKind::RadioButton:
+        out["state"] = view.state;
+        out["checked"] = view.checked;
+        break;
+    case WidgetKind::Editor:
+    case WidgetKind::ZELVidCtlLineEditor:
+    case WidgetKind::Notify:
+        out["text"] = view.text;
+        break;
+    case WidgetKind::Spinner:
+        out["value"] = view.value;
+        out["formatted"] = view.formatted;
+        out["format"] = view.format;
+        out["range"] = view.range ? json{{"min", view.range->minimum},
+                                         {"max", view.range->maximum},
+                                         {"steps", view.range->steps}}
+                                  : json(nullptr);
+        break;
+    case WidgetKind::Combo:
+    case WidgetKind::SelectorList:
+        out["lines"] = view.lines;
+        out["selection"] = view.selection;
+        break;
+    case WidgetKind::ZELImmTypeChooseFrame: {
         // The chosen type among those the metadata offers, which a person picks from.
-        out["type"] = zelbench::ChosenType(&widget);
+        out["type"] = view.chosenType;
         json types = json::array();
         for (const zelbench::ObjectType& type : zelbench::Metadata().types)
             types.push_back(type.name);
         out["types"] = std::move(types);
+        break;
     }
+    case WidgetKind::Frame:
+    case WidgetKind::ToolsOptionsFrame:
+    case WidgetKind::Label:
+    case WidgetKind::PushButton:
+    case WidgetKind::Window:
+    case WidgetKind::Dialog:
+    case WidgetKind::Widget:
+        break;
+    }
+}
+
+// Whether the administrator locked the setting that the widget edits, for a widget that has a padlock.
+void AddSettingLock(const ZELDialog& widget, json& out) {
+    if (const ZELDlgLock* lock = zelbench::LockOf(&widget)) out["settingLocked"] = lock->IsLocked() == 1;
+}
+
+json Tree(const WidgetView& view) {
+    json out = {
+        {"id", zelbench::WidgetSerial(view.widget)},
+        {"kind", view.className},
+        {"base", zelbench::KindName(view.kind)},
+        {"name", view.name},
+        {"title", view.title},
+        {"style", view.style},
+        {"sensitive", view.sensitive},
+        {"visible", view.visible},
+        {"grid", Grid(view)},
+        {"visibleWidth", view.visibleWidth},
+        {"visibleHeight", view.visibleHeight},
+    };
+    AddState(view, out);
+    AddSettingLock(*view.widget, out);
+    if (!view.children.empty()) out["columns"] = view.resizableColumns;
+    json children = json::array();
+    for (const WidgetView& child : view.children)
+        children.push_back(Tree(child));
+    out["children"] = std::move(children);
+    return out;
 }
 
 } // namespace
 
 json WidgetTree(const ZELDialog& widget) {
-    json out = {
-        {"id", zelbench::WidgetSerial(&widget)},
-        {"kind", zelbench::KindOf(&widget)},
-        {"base", BaseKind(widget)},
-        {"name", widget.GetName().Str()},
-        {"title", Utf8(widget.GetTitle())},
-        {"style", widget.GetStyle()},
-        {"sensitive", widget.GetSensitivity() == ZELDlgSensitive},
-        {"visible", widget.GetVisibility() == ZELDlgShow},
-        {"grid", Grid(widget)},
-        {"visibleWidth", widget.GetVisibleTextWidth()},
-        {"visibleHeight", widget.GetVisibleTextHeight()},
-    };
-    AddState(widget, out);
-    if (widget.GetChildCount() > 0) out["columns"] = ResizableColumns(widget);
-    json children = json::array();
-    for (int i = 0; i < widget.GetChildCount(); ++i)
-        children.push_back(WidgetTree(*widget.GetChild(i)));
-    out["children"] = std::move(children);
-    return out;
+    return Tree(zelbench::ViewOf(widget));
 }
 
 } // namespace zelhost::serve

@@ -16,6 +16,8 @@ class ZELIUserSettings;
 
 namespace zelbench {
 
+struct WidgetView;
+
 // A person's action that a person could not do: the widget (or one of its ancestors) is hidden or
 // insensitive, or the action does not apply to its kind. Nothing was changed.
 struct ZEL_EXPORT ActionError : std::runtime_error {
@@ -115,12 +117,9 @@ struct RenderedLine {
     std::string text;
 };
 ZEL_EXPORT std::vector<RenderedLine> RenderLines(ZELDialog* widget);
-// The widget's children in the order the renders draw them: by grid row, then column; those without a
-// place last, in creation order.
-ZEL_EXPORT std::vector<ZELDialog*> ChildrenInGridOrder(const ZELDialog& widget);
 // Its place in its parent's grid as the renders show it, " [row,column]" with " WxH" when it spans more
 // than one cell; empty without a place.
-ZEL_EXPORT std::string GridPlace(const ZELDialog& widget);
+ZEL_EXPORT std::string GridPlace(const WidgetView& view);
 
 // Destroys every top-level window and forgets boxes, pending notifications, the box handler, the
 // resource directory override and the loaded files; the application frame is available again. For a fresh

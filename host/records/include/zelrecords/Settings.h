@@ -42,23 +42,26 @@ struct RefusedWrite {
 };
 
 // A save of a repository that the store refused: the repository, and why, in the store's words (they name
-// the file).
+// the file); denied when the file system's permissions refused it.
 struct FailedSave {
     std::string repository;
     std::string reason;
+    bool denied = false;
     bool operator==(const FailedSave&) const = default;
 };
 
 // A store file that cannot be opened, is not a valid store, or failed an operation. The message names the
-// file.
+// file. Denied: the file system's permissions refused a write, which changed nothing.
 class ZEL_EXPORT StoreError : public std::runtime_error {
 public:
-    StoreError(std::string path, const std::string& message)
-        : std::runtime_error(message), path_(std::move(path)) {}
+    StoreError(std::string path, const std::string& message, bool denied = false)
+        : std::runtime_error(message), path_(std::move(path)), denied_(denied) {}
     const std::string& Path() const { return path_; }
+    bool Denied() const { return denied_; }
 
 private:
     std::string path_;
+    bool denied_;
 };
 
 } // namespace zelrecords
