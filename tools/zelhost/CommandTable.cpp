@@ -44,20 +44,14 @@ std::vector<Subcommand> SettingsSubcommands() {
          true},
         {"get",
          {kRepo, kKey},
-<<<<<<< HEAD
-         {},
-         "the value alone; nothing, and exit status 1, when the key has none",
-         settings::Get,
-         false,
-         {},
-         true},
-=======
          {"--show-origin"},
          "the value alone, as the pages read it: the user's, else the administrator's, else the key's "
          "default; nothing, and exit status 1, when there is none. --show-origin begins the line with where "
          "the value comes from, as list shows it",
-         settings::Get},
->>>>>>> main
+         settings::Get,
+         false,
+         {},
+         true},
         {"set",
          {kRepo, kKey, {"VALUE"}},
          {"--force"},
