@@ -82,14 +82,22 @@ std::map<std::string, std::string> FolderContents(const std::string& folder) {
     return files;
 }
 
-// The commands that only read, each with how its output ends on a store where R holds Key = 7, and a file of
-// R's Key = 8 for load to read.
-std::vector<std::pair<std::vector<std::string>, std::string>> ReadingCommands(const TempFolder& folder) {
+// A command that only reads, with how its output ends on a store where R holds Key = 7 and its exit status
+// where there is no store.
+struct ReadingCommand {
+    std::vector<std::string> args;
+    std::string ending;
+    int statusWithoutStore = 0;
+};
+
+// The commands that only read; load reads a file of R's Key = 8.
+std::vector<ReadingCommand> ReadingCommands(const TempFolder& folder) {
     zeltest::WriteFile(folder.File("load.json"), "{\"R\": {\"Key\": 8}}");
     return {
-        {{"get", "R", "Key"}, "7\n"},
+        {{"get", "R", "Key"}, "7\n", 1},
         {{"list"}, "R\n"},
-        {{"list", "R", "--show-origin"}, "user          Key = 7\n"},
+        // A repository that the schema does not know and the store does not hold is refused.
+        {{"list", "R", "--show-origin"}, "user          Key = 7\n", 2},
         {{"dump"}, "}\n"},
         {{"check"}, ": ok\n"},
         {{"load", "--dry-run", "--force", folder.File("load.json")}, "+R Key = 8\n"},
@@ -97,10 +105,10 @@ std::vector<std::pair<std::vector<std::string>, std::string>> ReadingCommands(co
 }
 
 TEST_F(ZelhostSettingsTest, CommandsThatOnlyReadMakeNoStoreWhereThereIsNone) {
-    for (const auto& [command, ending] : ReadingCommands(folder_)) {
-        SCOPED_TRACE(command[0]);
-        const ProcessResult read = Settings(command);
-        EXPECT_EQ(read.exitCode, command[0] == "get" ? 1 : 0) << read.err;
+    for (const ReadingCommand& command : ReadingCommands(folder_)) {
+        SCOPED_TRACE(command.args[0]);
+        const ProcessResult read = Settings(command.args);
+        EXPECT_EQ(read.exitCode, command.statusWithoutStore) << read.err;
         EXPECT_FALSE(std::filesystem::exists(User())) << "the command made the store";
         EXPECT_FALSE(std::filesystem::exists(User() + "-wal"));
         EXPECT_FALSE(std::filesystem::exists(User() + "-shm"));
@@ -117,11 +125,11 @@ TEST_F(ZelhostSettingsTest, CommandsThatOnlyReadLeaveAStoreWithARollbackJournalA
     const auto commands = ReadingCommands(folder_);
     const auto before = FolderContents(folder_.Path());
     ASSERT_EQ(before.count("settings.db-wal"), 0u);
-    for (const auto& [command, ending] : commands) {
-        SCOPED_TRACE(command[0]);
-        const ProcessResult read = Settings(command);
+    for (const ReadingCommand& command : commands) {
+        SCOPED_TRACE(command.args[0]);
+        const ProcessResult read = Settings(command.args);
         EXPECT_EQ(read.exitCode, 0) << read.err;
-        EXPECT_TRUE(read.out.ends_with(ending)) << read.out;
+        EXPECT_TRUE(read.out.ends_with(command.ending)) << read.out;
         EXPECT_EQ(FolderContents(folder_.Path()), before) << "the command wrote beside the store or in it";
     }
 }
