@@ -6,6 +6,7 @@
 #include "zelbench/Settings.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -267,6 +268,28 @@ TEST_F(DumpLoadTest, ADumpLoadedIntoAFreshStoreDumpsTheSame) {
     EXPECT_THAT(refused.err, HasSubstr("locked by the administrator"));
 }
 
+// The dump is the JSON library's own layout of the document it holds, byte for byte: keys in order, a locked
+// key with and without a value, texts that need escapes, and a repository named alone that holds nothing in
+// the administrator store.
+TEST_F(DumpLoadTest, ADumpIsLaidOutAsTheJsonLibraryLaysOutItsDocument) {
+    FillStores();
+    Done({"set", "--force", "Other", "b", "quote \" back \\ tab \t \x01 \u00e9\u6f22"});
+    Done({"set", "--force", "Other", "a", "-7"});
+    Done({"lock", "--force", "JR4HXNNOpen", "HXNNOpenSearchMode"}, true);
+    for (const bool adminMode : {false, true}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"dump"}, {"dump", "JR4HXNNOpen"}, {"dump", "HXNPropagate"}}) {
+            SCOPED_TRACE((adminMode ? "administrator " : "user ") + args.back());
+            const ProcessResult dump = Settings(args, adminMode);
+            ASSERT_EQ(dump.exitCode, 0) << dump.err;
+            EXPECT_EQ(nlohmann::ordered_json::parse(dump.out).dump(2) + "\n", dump.out);
+        }
+    }
+    EXPECT_THAT(Settings({"dump"}, true).out,
+                HasSubstr("\"HXNNOpenSearchMode\": {\n      \"locked\": true\n    }"))
+        << "a lock without a value";
+}
+
 TEST_F(DumpLoadTest, ALoadReplacesTheRepositoriesItNames) {
     FillStores();
     zeltest::WriteFile(folder_.File("open.json"), "{\"JR4HXNNOpen\": {\"HXNNOpenSearchMode\": 1}}");
@@ -300,6 +323,10 @@ const BadFile kBadFiles[] = {
      ": JR4HXNNOpen HXNNOpenLockMode: locks belong to the administrator store: load the file with --admin-mode"},
     {"a locked key changed by a user", R"({"JR4HXNNOpen": {"HXNNOpenEditabilityMode": 0}})", false,
      ": JR4HXNNOpen: JR4HXNNOpen HXNNOpenEditabilityMode: the key is locked by the administrator; nothing was loaded", 3},
+    {"the first of two in the file's order", R"({"HXNPropagate": {"SavePreference16": 64, "SavePreference1": 1}})", false,
+     ": HXNPropagate SavePreference16: 64 is outside what SavePreference16 takes (integer 0..63) (--force loads it anyway); nothing was loaded"},
+    {"a key given twice, by its last value", R"({"JR4HXNNOpen": {"HXNNOpenLockMode": 1, "HXNNOpenLockMode": "1"}})", false,
+     ": JR4HXNNOpen HXNNOpenLockMode: HXNNOpenLockMode holds an integer (integer 0|1), not a string"},
     {"no repositories",   R"([1, 2])", false, " holds no object of repositories; nothing was loaded"},
     {"not JSON",          R"({"JR4HXNNOpen": )", false, " is not JSON ("},
     {"a bad lock entry",  R"({"JR4HXNNOpen": {"HXNNOpenLockMode": {"value": 0, "locked": "yes"}}})", true,

@@ -2,7 +2,9 @@
 // the library uses, checking names and values against the schema of the keys the library knows.
 #include "SettingsCommand.h"
 
+#include "DumpText.h"
 #include "KnownKeys.h"
+#include "OrderedJson.h"
 #include "PrintableText.h"
 #include "TextWrap.h"
 
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -30,7 +33,7 @@ namespace settings {
 using zelbench::SettingValue;
 using zelschema::KeySpec;
 using zelschema::RepositorySpec;
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 // A refusal that names what was wrong; the subcommand ends with it, having changed nothing.
 struct Refusal {
@@ -106,7 +109,10 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
 // it (a script's own, or one that --force wrote), which the command then reads or changes all the same,
 // it is a misuse: there is nothing of it to show or to change.
 void CheckHeldName(const Arguments& arguments, const std::string& repository, const std::string* key) {
-    const bool held = key ? Holds(zelbench::Repository(repository).Keys(), *key)
+    if (Unknown(repository, key).empty()) return;
+    // The key alone is read, whatever the size of the repository.
+    const zelbench::Repository stored(repository);
+    const bool held = key ? IsSet(stored.Get(*key)) || stored.Locked(*key)
                           : Holds(zelbench::StoredRepositoryNames(), repository);
     const std::string unknown =
         Unknown(repository, key, held ? ", though the store holds it" : " and nothing of it is stored");
@@ -128,11 +134,21 @@ void CheckValue(const KeySpec& spec, const SettingValue& value) {
 }
 
 // Where the key's value comes from, as this session reads it.
-std::string Origin(const zelbench::Repository& repository, const std::string& key) {
-    if (repository.Locked(key) && !zelbench::AdminMode()) return "administrator";
-    if (IsSet(repository.Saved(key))) return zelbench::AdminMode() ? "administrator" : "user";
-    if (IsSet(repository.AdminValue(key))) return "administrator";
+std::string Origin(const zelbench::KeyState& state) {
+    if (state.locked && !zelbench::AdminMode()) return "administrator";
+    if (IsSet(state.saved)) return zelbench::AdminMode() ? "administrator" : "user";
+    if (IsSet(state.admin)) return "administrator";
     return "default";
+}
+
+std::string Origin(const zelbench::Repository& repository, const std::string& key) {
+    return Origin(zelbench::KeyState{
+        key, {}, {}, repository.Saved(key), repository.AdminValue(key), repository.Locked(key)});
+}
+
+// Whether the key holds something that list, dump and Keys show: a value as it reads, or a lock.
+bool Holds(const zelbench::KeyState& state) {
+    return state.locked || IsSet(state.value);
 }
 
 // The keys that list shows: those that hold something and, with every known one, the schema's too.
@@ -145,13 +161,15 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
     return keys;
 }
 
+// The key's value, else the schema's default for a known key.
+SettingValue WithFallback(const SettingValue& value, const KeySpec* known) {
+    return IsSet(value) || !known ? value : known->fallback;
+}
+
 // The value that the pages read: the session's, else the administrator's, else the schema's default.
 SettingValue Effective(const zelbench::Repository& repository, const std::string& key) {
-    const SettingValue value = repository.Get(key);
-    if (IsSet(value)) return value;
     const RepositorySpec* spec = KnownKeys().Find(repository.Name());
-    const KeySpec* known = spec ? spec->Find(key) : nullptr;
-    return known ? known->fallback : SettingValue{};
+    return WithFallback(repository.Get(key), spec ? spec->Find(key) : nullptr);
 }
 
 // The origin as --show-origin begins a line with it, in a column of its own.
@@ -159,17 +177,59 @@ std::string OriginColumn(const std::string& origin) {
     return origin + std::string(14 - origin.size(), ' ');
 }
 
-void ListKeys(const std::string& name, bool everyKnown, bool origins) {
-    const zelbench::Repository repository(name);
-    for (const std::string& key : ListedKeys(repository, everyKnown)) {
-        const SettingValue value = Effective(repository, key);
-        std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
-        if (origins) std::cout << OriginColumn(origin);
-        std::cout << Listed(key)
-                  << (IsSet(value) ? " = " + Listed(Text(value))
-                                   : std::string(everyKnown ? " (unset)" : " = "))
-                  << (repository.Locked(key) ? " (locked)" : "") << "\n";
+// One line of a listing, appended to out.
+void ListKey(const zelbench::KeyState& state, const KeySpec* known, bool everyKnown, bool origins,
+             std::string& out) {
+    const SettingValue value = WithFallback(state.value, known);
+    if (origins) out += OriginColumn(IsSet(value) || state.locked ? Origin(state) : "unset");
+    AppendListed(out, state.key);
+    if (IsSet(value)) {
+        out += " = ";
+        if (const std::string* text = std::get_if<std::string>(&value))
+            AppendListed(out, *text);
+        else
+            AppendListed(out, Text(value));
+    } else {
+        out += everyKnown ? " (unset)" : " = ";
     }
+    if (state.locked) out += " (locked)";
+    out += '\n';
+}
+
+// The keys that hold something and, with every known one, the schema's too, in order, as the repository
+// walks them: nothing of the repository is held but the page being walked, and the lines are written a
+// block at a time.
+void ListKeys(const std::string& name, bool everyKnown, bool origins) {
+    std::map<std::string, const KeySpec*> schema;
+    if (const RepositorySpec* spec = KnownKeys().Find(name))
+        for (const KeySpec& key : spec->keys)
+            schema.emplace(key.key, &key);
+    const auto specOf = [&](const std::string& key) {
+        const auto found = schema.find(key);
+        return found == schema.end() ? nullptr : found->second;
+    };
+    std::string out;
+    const auto list = [&](const zelbench::KeyState& state, const KeySpec* known) {
+        ListKey(state, known, everyKnown, origins, out);
+        if (out.size() < 64 * 1024) return;
+        std::cout << out;
+        out.clear();
+    };
+    // The known keys not listed yet, when every known one is listed.
+    auto nextKnown = everyKnown ? schema.begin() : schema.end();
+    const auto listKnownBefore = [&](const std::string* key) {
+        for (; nextKnown != schema.end() && (!key || nextKnown->first < *key); ++nextKnown)
+            list(zelbench::KeyState{nextKnown->first, {}, {}, {}, {}, false}, nextKnown->second);
+    };
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        const KeySpec* known = specOf(state.key);
+        if (!Holds(state) && !(everyKnown && known)) return;
+        listKnownBefore(&state.key);
+        if (nextKnown != schema.end() && nextKnown->first == state.key) ++nextKnown;
+        list(state, known);
+    });
+    listKnownBefore(nullptr);
+    std::cout << out;
 }
 
 int List(const Args& args, const Arguments& arguments) {
@@ -374,16 +434,24 @@ std::set<std::string> KeysOf(const zelbench::RepositoryContents& contents) {
     return keys;
 }
 
-// What a repository of the user's own store holds, or with administrator, of the administrator store (its
-// values and locks) whatever the session.
+// visit(key, value, locked) for each key, in order, that holds something in a repository of the user's own
+// store, or with administrator, of the administrator store (its values and locks) whatever the session.
+template <class Visit> void ForEachStored(const std::string& name, bool administrator, Visit&& visit) {
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        if (!Holds(state)) return;
+        const SettingValue& value = administrator ? state.admin : state.saved;
+        const bool locked = administrator && state.locked;
+        if (IsSet(value) || locked) visit(state.key, value, locked);
+    });
+}
+
+// What that repository holds, as ForEachStored walks it.
 zelbench::RepositoryContents StoredContents(const std::string& name, bool administrator) {
-    const zelbench::Repository repository(name);
     zelbench::RepositoryContents contents;
-    for (const std::string& key : repository.Keys()) {
-        const SettingValue value = administrator ? repository.AdminValue(key) : repository.Saved(key);
-        if (IsSet(value)) contents.values[key] = value;
-        if (administrator && repository.Locked(key)) contents.locks.insert(key);
-    }
+    ForEachStored(name, administrator, [&](const std::string& key, const SettingValue& value, bool locked) {
+        if (IsSet(value)) contents.values.emplace_hint(contents.values.end(), key, value);
+        if (locked) contents.locks.insert(contents.locks.end(), key);
+    });
     return contents;
 }
 
@@ -410,36 +478,27 @@ void RequireDumpable(const std::string& repository, const std::string& key, cons
 
 // The session's own store: values, and in an administrator session its locks, each locked key as
 // {"value": VALUE, "locked": true}.
-Json DumpOf(const std::string& name) {
-    const zelbench::RepositoryContents contents = StoredContents(name, zelbench::AdminMode());
-    Json keys = Json::object();
-    for (const std::string& key : KeysOf(contents)) {
-        const auto value = contents.values.find(key);
-        RequireDumpable(name, key, value == contents.values.end() ? SettingValue() : value->second);
-        if (!contents.locks.count(key)) {
-            keys[key] = JsonOf(value->second);
-            continue;
-        }
-        Json entry = Json::object();
-        if (value != contents.values.end()) entry["value"] = JsonOf(value->second);
-        entry["locked"] = true;
-        keys[key] = entry;
-    }
-    return keys;
+void DumpOf(const std::string& name, bool keepEmpty, DumpText& dump) {
+    dump.Repository(name, keepEmpty);
+    ForEachStored(name, zelbench::AdminMode(),
+                  [&](const std::string& key, const SettingValue& value, bool locked) {
+                      RequireDumpable(name, key, value);
+                      dump.Key(key, value, locked);
+                  });
 }
 
 int Dump(const Args& args, const Arguments& arguments) {
-    Json dump = Json::object();
+    DumpText dump;
     if (!args.empty()) {
         if (!ZELUnicodeString::IsValidUTF8(args[0]))
             throw Refusal{"the repository name " + Listed(args[0]) + " is not UTF-8 text"};
         CheckHeldName(arguments, args[0], nullptr);
-        dump[args[0]] = DumpOf(args[0]);
+        DumpOf(args[0], true, dump);
     } else {
         for (const std::string& name : zelbench::StoredRepositoryNames())
-            if (Json keys = DumpOf(name); !keys.empty()) dump[name] = keys;
+            DumpOf(name, false, dump);
     }
-    std::cout << dump.dump(2) << "\n";
+    std::cout << dump.Finish() << "\n";
     return kExitOk;
 }
 
@@ -473,8 +532,7 @@ Entry EntryOf(const std::string& repository, const std::string& key, const Json&
     } else {
         read.value = LoadedValue(entry);
     }
-    if (const KeySpec* spec = KeyToWrite(repository, key, checked); spec && checked)
-        CheckValue(*spec, read.value);
+    if (checked) CheckValue(KnownKey(repository, key), read.value);
     return read;
 }
 
@@ -497,7 +555,12 @@ std::string PlaceOutsideUtf8(const std::string& text) {
         else
             marked += marker;
     }
-    const Json document = Json::parse(marked, nullptr, false);
+    Json document;
+    try {
+        document = ParseOrderedJson(marked);
+    } catch (const Json::exception&) {
+        return {};
+    }
     if (!document.is_object()) return {};
     const auto holds = [&](const std::string& part) { return part.find(marker) != std::string::npos; };
     const auto shown = [&](std::string name) {
@@ -531,7 +594,7 @@ Entries ReadEntries(const std::string& file, bool checked, bool locks) {
             throw Refusal{": " + place + " is not UTF-8 text, which no store takes"};
     Json document;
     try {
-        document = Json::parse(text);
+        document = ParseOrderedJson(text);
     } catch (const Json::exception& error) {
         throw Refusal{std::string(" is not JSON (") + error.what() + ")"};
     }
@@ -547,7 +610,8 @@ Entries ReadEntries(const std::string& file, bool checked, bool locks) {
             std::map<std::string, Entry>& read = entries[repository];
             for (const auto& [key, entry] : keys.items()) {
                 where = Listed(repository) + " " + Listed(key);
-                read[key] = EntryOf(repository, key, entry, checked, locks);
+                // A file in key order, as dump writes it, fills the map at its end.
+                read.insert_or_assign(read.end(), key, EntryOf(repository, key, entry, checked, locks));
             }
         }
     } catch (Refusal& refusal) {
@@ -563,7 +627,7 @@ Stores ContentsOf(const Entries& entries) {
     for (const auto& [repository, keys] : entries) {
         zelbench::RepositoryContents& contents = stores[repository];
         for (const auto& [key, entry] : keys) {
-            if (IsSet(entry.value)) contents.values[key] = entry.value;
+            if (IsSet(entry.value)) contents.values.emplace_hint(contents.values.end(), key, entry.value);
             if (!entry.locked) continue;
             for (const std::string& locked : LockedTogether(repository, key))
                 contents.locks.insert(locked);
@@ -574,16 +638,15 @@ Stores ContentsOf(const Entries& entries) {
 
 // A user's load may change no key that the administrator locked: the file must leave it as the store has it.
 void CheckLocks(const std::string& name, const zelbench::RepositoryContents& contents) {
-    const zelbench::Repository repository(name);
-    for (const std::string& key : repository.Keys()) {
-        if (!repository.Locked(key)) continue;
-        const auto loaded = contents.values.find(key);
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        if (!state.locked) return;
+        const auto loaded = contents.values.find(state.key);
         const SettingValue value = loaded == contents.values.end() ? SettingValue{} : loaded->second;
-        if (value != repository.Saved(key))
-            throw Refusal{": " + Listed(name) + ": " + name + " " + key +
+        if (value != state.saved)
+            throw Refusal{": " + Listed(name) + ": " + name + " " + state.key +
                               ": the key is locked by the administrator",
                           false, true};
-    }
+    });
 }
 
 // "REPO KEY = VALUE (locked)", the value as JSON so that 1 and "1" differ; empty when the key holds nothing.

@@ -1,6 +1,7 @@
 #pragma once
-// The settings records that the host and its bench share: what one key of a repository holds, a write that
-// an administrator's lock refused, a save that the store refused, and the failure of a store file.
+// The settings records that the host and its bench share: what one key of a repository holds, one key as a
+// session sees it, a write that an administrator's lock refused, a save that the store refused, and the
+// failure of a store file.
 #include "ZELTypes.h"
 
 #include <map>
@@ -20,6 +21,15 @@ struct RepositoryContents {
     std::map<std::string, SettingValue> values; // never the unset alternative
     std::set<std::string> locks;
     bool operator==(const RepositoryContents&) const = default;
+};
+
+// One key of a repository as a session sees it: its working value, the value of the session's own store,
+// the administrator value and lock, and the value that a read gives (value: the working value unless the
+// administrator's lock or the lack of a value of the session's own make it the administrator value).
+struct KeyState {
+    std::string key;
+    SettingValue value, working, saved, admin;
+    bool locked = false;
 };
 
 // A use of a key by the one who holds a repository (the library, or the host's own services): what the
