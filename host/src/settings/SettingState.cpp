@@ -4,6 +4,7 @@
 #include "SettingSession.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -88,8 +89,22 @@ bool SettingState::Locked(const std::string& key) {
     return LockedOf(key);
 }
 
+bool SettingState::AtMarkOutsideWrites() const {
+    bool atMark = true;
+    const auto check = [&](const std::string& key) {
+        if (sinceMark_.count(key)) return;
+        // A key that one level holds and the other not stands as saved there.
+        const SettingValue saved = saved_.Or(key, SettingValue{});
+        if (working_.Or(key, saved) != mark_.Or(key, saved)) atMark = false;
+    };
+    working_.ForEachKey("", std::nullopt, check);
+    mark_.ForEachKey("", std::nullopt, check);
+    return atMark;
+}
+
 void SettingState::Commit() {
     Sync();
+    assert(AtMarkOutsideWrites());
     for (const std::string& key : std::exchange(sinceMark_, {}))
         mark_.Set(key, WorkingOf(key));
     unsavedAtMark_ = unsaved_;
@@ -99,6 +114,7 @@ void SettingState::Commit() {
 
 void SettingState::Rollback() {
     Sync();
+    assert(AtMarkOutsideWrites());
     for (const std::string& key : std::exchange(sinceMark_, {}))
         working_.Set(key, MarkOf(key));
     unsaved_ = unsavedAtMark_;

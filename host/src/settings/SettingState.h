@@ -78,6 +78,9 @@ public:
 
 private:
     void Sync();
+    // Whether every key not written since the last commit or rollback stands in the working copy as at the
+    // mark, as a rollback, which restores only the keys written, relies on.
+    bool AtMarkOutsideWrites() const;
     // The key's levels, each loaded on first use.
     SettingValue SavedOf(std::string_view key);
     SettingValue AdminOf(std::string_view key);
