@@ -80,10 +80,14 @@ ZELDialog* OptionsDialog::Page(std::size_t tab) const {
     return Alive(shown.built.page, shown.built.pageSerial) ? shown.built.page : nullptr;
 }
 
-std::string OptionsDialog::TabTitle(std::size_t tab) const {
+std::string OptionsDialog::ShownTitle(std::size_t tab) const {
     const ZELDialog* page = Page(tab);
-    if (!page) return tabs_[tab].name;
-    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].name + ")";
+    return page ? page->GetTitle().ConvertToUTF8() : tabs_[tab].name;
+}
+
+std::string OptionsDialog::TabTitle(std::size_t tab) const {
+    if (!Page(tab)) return tabs_[tab].name;
+    return ShownTitle(tab) + " (" + tabs_[tab].name + ")";
 }
 
 std::vector<ZELDialog*> OptionsDialog::Windows() const {

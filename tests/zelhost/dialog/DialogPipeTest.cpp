@@ -31,12 +31,13 @@ protected:
     std::string Store() const { return folder_.File("settings.db"); }
     std::string Admin() const { return folder_.File("admin.db"); }
 
-    ProcessResult Dialog(const std::string& input, const std::vector<std::string>& options = {}) {
+    ProcessResult Dialog(const std::string& input, const std::vector<std::string>& options = {},
+                         const std::vector<std::string>& env = {}) {
         const std::string commands = folder_.File("commands.txt");
         zeltest::WriteFile(commands, input);
         std::vector<std::string> args{"--settings", Store(), "--admin", Admin()};
         args.insert(args.end(), options.begin(), options.end());
-        return zeltest::RunZelhost(folder_, args, {}, commands);
+        return zeltest::RunZelhost(folder_, args, env, commands);
     }
     ProcessResult Zelhost(const std::vector<std::string>& args) {
         std::vector<std::string> all{"--settings", Store(), "--admin", Admin()};
@@ -97,7 +98,10 @@ TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
          "refused: click on RadioButton \"ForbidEditionRadBtn\": Frame \"subFramePrivileges\" is "
          "insensitive"},
         {"show --frames", "show or show --grid"},
-        {"frobnicate", "unknown command frobnicate"},
+        {"frobnicate", "frobnicate: no such command; help lists the commands"},
+        {"clik 9", "clik: no such command; did you mean click?"},
+        {"tabz", "tabz: no such command; did you mean tabs?"},
+        {"tab Opne", "no tab Opne; tabs lists them"},
     };
     for (const auto& [command, error] : cases) {
         SCOPED_TRACE(command);
@@ -127,6 +131,52 @@ TEST_F(DialogPipeTest, OkCommitsAndCancelReturnsToIt) {
     EXPECT_THAT(run.out.substr(ok, cancel - ok), HasSubstr("[ ] Check at open"));
     EXPECT_THAT(run.out.substr(cancel), HasSubstr(checked));
     EXPECT_EQ(StoredMode(), "1\n");
+}
+
+// A tab is reached by its number, its editor or its title as the tab shows it, in any case; a line that
+// starts with # is a note, even while a box is shown, and runs nothing.
+TEST_F(DialogPipeTest, TabsByTitleAndCommentsAreNotRun) {
+    const ProcessResult run = Dialog("# the open page, by its title\n"
+                                     "tab open\n"
+                                     "click 9\n"
+                                     "  # a note while the box is shown neither closes it nor is refused\n"
+                                     "\n"
+                                     "#ok\n"
+                                     "tab Navigation preferences\n"
+                                     "tabs\n"
+                                     "tab save\n"
+                                     "quit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Nothing confirmed the click: the commented ok did not run.
+    EXPECT_EQ(run.err, "changes not confirmed with ok were cancelled\n");
+    EXPECT_THAT(Between(run.out, "zelhost> tab open\n", "zelhost> "),
+                HasSubstr("ControlPrivilegeAtOpenChkBtn"));
+    EXPECT_THAT(Between(run.out, "zelhost> click 9\n", "zelhost> "), HasSubstr("+-- Restart needed --"));
+    EXPECT_THAT(Between(run.out, "zelhost> tabs\n", "zelhost> "),
+                HasSubstr(" * tab 4: Navigation preferences (NavigationPreferencesPage)\n"));
+    EXPECT_THAT(Between(run.out, "zelhost> tab save\n", "zelhost> "), HasSubstr("ListCustoCol"));
+    EXPECT_THAT(run.out, Not(HasSubstr("committed every page")));
+    EXPECT_EQ(StoredMode(), "unset");
+}
+
+// A box's text is wrapped at the terminal's width (COLUMNS off a terminal), word by word, each line with
+// the box's border.
+TEST_F(DialogPipeTest, ABoxWrapsWithinTheTerminalsWidth) {
+    for (const std::size_t width : {60u, 80u}) {
+        SCOPED_TRACE(width);
+        const ProcessResult run = Dialog("tab ZELHXNSaveEditor\nactivate ListCustoTyp 0\n\nquit\n", {},
+                                         {"COLUMNS=" + std::to_string(width)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string text = Between(run.out, "+-- Type kept --\n", "+-- press Enter");
+        ASSERT_THAT(text, HasSubstr("first chosen type"));
+        zeltest::ExpectMatchesGolden(text, std::string(ZEL_GOLDEN_DIR) + "/type_kept_box_" +
+                                               std::to_string(width) + ".txt");
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), width) << line;
+            EXPECT_TRUE(line.starts_with("| ") || line == "|") << line;
+        }
+    }
 }
 
 // The page as a person reads it at 80 columns: state, text, name; no grid places and no spacer labels
