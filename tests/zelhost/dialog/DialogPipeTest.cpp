@@ -44,9 +44,11 @@ protected:
         all.insert(all.end(), args.begin(), args.end());
         return zeltest::RunZelhost(folder_, all);
     }
-    // The editability mode as the store holds it: its value, or "unset".
-    std::string StoredMode() {
-        const ProcessResult get = Zelhost({"settings", "get", "JR4HXNNOpen", "HXNNOpenEditabilityMode"});
+    // A key of the open page as the store holds it: its value, or "unset".
+    std::string StoredMode() { return Stored("HXNNOpenEditabilityMode"); }
+    std::string StoredMaximum() { return Stored("HXNNOpenMaxNbElemBeforeWarningMode"); }
+    std::string Stored(const char* key) {
+        const ProcessResult get = Zelhost({"settings", "get", "JR4HXNNOpen", key});
         return get.exitCode == 0 ? get.out : "unset";
     }
 
@@ -95,8 +97,7 @@ TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
         {"select 12 first", "\"first\" is not a line index"},
         {"click 99", "no widget numbered 99"},
         {"tab ZELHXNMainEditor\nclick 12",
-         "refused: click on RadioButton \"ForbidEditionRadBtn\": Frame \"subFramePrivileges\" is "
-         "insensitive"},
+         "Forbid edition while another user edits the object (pessimistic locking): it is greyed out."},
         {"show --frames", "show or show --grid"},
         {"frobnicate", "frobnicate: no such command; help lists the commands"},
         {"clik 9", "clik: no such command; did you mean click?"},
@@ -110,6 +111,38 @@ TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
         EXPECT_THAT(run.err, HasSubstr(error));
         EXPECT_THAT(Between(run.out, "zelhost> tabs\n", "zelhost> "), HasSubstr("tab 1: "));
     }
+}
+
+// A refusal says what the person sees: the control by the text beside it, numbers as they are typed, and
+// neither the toolkit's classes nor names that no page shows. A fraction is refused where the page shows
+// whole numbers, as a value out of range is: what the page shows is what it keeps.
+TEST_F(DialogPipeTest, ARefusalIsSaidInThePagesWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"spin 6 99999", "Maximum number of elements opened without a warning: 99999 is more than 10000.\n"},
+        {"spin 6 -1", "Maximum number of elements opened without a warning: -1 is less than 0.\n"},
+        {"spin 6 2.5", "Maximum number of elements opened without a warning: 2.5 is not a whole number.\n"},
+        {"click 12", "Forbid edition while another user edits the object (pessimistic locking): it is greyed "
+                     "out.\n"},
+        {"click 8", "Lock the editability setting: only your administrator changes it, in an administrator "
+                    "session.\n"},
+        {"click 2", "Opening objects: it cannot be clicked.\n"},
+    };
+    for (const auto& [command, said] : cases) {
+        SCOPED_TRACE(command);
+        std::filesystem::remove(Store());
+        // 5 makes the spinner (6) sensitive; ok stores what was kept.
+        const ProcessResult run = Dialog(std::string("tab open\nclick 5\n") + command + "\nok\nquit\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, said);
+        // The page's 1000 was kept, which the store holds as no value of its own.
+        EXPECT_EQ(StoredMaximum(), "unset");
+    }
+    // The value shown is the value kept.
+    std::filesystem::remove(Store());
+    const ProcessResult whole = Dialog("tab open\nclick 5\nspin 6 2\nok\nquit\n");
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_THAT(Between(whole.out, "zelhost> spin 6 2\n", "zelhost> "), HasSubstr("[2] Maximum number"));
+    EXPECT_EQ(StoredMaximum(), "2\n");
 }
 
 // A transcript: tick the control and acknowledge the warning, ok, untick it again and cancel; the page
@@ -210,9 +243,9 @@ TEST_F(DialogPipeTest, ALockedWidgetNamesTheKey) {
     }
     const ProcessResult run = Dialog("tab ZELHXNMainEditor\nclick 9\nquit\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.err, HasSubstr("refused: click on CheckButton \"ControlPrivilegeAtOpenChkBtn\": it is "
-                                   "insensitive: an administrator locked the key \"HXNNOpenEditabilityMode\" "
-                                   "of \"JR4HXNNOpen\""));
+    EXPECT_THAT(run.err,
+                HasSubstr("Check at open whether another user is editing the object: your administrator "
+                          "locked it (the key \"HXNNOpenEditabilityMode\" of \"JR4HXNNOpen\")."));
     EXPECT_THAT(run.out, HasSubstr("[8]      [locked] Lock the editability setting  EditabilityModeLock"));
     EXPECT_THAT(run.out, HasSubstr("[ ] Check at open whether another user is editing the object (locked)"));
     EXPECT_EQ(StoredMode(), "0\n");

@@ -52,7 +52,7 @@ const Verb kVerbs[] = {
     {"type",
      {kWidget, {"[TEXT]", Arity::Optional}},
      "replace the text of an editor (a line editor's edit then ends, as with Enter)"},
-    {"spin", {kWidget, {"VALUE"}}, "set the value of a spinner"},
+    {"spin", {kWidget, {"VALUE"}}, "set the value of a spinner (a fraction only where it shows decimals)"},
     // No line at all deselects every line of a selector list.
     {"select", {kWidget, {"I[,J...]", Arity::Any}}, "select lines of a combo or list (counted from 0)"},
     {"activate", {kWidget, {"I"}}, "double-click a line of a list"},
@@ -222,7 +222,7 @@ private:
         try {
             Execute(command);
         } catch (const zelbench::ActionError& refused) {
-            Fail(std::string("refused: ") + refused.what());
+            Fail(refused.Said());
         } catch (const std::invalid_argument& wrong) {
             Fail(wrong.what());
         } catch (const std::out_of_range&) {
@@ -328,7 +328,7 @@ private:
             Act(c, [&rest](ZELDialog* w) { zelbench::Enter(w, rest); });
         } else if (c.verb == "spin") {
             const double value = ParseNumber(rest);
-            Act(c, [value](ZELDialog* w) { zelbench::Spin(w, value); });
+            Act(c, [value](ZELDialog* w) { zelbench::SpinAsTyped(w, value); });
         } else if (c.verb == "select") {
             const std::vector<int> indices = ParseIndices(rest);
             Act(c, [&indices](ZELDialog* w) { zelbench::Select(w, indices); });
