@@ -100,7 +100,7 @@ test('a spinner refuses a value out of its range and keeps its value', async (t)
     const spinner = dialog.control('GallerySpinner');
     await spinner.fill('12');
     await dialog.step(() => spinner.press('Enter'));
-    assert.match(await dialog.status(), /refused: .*outside its range/);
+    assert.equal(await dialog.status(), 'A number from 0 to 10: 12 is more than 10.');
     assert.equal(await spinner.inputValue(), '3');
     assert.equal(await echo(dialog), 'nothing yet');
 });
@@ -151,7 +151,8 @@ test('a lock is refused in a user session and toggles in an administrator sessio
     const user = await openGallery(t, {options: ['--admin', admin]});
     const userLock = user.dialog.page.getByRole('button', {name: 'Lock the check button'});
     await user.dialog.step(() => userLock.click());
-    assert.match(await user.dialog.status(), /refused: .*administrator session/);
+    assert.equal(await user.dialog.status(),
+                 'Lock the check button: only your administrator changes it, in an administrator session.');
     assert.equal(await userLock.getAttribute('aria-pressed'), 'false');
 
     const administrator = await openGallery(t, {options: ['--admin', admin, '--admin-mode']});
