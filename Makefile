@@ -11,10 +11,12 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: run check deps build build-asan test test-asan fuzz fuzz-check fuzz-build bench soak screenshots install format clean
 
-# Builds only zelhost and what it loads, not the tests and benchmarks.
+# Builds only zelhost and what it loads, not the tests and benchmarks; ARGS='--settings /tmp/x.db serve'
+# passes zelhost its options and command.
+ARGS ?=
 run: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target zelhost
-	$(BUILD)/bin/zelhost
+	$(BUILD)/bin/zelhost $(ARGS)
 
 # Ends with one line of what ran, once everything passed.
 check: deps build build-asan test test-asan fuzz-check

@@ -3,8 +3,8 @@
 # tests' npm packages as tests/browser/package-lock.json pins them. Idempotent.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format
-          libsqlite3-dev duktape-dev libedit-dev libhttp-parser-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev tmux strace
+          libsqlite3-dev sqlite3 duktape-dev libedit-dev libhttp-parser-dev nlohmann-json3-dev
+          libgtest-dev libgmock-dev libbenchmark-dev tmux strace time
           nodejs chromium)
 missing=()
 for p in "${packages[@]}"; do

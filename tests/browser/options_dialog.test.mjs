@@ -4,7 +4,7 @@
 // keyboard alone does it all; and a page of another origin changes nothing even when it knows the token.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { closeSync, mkdirSync, openSync, rmSync, writeSync } from 'node:fs';
+import { closeSync, mkdirSync, openSync, rmSync, writeFileSync, writeSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -299,4 +299,34 @@ test('an OK that the store cannot save answers an error and shows it, the page s
     assert.equal((await served.stop()).code, 0);
     assert.ok(await storedValue(served.store, 'HXNIdentificationSettingDlg', 'HXNShowAttributesString') === text,
               'the store holds it');
+});
+
+// A page of one's own, given with --page, as a page of the script-driven kind: its check button's handler
+// calls a library function and shows the answer on the page.
+const ownPage = `var page = host.createPage("OwnPage", "Own page");
+var box = page.add("CheckButton", "OwnChkBtn", "Own", 0, 0);
+var status = page.add("Label", "OwnStatusLbl", "", 1, 0);
+function onOwn() {
+    status.setTitle("answered " + ZELImmHXNBaseUI_ZELHXNNavWintop_Editability([box.checked ? "Off,On," : "On,Off,"]));
+}
+box.onChange("onOwn");
+`;
+
+test('a page given with --page has a tab of its own; one with a syntax error is named with its line, the others work', async (t) => {
+    const folder = freshFolder();
+    const own = join(folder, 'own.js'), broken = join(folder, 'broken.js');
+    writeFileSync(own, ownPage);
+    writeFileSync(broken, 'var page = host.createPage("BrokenPage");\nvar x = 1 +* 2;\n');
+    const {served, dialog} = await openDialog(t, {options: ['--page', own, '--page', broken]});
+    const editors = await dialog.tabEditors();
+    assert.deepEqual(editors.slice(-2), ['NavigationPreferencesPage', 'OwnPage']);
+    assert.match(served.err, new RegExp(`no tab for the script-driven page: ${broken}:2: SyntaxError`));
+
+    await dialog.tab('OwnPage');
+    await dialog.click('OwnChkBtn');
+    assert.match(await dialog.widget('OwnStatusLbl').textContent(), /answered FirstActivation/);
+    // The shipped page works beside it.
+    await dialog.tab('NavigationPreferencesPage');
+    await dialog.click('EditabilityChkBtn');
+    assert.equal(await dialog.control('EditabilityChkBtn').isChecked(), true);
 });

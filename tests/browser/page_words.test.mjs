@@ -27,10 +27,11 @@ async function openCount(t) {
     return opened;
 }
 
+// Types into the count's spinner and leaves it, which confirms the value (Enter would also press OK).
 async function typeCount(dialog, text) {
     const spinner = dialog.control('WarningSpinner');
     await spinner.fill(text);
-    await dialog.step(() => spinner.press('Enter'));
+    await dialog.step(() => spinner.press('Tab'));
     return spinner.inputValue();
 }
 

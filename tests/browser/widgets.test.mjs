@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { browserForTests } from './support/browser.mjs';
-import { assertDrawnAsTree, openServedDialog } from './support/dialog.mjs';
+import { assertDrawnAsTree, description, openServedDialog } from './support/dialog.mjs';
 import { freshFolder, storedValue, zelhost } from './support/zelhost.mjs';
 
 const gallery = process.env.ZEL_GALLERY;
@@ -39,8 +39,8 @@ test('every kind is drawn as the control a person knows, labelled, with its stat
     const list = page.getByRole('listbox', {name: 'A list'});
     assert.deepEqual(await list.evaluate((e) => [[...e.options].map((o) => o.text), e.selectedOptions.length]),
                      [['One', 'Two', 'Three', 'Four'], 0]);
-    assert.equal(await page.getByRole('button', {name: 'Lock the check button'}).getAttribute('aria-pressed'),
-                 'false');
+    // A user's padlock only says whether the setting is locked.
+    assert.equal(await page.getByRole('img', {name: 'Not locked by your administrator'}).count(), 1);
     for (const name of ['Show a box', 'Open a dialog'])
         assert.ok(await page.getByRole('button', {name}).isEnabled(), name);
     assert.equal(await dialog.widget('HiddenChkBtn').isVisible(), false);
@@ -60,9 +60,9 @@ const actions = [
         await d.click('FirstRadBtn');
         await d.step(() => d.page.keyboard.press('ArrowDown'));
     }, 'SecondRadBtn: checked'],
-    ['an editor, Enter', async (d) => {
+    ['an editor, left with Tab', async (d) => {
         await d.control('GalleryEditor').fill('hello');
-        await d.step(() => d.control('GalleryEditor').press('Enter'));
+        await d.step(() => d.control('GalleryEditor').press('Tab'));
     }, 'GalleryEditor: hello'],
     ['a multi-line editor, left with Tab', async (d) => {
         await d.control('NotesEditor').fill('two\nlines');
@@ -70,7 +70,7 @@ const actions = [
     }, 'NotesEditor: two\nlines'],
     ['a spinner, typed', async (d) => {
         await d.control('GallerySpinner').fill('7');
-        await d.step(() => d.control('GallerySpinner').press('Enter'));
+        await d.step(() => d.control('GallerySpinner').press('Tab'));
     }, 'GallerySpinner:  7'],
     ['a combo', (d) => d.step(() => d.control('GalleryCombo').selectOption('Gamma')), 'GalleryCombo: 2'],
     ['a list, two lines', (d) => d.step(() => d.control('GalleryList').selectOption(['Two', 'Four'])),
@@ -111,12 +111,26 @@ test('a modal box holds its callback until the person acknowledges it', async (t
     assert.equal(await dialog.box().evaluate((box) => box.open), true);
     assert.equal(await dialog.page.locator('#box-text').textContent(), 'A box that waits for you.');
     assert.equal(await echo(dialog), 'nothing yet', 'the callback waits for the box');
-    // Escape does not close it: it must be acknowledged.
-    await dialog.page.keyboard.press('Escape');
-    assert.equal(await dialog.box().evaluate((box) => box.open), true);
     await dialog.acknowledge('Gallery box');
     assert.equal(await echo(dialog), 'BoxBtn: after the box');
     assert.ok(await focused(dialog.control('BoxBtn')), 'the focus is back on the button');
+});
+
+test('Escape acknowledges a box as its OK does, and closes a dialog window as its close box does', async (t) => {
+    const {dialog} = await openGallery(t);
+    await dialog.click('BoxBtn');
+    assert.equal(await dialog.box().evaluate((box) => box.open), true);
+    await dialog.step(() => dialog.page.keyboard.press('Escape'));
+    assert.equal(await dialog.box().evaluate((box) => box.open), false, 'Escape closed the box');
+    assert.equal(await echo(dialog), 'BoxBtn: after the box', 'the callback went on');
+
+    const window = dialog.page.getByRole('dialog', {name: 'Gallery dialog'});
+    await dialog.click('DialogBtn');
+    assert.ok(await window.isVisible());
+    await dialog.step(() => dialog.page.keyboard.press('Escape'));
+    assert.equal(await window.count(), 0, 'Escape closed the window');
+    assert.equal(await echo(dialog), 'GalleryDialog: closed');
+    assert.ok(await focused(dialog.control('DialogBtn')), 'the focus is back where it was');
 });
 
 test('a dialog window opens as a window, with its controls, buttons and close box', async (t) => {
@@ -127,9 +141,9 @@ test('a dialog window opens as a window, with its controls, buttons and close bo
     assert.ok(await window.isVisible());
     const text = window.getByRole('textbox', {name: 'Text in the dialog'});
     assert.ok(await focused(text), 'the window takes the focus');
+    // Enter in its field presses the window's OK, its default button.
     await text.fill('picked');
     await dialog.step(() => text.press('Enter'));
-    await dialog.step(() => window.getByRole('button', {name: 'OK'}).click());
     assert.equal(await window.count(), 0, 'OK hid the window');
     assert.equal(await echo(dialog), 'GalleryDialog: OK picked');
     assert.ok(await focused(dialog.control('DialogBtn')), 'the focus is back where it was');
@@ -146,22 +160,40 @@ test('a dialog window opens as a window, with its controls, buttons and close bo
     assert.ok(await window.isVisible());
 });
 
-test('a lock is refused in a user session and toggles in an administrator session', async (t) => {
+test("a user's padlock says that the administrator locked the setting and cannot be pressed", async (t) => {
     const admin = join(freshFolder(), 'admin.db');
-    const user = await openGallery(t, {options: ['--admin', admin]});
-    const userLock = user.dialog.page.getByRole('button', {name: 'Lock the check button'});
-    await user.dialog.step(() => userLock.click());
-    assert.equal(await user.dialog.status(),
-                 'Lock the check button: only your administrator changes it, in an administrator session.');
-    assert.equal(await userLock.getAttribute('aria-pressed'), 'false');
+    const locked = await zelhost(['--admin', admin, '--admin-mode', 'settings', 'lock', '--force',
+                                  'ZelhostGallery', 'Checked']);
+    assert.equal(locked.code, 0, locked.err);
+    const {dialog} = await openGallery(t, {options: ['--admin', admin]});
+    const {page} = dialog;
+    assert.equal(await page.getByRole('button', {name: 'Lock the check button'}).count(), 0, 'no button');
+    const padlock = page.getByRole('img', {name: 'Locked by your administrator'});
+    assert.equal(await padlock.getAttribute('title'), 'Locked by your administrator');
+    assert.equal(await padlock.evaluate((e) => e.tabIndex), -1, 'the keyboard does not stop at it');
+    await dialog.step(() => padlock.click());
+    assert.equal(await dialog.status(), '', 'a click asks nothing of zelhost');
+    const check = dialog.control('GalleryChkBtn');
+    assert.equal(await check.isDisabled(), true);
+    assert.deepEqual(await description(check), ['Locked by your administrator', 'Locked by your administrator'],
+                     'the grey control says why it is grey');
+});
 
-    const administrator = await openGallery(t, {options: ['--admin', admin, '--admin-mode']});
-    const lock = administrator.dialog.page.getByRole('button', {name: 'Lock the check button'});
-    await administrator.dialog.step(() => lock.click());
+test("an administrator's padlock is a toggle button that locks the setting and unlocks it", async (t) => {
+    const admin = join(freshFolder(), 'admin.db');
+    const {dialog} = await openGallery(t, {options: ['--admin', admin, '--admin-mode']});
+    const lock = dialog.page.getByRole('button', {name: 'Lock the check button'});
+    assert.equal(await lock.getAttribute('aria-pressed'), 'false');
+    await dialog.step(() => lock.click());
     assert.equal(await lock.getAttribute('aria-pressed'), 'true');
-    assert.equal(await echo(administrator.dialog), 'GalleryLock: toggled');
-    assert.equal(await administrator.dialog.control('GalleryChkBtn').isDisabled(), true,
-                 'the locked setting cannot be changed');
+    assert.equal(await echo(dialog), 'GalleryLock: toggled');
+    const check = dialog.control('GalleryChkBtn');
+    assert.equal(await check.isDisabled(), true, 'the locked setting cannot be changed');
+    assert.match((await description(check))[0], /^Locked/);
+    await dialog.step(() => lock.press('Space'));
+    assert.equal(await lock.getAttribute('aria-pressed'), 'false', 'the keyboard unlocks it');
+    assert.equal(await check.isDisabled(), false);
+    assert.deepEqual(await description(check), ['', '']);
 });
 
 test('OK keeps the change, Cancel drops it, Reset shows the administrator value', async (t) => {

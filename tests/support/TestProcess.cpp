@@ -141,15 +141,34 @@ std::vector<std::string> Unprivileged(const std::vector<std::string>& argv) {
     return command;
 }
 
+namespace {
+
+// zelhost's environment, its folders redirected into folder.
+std::vector<std::string> ZelhostEnvironment(const TempFolder& folder,
+                                            const std::vector<std::string>& extraEnv) {
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + folder.File("config"),
+                                 "XDG_STATE_HOME=" + folder.File("state"), "HOME=" + folder.File("home")};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    return env;
+}
+
+} // namespace
+
 std::unique_ptr<Process> StartZelhost(const TempFolder& folder, const std::vector<std::string>& args,
                                       const std::vector<std::string>& extraEnv, const std::string& inputFile,
                                       bool unprivileged) {
     std::vector<std::string> argv{ZEL_ZELHOST_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env{"XDG_CONFIG_HOME=" + folder.File("config"),
-                                 "XDG_STATE_HOME=" + folder.File("state"), "HOME=" + folder.File("home")};
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    return std::make_unique<Process>(unprivileged ? Unprivileged(argv) : argv, env, inputFile);
+    return std::make_unique<Process>(unprivileged ? Unprivileged(argv) : argv,
+                                     ZelhostEnvironment(folder, extraEnv), inputFile);
+}
+
+long ZelhostPeakKib(const TempFolder& folder, const std::vector<std::string>& args) {
+    const std::string peak = folder.File("zelhost-peak");
+    std::vector<std::string> argv{"/usr/bin/time", "-f", "%M", "-o", peak, ZEL_ZELHOST_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    if (Process(argv, ZelhostEnvironment(folder, {})).Finish().exitCode != 0) return -1;
+    return std::stol(ReadFile(peak));
 }
 
 ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string>& args,

@@ -66,6 +66,11 @@ ProcessResult RunZelhost(const TempFolder& folder, const std::vector<std::string
                          const std::vector<std::string>& extraEnv = {},
                          const std::string& inputFile = "/dev/null", bool unprivileged = false);
 
+// The peak resident size in KiB of zelhost run with these arguments as RunZelhost runs it, or -1 when it
+// failed. /usr/bin/time measures it, so that it is zelhost's own: a program that this process starts counts
+// this process's size from before its start.
+long ZelhostPeakKib(const TempFolder& folder, const std::vector<std::string>& args);
+
 // The lines of an output, without their line ends; a last line without one counts too.
 std::vector<std::string> Lines(const std::string& text);
 

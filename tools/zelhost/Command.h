@@ -17,6 +17,7 @@ constexpr int kExitDrift = 1;       // settings update --check: the administrato
 constexpr int kExitFailed = 1;      // the dialog from a pipe: a command was refused or failed
 constexpr int kExitUsage = 2;       // a usage or start-up error
 constexpr int kExitStoreError = 2;  // a store that cannot be read or written
+constexpr int kExitRefused = 3;     // a change refused by a lock or by the file system's permissions
 
 // The options every command takes.
 struct Options {
@@ -37,6 +38,7 @@ struct OptionSpec {
     const char* value; // null for a flag
     const char* help;
     Completion completes = Completion::None; // the value
+    bool repeats = false;                    // each use adds a value; else the last one counts
 };
 
 // How many words an operand takes.
@@ -58,10 +60,12 @@ struct Subcommand;
 struct Arguments {
     // After the command's name, and after the subcommand's when the command has subcommands.
     std::vector<std::string> operands;
-    // The command's own options by name ("--port"); a flag maps to an empty value.
-    std::map<std::string, std::string> options;
+    // The command's own options by name ("--port"); a flag maps to an empty value, an option that repeats
+    // to each of its values in order.
+    std::multimap<std::string, std::string> options;
     const Subcommand* subcommand = nullptr; // the one named, of a command that has them
     bool Has(const std::string& option) const { return options.count(option) > 0; }
+    std::vector<std::string> Values(const std::string& option) const;
 };
 
 using CommandFn = int (*)(const Options& options, const Arguments& args);
@@ -104,6 +108,9 @@ struct Command {
 const std::vector<Command>& Commands();
 // The options every command takes, as help lists them.
 const std::vector<OptionSpec>& CommonOptions();
+// The whole program's help after its commands and options, in the order of a manual page's sections: its
+// exit status, environment, files, examples and what to see also.
+const std::vector<HelpSection>& ProgramSections();
 const Command* FindCommand(const std::string& name);
 const Subcommand* FindSubcommand(const Command& command, const std::string& name);
 
@@ -118,10 +125,13 @@ std::string CheckOperands(const std::string& what, const std::vector<Operand>& e
 // Misuse: "zelhost: <message>" on standard error, then where help is, for the whole program or for the
 // named command; returns kExitUsage.
 int UsageError(const std::string& message, const std::string& command = {});
-// Errors that are no misuse (a library that does not load, a script that cannot be read, a locked key):
+// Errors that are no misuse (a library that does not load, a script that cannot be read):
 // "zelhost: <message>" and kExitUsage, without the hint.
 int Failure(const std::string& message);
 // A store that cannot be read or written: kExitStoreError.
 int StoreFailure(const std::string& message);
+// A change that a lock or the file system's permissions refused, the message naming the key or the file:
+// kExitRefused.
+int RefusedChange(const std::string& message);
 
 } // namespace zelhost

@@ -101,6 +101,39 @@ std::string CheckOperands(const std::string& what, const std::vector<Operand>& e
     return {};
 }
 
+namespace {
+
+// A command's own option given before the command's name: of any command, until the command is known.
+const OptionSpec* AnyCommandsOption(const std::string& name) {
+    for (const Command& command : Commands())
+        if (const OptionSpec* option = FindOption(command.options, name)) return option;
+    return nullptr;
+}
+
+// The options given before the command's name that the command (the dialog without one) does not take.
+std::string OptionNotTaken(const CommandLine& parsed) {
+    const Command& command = parsed.command ? *parsed.command : *FindCommand("dialog");
+    for (const auto& option : parsed.args.options)
+        if (!FindOption(command.options, option.first))
+            return command.name + ": unknown option " + option.first;
+    return {};
+}
+
+void AddOption(Arguments& args, const OptionSpec& spec, const std::string& value) {
+    if (!spec.repeats) args.options.erase(spec.name);
+    args.options.emplace(spec.name, value);
+}
+
+} // namespace
+
+std::vector<std::string> Arguments::Values(const std::string& option) const {
+    std::vector<std::string> values;
+    const auto [first, last] = options.equal_range(option);
+    for (auto each = first; each != last; ++each)
+        values.push_back(each->second);
+    return values;
+}
+
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, std::string& error) {
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -125,7 +158,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, st
         const std::size_t equals = word.find('=');
         const std::string name = word == "-h" ? "--help" : word.substr(0, equals);
         const OptionSpec* common = FindOption(CommonOptions(), name);
-        const OptionSpec* own = parsed.command ? FindOption(parsed.command->options, name) : nullptr;
+        const OptionSpec* own =
+            parsed.command ? FindOption(parsed.command->options, name) : AnyCommandsOption(name);
         const OptionSpec* spec = common ? common : own;
         const std::string where = parsed.command ? parsed.command->name + ": " : "";
         if (!spec) {
@@ -164,9 +198,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& parsed, st
         else if (name == "--library")
             parsed.options.libraryPath = value;
         else
-            parsed.args.options[name] = value;
+            AddOption(parsed.args, *spec, value);
     }
-    return true;
+    error = parsed.help || parsed.version ? std::string() : OptionNotTaken(parsed);
+    return error.empty();
 }
 
 int RunCommandLine(int argc, const char* const* argv, const Options& defaults) {
@@ -208,6 +243,10 @@ int Failure(const std::string& message) {
 
 int StoreFailure(const std::string& message) {
     return Report(message, kExitStoreError);
+}
+
+int RefusedChange(const std::string& message) {
+    return Report(message, kExitRefused);
 }
 
 } // namespace zelhost

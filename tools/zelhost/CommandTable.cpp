@@ -21,6 +21,14 @@ const Operand kOptionalRepo{
     "[REPO]", Arity::Optional, Completion::None, {}, "a repository needs a name, not an empty one"};
 const Operand kKey{"KEY"};
 
+// A page of one's own in the dialogs, to try it as the options dialog shows it.
+const OptionSpec kPageOption{
+    "--page", "FILE.js",
+    "add the script-driven page that FILE.js builds (with host.createPage) as a tab after "
+    "the others; again for more pages. An error in it is told with its file and line, "
+    "and the other tabs work",
+    Completion::Files, true};
+
 std::vector<Subcommand> SettingsSubcommands() {
     return {
         {"list",
@@ -33,8 +41,10 @@ std::vector<Subcommand> SettingsSubcommands() {
          settings::List},
         {"get",
          {kRepo, kKey},
-         {},
-         "the value alone; nothing, and exit status 1, when the key has none",
+         {"--show-origin"},
+         "the value alone, as the pages read it: the user's, else the administrator's, else the key's "
+         "default; nothing, and exit status 1, when there is none. --show-origin begins the line with where "
+         "the value comes from, as list shows it",
          settings::Get},
         {"set",
          {kRepo, kKey, {"VALUE"}},
@@ -44,7 +54,11 @@ std::vector<Subcommand> SettingsSubcommands() {
          "then commit and save. An unknown repository or key, or a value the key does not take, is refused "
          "unless --force",
          settings::Set},
-        {"unset", {kRepo, kKey}, {}, "remove the key's value", settings::Unset},
+        {"unset",
+         {kRepo, kKey},
+         {},
+         "remove the key's value; a locked key is refused with exit status 3",
+         settings::Unset},
         {"lock",
          {kRepo, {"[KEY]", Arity::Optional}},
          {"--force"},
@@ -127,7 +141,8 @@ std::vector<Command> Table() {
             .sections = {{"",
                           "Shows one page per settings page of the library, then the script-driven "
                           "page that zelhost ships (examples/navigation_preferences.js, which stores each "
-                          "change at once), each widget with its state, its text, its name and a number "
+                          "change at once) and those that --page names, each widget with its state, its "
+                          "text, its name and a number "
                           "to reach it by. Reads one command a line: "
                           "on a terminal with line editing, Tab completion and a history kept in "
                           "$XDG_STATE_HOME/zelhost/history (else ~/.local/state/zelhost/history), "
@@ -135,10 +150,12 @@ std::vector<Command> Table() {
                           "only an empty line or ack closes it and any other command is refused. An ok "
                           "whose save the store refuses names the pages it did not save and why; they keep "
                           "their changes for a later ok. From a "
-                          "pipe, a command refused or failed makes the exit status 1, and changes not "
+                          "pipe, a command refused or failed makes the exit status 1, an ok of which a "
+                          "lock or the file system's permissions refused a change 3, and changes not "
                           "confirmed with ok are cancelled at the end.",
                           {}},
                          {"Commands", kWidgetNote, DialogCommandRows()}},
+            .options = {kPageOption},
             .run = RunDialog,
         },
         {
@@ -187,7 +204,7 @@ std::vector<Command> Table() {
                           "output and serves until Ctrl-C or SIGTERM; then what was not confirmed with "
                           "OK is cancelled.",
                           {}}},
-            .options = {{"--port", "N", "the port to listen on (default a free one)"}},
+            .options = {{"--port", "N", "the port to listen on (default a free one)"}, kPageOption},
             .run = Serve,
         },
         {
@@ -200,7 +217,7 @@ std::vector<Command> Table() {
                         {"--check", nullptr,
                          "update: tell whether the administrator store holds the policy, and change nothing"},
                         {"--all", nullptr, "list: every known key too, with its default when unset"},
-                        {"--show-origin", nullptr, "list: where each value comes from"}},
+                        {"--show-origin", nullptr, "list, get: where each value comes from"}},
             .subcommands = SettingsSubcommands(),
             .run = RunSettings,
         },
@@ -212,6 +229,71 @@ std::vector<Command> Table() {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = Table();
     return commands;
+}
+
+const std::vector<HelpSection>& ProgramSections() {
+    static const std::vector<HelpSection> sections = {
+        {"Exit status",
+         "",
+         {{"0", "success"},
+          {"1", "a script ended with an uncaught error; settings get found no value; settings update --check "
+                "found "
+                "the administrator store different from the policy; the dialog reading from a pipe refused a "
+                "command or a command failed"},
+          {"2",
+           "misuse (an unknown command, option, repository or key) and start-up errors: a library that does "
+           "not load, a store that cannot be read or is not a valid store, a save that fails for another "
+           "cause than permissions, such as a full disk (the message names the file, and the file is left "
+           "untouched)"},
+          {"3",
+           "a change refused by an administrator lock or by the file system's permissions; the message names "
+           "the key or the file, and nothing was changed"}}},
+        {"Environment",
+         "The library reads OpportunisticWarning, NoPessimisticWarning, OpenRepsWithout3DPreference and "
+         "Desactivate_WarningRestart once, when it loads: a variable counts as defined whatever its value, "
+         "and a change later in the session (host.setEnv in a script) is not seen by the pages.",
+         {{"OpportunisticWarning",
+           "the open page lays its editability modes out as a table with an opportunistic column"},
+          {"NoPessimisticWarning", "the open page has no pessimistic warning mode"},
+          {"OpenRepsWithout3DPreference",
+           "the open page has a third section, whose check button HXNNOpenRepsWithout3D follows"},
+          {"Desactivate_WarningRestart",
+           "the open page and the script functions never show the restart warning"},
+          {"PLMID_ShowAddAttBtn",
+           "the identification page has the add-attribute button (read as it is built)"},
+          {"ZEL_RESOURCE_DIR",
+           "the folder of the message catalogs, resource texts and styles, instead of the shipped ones"},
+          {"XDG_CONFIG_HOME", "where the user's settings store is: $XDG_CONFIG_HOME/zelhost/settings.db"},
+          {"XDG_STATE_HOME", "where the dialog keeps its history: $XDG_STATE_HOME/zelhost/history"},
+          {"HOME", "~/.config and ~/.local/state stand in for the XDG folders when they are not set"},
+          {"TMPDIR", "where zelhost run makes its sandbox (else /tmp)"}}},
+        {"Files",
+         "",
+         {{"$XDG_CONFIG_HOME/zelhost/settings.db",
+           "the user's settings store, else ~/.config/zelhost/settings.db; created on first use"},
+          {"/etc/zelhost/admin.db",
+           "the site's administrator store of values and locks, read-only for users; missing: none"},
+          {"/etc/zelhost/policy.d/*.json", "the site's policy that settings update publishes"},
+          {"$XDG_STATE_HOME/zelhost/history", "the dialog's history, else ~/.local/state/zelhost/history"}}},
+        {"Examples",
+         "",
+         {{"zelhost --settings /tmp/try.db", "the options dialog on a store of one's own"},
+          {"zelhost --page mypage.js serve",
+           "the options dialog in a browser, with a page of one's own as a tab"},
+          {"zelhost settings get --show-origin JR4HXNNOpen HXNNOpenEditabilityMode",
+           "the value that the open page shows, and where it comes from"},
+          {"sudo zelhost --admin-mode settings lock JR4HXNNOpen HXNNOpenEditabilityMode",
+           "lock the editability mode, and its lock group, for every user"},
+          {"zelhost settings dump > mine.json",
+           "the user's settings as JSON, which zelhost settings load takes back"},
+          {"zelhost run examples/navigation_preferences.js",
+           "run the shipped script-driven page in a sandbox"}}},
+        {"See also",
+         "zelhost help scripting, the scripting reference (installed as "
+         "share/doc/zelhost/scripting.md); sqlite3(1), which reads the stores, SQLite files.",
+         {}},
+    };
+    return sections;
 }
 
 const std::vector<OptionSpec>& CommonOptions() {

@@ -60,26 +60,16 @@ std::vector<HelpSection> CommandSections(const Command& command) {
 }
 
 // The whole program's help below its description.
-std::vector<HelpSection> ProgramSections() {
+std::vector<HelpSection> HelpSections() {
     Rows commands;
     for (const Command& command : Commands())
         commands.emplace_back(Invocation(command), command.summary);
-    return {
+    std::vector<HelpSection> sections = {
         {"Commands", "Without a command, zelhost opens the dialog.", commands},
         {"Options", "Options come before or after the command; -- ends them.", OptionRows(CommonOptions())},
-        {"Exit status",
-         "0 on success; 1 when a script ends with an uncaught error, when settings get finds no value, and "
-         "when the dialog reading from a pipe refused a command or a command failed; 2 on misuse, when "
-         "zelhost cannot start, and when a store cannot be read or written.",
-         {}},
-        {"Files",
-         "",
-         {{"$XDG_CONFIG_HOME/zelhost/settings.db",
-           "the user's settings store, else ~/.config/zelhost/settings.db; created on first use"},
-          {"/etc/zelhost/admin.db",
-           "the site's administrator store of values and locks, read-only for users; missing: none"},
-          {"$XDG_STATE_HOME/zelhost/history", "the dialog's history, else ~/.local/state/zelhost/history"}}},
     };
+    sections.insert(sections.end(), ProgramSections().begin(), ProgramSections().end());
+    return sections;
 }
 
 void PrintSections(std::ostream& out, const std::vector<HelpSection>& sections) {
@@ -131,7 +121,7 @@ void PrintHelp(std::ostream& out) {
     out << "Usage: zelhost " << kSynopsis << "\n";
     for (const std::string& line : WrapWords(kDescription, 80))
         out << line << "\n";
-    PrintSections(out, ProgramSections());
+    PrintSections(out, HelpSections());
     out << "\n'zelhost COMMAND --help' shows a command's help, 'zelhost help --man' the manual page.\n";
 }
 
@@ -152,7 +142,7 @@ void PrintManPage(std::ostream& out) {
         << Roff(kSynopsis) << "\n"
         << ".SH DESCRIPTION\n"
         << Roff(kDescription) << "\n";
-    std::vector<HelpSection> sections = ProgramSections();
+    std::vector<HelpSection> sections = HelpSections();
     PrintRoffSections(out, {sections.front()}, true);
     for (const Command& command : Commands()) {
         out << ".SS " << Roff("zelhost " + Invocation(command)) << "\n" << Roff(command.summary) << "\n";

@@ -51,6 +51,13 @@ std::string ScriptPagePath() {
     return Shipped("examples", ZEL_SCRIPT_PAGE_FILE);
 }
 
+std::vector<std::string> ScriptPagePaths(const Arguments& arguments) {
+    std::vector<std::string> paths{ScriptPagePath()};
+    for (const std::string& page : arguments.Values("--page"))
+        paths.push_back(page);
+    return paths;
+}
+
 std::string SchemaPath() {
     return Shipped("schema", ZEL_SCHEMA_FILE);
 }

@@ -3,7 +3,10 @@
 // script-driven page where the sources keep them; installed, the plug-in in ../lib/zelhost, the resources in
 // ../share/zelhost and the page in ../share/zelhost/examples, relative to the program itself, so that an
 // installed tree works wherever it lands.
+#include "Command.h"
+
 #include <string>
+#include <vector>
 
 namespace zelhost {
 
@@ -15,5 +18,7 @@ std::string SchemaPath();
 void UseInstalledResources();
 // The script-driven preference page that the options dialog shows.
 std::string ScriptPagePath();
+// The script-driven pages that the dialogs show: the shipped one, then each that --page names, in order.
+std::vector<std::string> ScriptPagePaths(const Arguments& arguments);
 
 } // namespace zelhost

@@ -40,13 +40,14 @@ std::vector<std::string> KeyNames(const zelschema::RepositorySpec& repository, b
     return names;
 }
 
-std::string UnknownRepository(const std::string& name, const std::vector<std::string>& known) {
-    return "no repository \"" + Listed(name) + "\" is known" + Suggestion(name, known);
+std::string UnknownRepository(const std::string& name, const std::vector<std::string>& known,
+                              const std::string& adds) {
+    return "no repository \"" + Listed(name) + "\" is known" + adds + Suggestion(name, known);
 }
 
 std::string UnknownKey(const std::string& repository, const std::string& key,
-                       const std::vector<std::string>& known) {
-    return Listed(repository) + " has no key \"" + Listed(key) + "\"" + Suggestion(key, known);
+                       const std::vector<std::string>& known, const std::string& adds) {
+    return Listed(repository) + " has no key \"" + Listed(key) + "\"" + adds + Suggestion(key, known);
 }
 
 } // namespace zelhost

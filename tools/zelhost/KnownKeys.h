@@ -21,10 +21,11 @@ std::vector<std::string> RepositoryNames(bool preferences = false);
 // The keys that the schema declares for repository; with preferences, those that its preference
 // repository holds too.
 std::vector<std::string> KeyNames(const zelschema::RepositorySpec& repository, bool preferences = false);
-// Why a name is not among the known ones, naming the nearest of them, or where they are listed when none is
-// near.
-std::string UnknownRepository(const std::string& name, const std::vector<std::string>& known);
+// Why a name is not among the known ones, then what adds says, then the nearest of them, or where they are
+// listed when none is near.
+std::string UnknownRepository(const std::string& name, const std::vector<std::string>& known,
+                              const std::string& adds = {});
 std::string UnknownKey(const std::string& repository, const std::string& key,
-                       const std::vector<std::string>& known);
+                       const std::vector<std::string>& known, const std::string& adds = {});
 
 } // namespace zelhost

@@ -17,10 +17,12 @@ namespace zelhost {
 
 using zelbench::Alive;
 
-OptionsDialog::OptionsDialog(const std::string& libraryPath, const std::string& scriptPagePath)
-    : scriptPage_(libraryPath, scriptPagePath) {
+OptionsDialog::OptionsDialog(const std::string& libraryPath,
+                             const std::vector<std::string>& scriptPagePaths) {
+    for (const std::string& path : scriptPagePaths)
+        scriptPages_.push_back(std::make_unique<ScriptPage>(libraryPath, path));
     OpenEditors();
-    AddScriptPageTab();
+    AddScriptPageTabs();
 }
 
 OptionsDialog::~OptionsDialog() {
@@ -66,18 +68,40 @@ void OptionsDialog::CloseEditors() {
     numbered_.clear();
 }
 
-void OptionsDialog::AddScriptPageTab() {
-    ZELDialog* made = scriptPage_.Page();
-    if (!made || !zelbench::IsFrame(zelbench::KindOfWidget(made))) return;
-    auto* page = static_cast<ZELDlgFrame*>(made);
-    // The page is a window of its own, the frame that holds itself.
-    const unsigned long serial = zelbench::WidgetSerial(page);
-    tabs_.push_back({page->GetName().Str(), nullptr, {page, serial, page, serial}});
+void OptionsDialog::AddScriptPageTabs() {
+    for (const auto& scriptPage : scriptPages_) {
+        ZELDialog* made = scriptPage->Page();
+        if (!made || !zelbench::IsFrame(zelbench::KindOfWidget(made))) continue;
+        auto* page = static_cast<ZELDlgFrame*>(made);
+        // The page is a window of its own, the frame that holds itself.
+        const unsigned long serial = zelbench::WidgetSerial(page);
+        tabs_.push_back({page->GetName().Str(), nullptr, {page, serial, page, serial}});
+    }
+}
+
+std::vector<std::string> OptionsDialog::ScriptPageProblems() const {
+    std::vector<std::string> problems;
+    for (const auto& scriptPage : scriptPages_)
+        if (!scriptPage->Problem().empty()) problems.push_back(scriptPage->Problem());
+    return problems;
+}
+
+std::vector<std::string> OptionsDialog::TakePageErrors() {
+    std::vector<std::string> errors;
+    for (const auto& scriptPage : scriptPages_)
+        for (std::string& error : scriptPage->TakeErrors())
+            errors.push_back(std::move(error));
+    return errors;
 }
 
 ZELDialog* OptionsDialog::Page(std::size_t tab) const {
     const Tab& shown = tabs_.at(tab);
     return Alive(shown.built.page, shown.built.pageSerial) ? shown.built.page : nullptr;
+}
+
+std::string OptionsDialog::CurrentPagePicture() const {
+    const ZELDialog* page = current_ < tabs_.size() ? Page(current_) : nullptr;
+    return page ? zelbench::Render(page) : std::string();
 }
 
 std::string OptionsDialog::ShownTitle(std::size_t tab) const {
@@ -165,9 +189,11 @@ OkOutcome OptionsDialog::Ok() {
         if (!tabs_[i].editor) continue;
         tabs_[i].editor->CommitEditor();
         UnsavedPage page{TabTitle(i), {}};
-        for (const zelbench::FailedSave& failed : zelbench::TakeFailedSaves())
+        for (const zelbench::FailedSave& failed : zelbench::TakeFailedSaves()) {
+            page.denied = page.denied || failed.denied;
             if (std::find(page.reasons.begin(), page.reasons.end(), failed.reason) == page.reasons.end())
                 page.reasons.push_back(failed.reason);
+        }
         // A page not saved keeps its editor, showing the changes that a later OK saves: a fresh one would
         // show what the store holds, and put that back at the next OK.
         kept[i] = !page.reasons.empty();
@@ -218,6 +244,11 @@ std::string SaveFailureReport(const std::vector<UnsavedPage>& unsaved) {
 }
 
 } // namespace
+
+bool OkOutcome::Refused() const {
+    return !refused.empty() ||
+           std::any_of(unsaved.begin(), unsaved.end(), [](const UnsavedPage& page) { return page.denied; });
+}
 
 std::string OkReport(const OkOutcome& outcome) {
     if (outcome.Saved()) return CommitReport(outcome.refused);

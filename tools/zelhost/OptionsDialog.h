@@ -1,7 +1,7 @@
 #pragma once
 // The options dialog that zelhost shows a person: one tab per page that the library's factories offer, each
-// driven by its editor as the host's options dialog drives it, then the tab of the script-driven preference
-// page that zelhost ships, and the widgets numbered for reference.
+// driven by its editor as the host's options dialog drives it, then the tabs of the script-driven preference
+// pages (the one that zelhost ships, then those that --page names), and the widgets numbered for reference.
 #include "ScriptPage.h"
 
 #include "zelbench/Dialog.h"
@@ -21,6 +21,7 @@ namespace zelhost {
 struct UnsavedPage {
     std::string title;                // as the tab shows it
     std::vector<std::string> reasons; // the store's, each once
+    bool denied = false;              // the file system's permissions refused a save
 };
 
 // What OK did: the writes that the locks refused, and the pages that it could not save.
@@ -28,6 +29,8 @@ struct OkOutcome {
     std::vector<zelbench::RefusedWrite> refused;
     std::vector<UnsavedPage> unsaved;
     bool Saved() const { return unsaved.empty(); }
+    // Whether a lock or the file system's permissions refused a change.
+    bool Refused() const;
 };
 
 // What OK did, for the person: "committed every page", or which writes the locks refused; first, when a
@@ -50,9 +53,10 @@ public:
     // Releases the editor and destroys the frame of its page; the script-driven page's tab keeps its page.
     static void CloseTab(const Tab& tab);
 
-    // Opens the editors (see Ok) and runs the script-driven page (scriptPagePath, a zelhost run script that
-    // builds the page with host.createPage) with the script functions of the library at libraryPath.
-    OptionsDialog(const std::string& libraryPath, const std::string& scriptPagePath);
+    // Opens the editors (see Ok) and runs the script-driven pages (scriptPagePaths, each a zelhost run script
+    // that builds its page with host.createPage, in a world of its own) with the script functions of the
+    // library at libraryPath.
+    OptionsDialog(const std::string& libraryPath, const std::vector<std::string>& scriptPagePaths);
     // Releases the editors and destroys the windows.
     ~OptionsDialog();
     OptionsDialog(const OptionsDialog&) = delete;
@@ -68,12 +72,15 @@ public:
     // The shown title with the editor's name, "Open (ZELHXNMainEditor)"; the name alone once the page is
     // gone.
     std::string TabTitle(std::size_t tab) const;
-    // Why the script-driven page has no tab; empty when it has one.
-    const std::string& ScriptPageProblem() const { return scriptPage_.Problem(); }
-    // What the script-driven page's handlers raised since the last call, each "FILE:LINE: message".
-    std::vector<std::string> TakePageErrors() { return scriptPage_.TakeErrors(); }
+    // Why script-driven pages have no tab, one line for each such page, which names its file.
+    std::vector<std::string> ScriptPageProblems() const;
+    // What the script-driven pages' handlers raised since the last call, each "FILE:LINE: message".
+    std::vector<std::string> TakePageErrors();
     std::size_t Current() const { return current_; }
     void Select(std::size_t tab) { current_ = tab; }
+    // What the current page shows, its values, states and selections, as one picture (empty once it is
+    // gone): an action after which it is the same changed nothing, as opening and closing a dialog window.
+    std::string CurrentPagePicture() const;
 
     // The current page and every open dialog window (PageDrawing.h) in lines of about width columns, a
     // number beside each widget, with grid places when asked for; the numbers hold until the next Draw.
@@ -113,10 +120,10 @@ private:
     void OpenEditors();
     // Releases every editor and destroys the frames of their pages; the tabs go with them.
     void CloseEditors();
-    // The script-driven page's tab, after the editors' ones, when the page is there.
-    void AddScriptPageTab();
+    // The script-driven pages' tabs, after the editors' ones, for the pages that are there.
+    void AddScriptPageTabs();
 
-    ScriptPage scriptPage_;
+    std::vector<std::unique_ptr<ScriptPage>> scriptPages_;
     std::vector<Tab> tabs_;
     std::vector<std::string> withoutPage_;
     std::size_t current_ = 0;

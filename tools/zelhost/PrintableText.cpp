@@ -64,7 +64,16 @@ std::string Printable(std::string_view text) {
 }
 
 std::string Listed(std::string_view text) {
-    return NeedsEscapes(text) || text.starts_with('"') ? CQuoted(text) : std::string(text);
+    std::string listed;
+    AppendListed(listed, text);
+    return listed;
+}
+
+void AppendListed(std::string& out, std::string_view text) {
+    if (NeedsEscapes(text) || text.starts_with('"'))
+        out += CQuoted(text);
+    else
+        out.append(text);
 }
 
 } // namespace zelhost

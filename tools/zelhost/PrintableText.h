@@ -20,5 +20,7 @@ std::string Printable(std::string_view text);
 // A name or a value as a part of a line: Printable, and quoted too when it begins with a double quote, so
 // that no text can forge a line of a listing.
 std::string Listed(std::string_view text);
+// The same, appended to out.
+void AppendListed(std::string& out, std::string_view text);
 
 } // namespace zelhost

@@ -70,6 +70,10 @@ std::set<KeyUse> TakeKeyUses() {
     return standin::settings::KeyUses::Instance().Take();
 }
 
+void RecordWrites(bool on) {
+    Session().RecordWrites(on);
+}
+
 std::vector<RefusedWrite> TakeRefusedWrites() {
     return Session().TakeRefusedWrites();
 }
@@ -160,6 +164,9 @@ void Repository::Reset() const {
 }
 std::vector<std::string> Repository::Keys() const {
     return SettingOf(name_).Keys();
+}
+void Repository::ForEachKey(const std::function<void(const KeyState&)>& visit) const {
+    SettingOf(name_).ForEachKey(visit);
 }
 std::vector<std::string> Repository::TakeWrites() const {
     return SettingOf(name_).TakeReceivedWrites();

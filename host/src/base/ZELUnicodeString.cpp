@@ -80,8 +80,14 @@ ZELUnicodeString::ZELUnicodeString(std::string_view utf8) {
 }
 
 bool ZELUnicodeString::IsValidUTF8(std::string_view bytes) {
-    for (size_t i = 0; i < bytes.size();)
+    for (size_t i = 0; i < bytes.size();) {
+        // ASCII, most of any text, is valid as it stands.
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         if (!DecodeUTF8(bytes, i)) return false;
+    }
     return true;
 }
 

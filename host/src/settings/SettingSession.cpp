@@ -170,7 +170,7 @@ void SettingSession::ReportRefusedWrites(const std::string& repository, const st
 
 void SettingSession::ReportFailedSave(const std::string& repository, const zelrecords::StoreError& error) {
     ReportStoreError(error);
-    failedSaves_.push_back({repository, error.what()});
+    failedSaves_.push_back({repository, error.what(), error.Denied()});
 }
 
 namespace {

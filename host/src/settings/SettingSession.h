@@ -94,6 +94,11 @@ public:
     void ReportFailedSave(const std::string& repository, const zelrecords::StoreError& error);
     std::vector<zelrecords::FailedSave> TakeFailedSaves() { return std::exchange(failedSaves_, {}); }
 
+    // Whether the repositories keep the keys that WriteAttr receives, for the bench (off by default: a
+    // long-running host keeps nothing of its writes).
+    void RecordWrites(bool on) { recordingWrites_ = on; }
+    bool RecordsWrites() const { return recordingWrites_; }
+
     SettingEntry& Setting(std::string_view name);
     PreferenceEntry& Preference(std::string_view name);
     void SetRemoved(RepositoryKind kind, const std::string& name, bool removed);
@@ -118,6 +123,7 @@ private:
     bool adminMode_ = false;
     bool sandbox_ = false;
     bool attempted_ = false;
+    bool recordingWrites_ = false;
     std::optional<zelrecords::StoreError> failure_;
     std::unique_ptr<SettingStore> user_;
     std::unique_ptr<SettingStore> admin_;

@@ -3,19 +3,28 @@
 #include "KeyDefaults.h"
 #include "SettingSession.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 namespace standin::settings {
 
+namespace {
+
+// Keys read per page when every key is walked.
+constexpr int kPageKeys = 512;
+
+} // namespace
+
 void SettingState::Sync() {
     SettingSession& session = SettingSession::Instance();
     if (generation_ == session.Generation()) return;
-    SettingStore& own = session.OwnStore();
-    SettingStore* admin = session.AdminStore();
-    saved_ = own.Load(Table::Setting, repository_);
-    admin_ = admin ? admin->Load(Table::Setting, repository_) : Values{};
-    locks_ = admin ? admin->Locks(repository_) : KeySet{};
-    working_ = mark_ = saved_;
+    // Reaching the store now, so that an unopened one fails the operation as before any key is read.
+    session.OwnStore();
+    for (KeyLevel<SettingValue>* level : {&working_, &mark_, &saved_, &admin_})
+        level->Clear();
+    locked_.Clear();
     sinceMark_.clear();
     unsaved_.clear();
     unsavedAtMark_.clear();
@@ -25,29 +34,49 @@ void SettingState::Sync() {
     generation_ = session.Generation();
 }
 
-SettingValue SettingState::Effective(const Values& own, std::string_view key) const {
-    if (adminSession_) return ValueOf(own, key);
-    if (locks_.count(key)) return ValueOf(admin_, key);
-    const SettingValue value = ValueOf(own, key);
-    return IsSet(value) ? value : ValueOf(admin_, key);
+SettingValue SettingState::SavedOf(std::string_view key) {
+    return saved_.Get(key, [&] {
+        return SettingSession::Instance().OwnStore().Read(Table::Setting, repository_, std::string(key));
+    });
+}
+
+SettingValue SettingState::AdminOf(std::string_view key) {
+    return admin_.Get(key, [&] {
+        SettingStore* admin = SettingSession::Instance().AdminStore();
+        return admin ? admin->Read(Table::Setting, repository_, std::string(key)) : SettingValue{};
+    });
+}
+
+bool SettingState::LockedOf(std::string_view key) {
+    return locked_.Get(key, [&] {
+        SettingStore* admin = SettingSession::Instance().AdminStore();
+        return admin && admin->Locked(repository_, std::string(key));
+    });
+}
+
+SettingValue SettingState::EffectiveOf(const SettingValue& own, bool locked,
+                                       const SettingValue& admin) const {
+    if (adminSession_) return own;
+    if (locked) return admin;
+    return IsSet(own) ? own : admin;
 }
 
 SettingValue SettingState::Read(std::string_view key) {
     Sync();
-    return Effective(working_, key);
+    return Effective(WorkingOf(key), key);
 }
 
 SettingValue SettingState::ReadCommitted(const std::string& key) {
     Sync();
-    return Effective(mark_, key);
+    return Effective(MarkOf(key), key);
 }
 
 HRESULT SettingState::Write(const std::string& key, const SettingValue& value) {
     Sync();
     if (SettingSession::Instance().RefusesText(repository_, key, value)) return E_INVALIDARG;
-    if (!adminSession_ && locks_.count(key)) {
+    if (!adminSession_ && LockedOf(key)) {
         // Writing back the value that the lock imposes loses nothing.
-        if (value != Effective(working_, key)) refused_.insert(key);
+        if (value != Effective(WorkingOf(key), key)) refused_.insert(key);
         return E_FAIL;
     }
     SetWorking(key, value);
@@ -56,13 +85,13 @@ HRESULT SettingState::Write(const std::string& key, const SettingValue& value) {
 
 bool SettingState::Locked(const std::string& key) {
     Sync();
-    return locks_.count(key) != 0;
+    return LockedOf(key);
 }
 
 void SettingState::Commit() {
     Sync();
     for (const std::string& key : std::exchange(sinceMark_, {}))
-        Assign(mark_, key, ValueOf(working_, key));
+        mark_.Set(key, WorkingOf(key));
     unsavedAtMark_ = unsaved_;
     if (!refused_.empty())
         SettingSession::Instance().ReportRefusedWrites(repository_, std::exchange(refused_, {}));
@@ -71,38 +100,48 @@ void SettingState::Commit() {
 void SettingState::Rollback() {
     Sync();
     for (const std::string& key : std::exchange(sinceMark_, {}))
-        Assign(working_, key, ValueOf(mark_, key));
+        working_.Set(key, MarkOf(key));
     unsaved_ = unsavedAtMark_;
     refused_.clear();
 }
 
-SettingValue SettingState::ToSave(const std::string& key) const {
-    const SettingValue value = ValueOf(working_, key);
+SettingValue SettingState::ToSave(const std::string& key) {
+    const SettingValue value = WorkingOf(key);
     // A key that held a value of the user's all along keeps one.
-    if (adminSession_ || (IsSet(ValueOf(saved_, key)) && !withoutOwnValue_.count(key))) return value;
-    const SettingValue admin = ValueOf(admin_, key);
+    if (adminSession_ || (IsSet(SavedOf(key)) && !withoutOwnValue_.count(key))) return value;
+    const SettingValue admin = AdminOf(key);
     const SettingValue inherited = IsSet(admin) ? admin : KeyDefaults::Instance().Of(repository_, key);
     return value == inherited ? SettingValue{} : value;
 }
 
+void SettingState::SavedHolds(const std::string& key, const SettingValue& value) {
+    working_.Set(key, WorkingOf(key));
+    mark_.Set(key, MarkOf(key));
+    saved_.Set(key, value);
+}
+
 void SettingState::Save() {
     Sync();
-    Values toSave;
-    for (const std::string& key : unsaved_)
+    Values toSave, saved;
+    for (const std::string& key : unsaved_) {
         Assign(toSave, key, ToSave(key));
+        Assign(saved, key, SavedOf(key));
+    }
     const auto held =
-        SettingSession::Instance().OwnStore().SaveKeys(Table::Setting, repository_, unsaved_, toSave, saved_);
+        SettingSession::Instance().OwnStore().SaveKeys(Table::Setting, repository_, unsaved_, toSave, saved);
     for (const auto& [key, value] : held) {
         // A mark that the working copy stood at follows it to what the store holds; another one is what a
         // rollback returns to, and must reach the store at the next save.
-        if (ValueOf(mark_, key) == ValueOf(working_, key)) Assign(mark_, key, value);
-        if (ValueOf(mark_, key) == value)
+        const SettingValue mark = MarkOf(key);
+        const SettingValue markAfter = mark == WorkingOf(key) ? value : mark;
+        if (markAfter == value)
             unsavedAtMark_.erase(key);
         else
             unsavedAtMark_.insert(key);
-        Assign(working_, key, value);
-        Assign(saved_, key, value);
-        if (adminSession_) Assign(admin_, key, value);
+        SavedHolds(key, value);
+        mark_.Set(key, markAfter);
+        working_.Set(key, value);
+        if (adminSession_) admin_.Set(key, value);
     }
     unsaved_.clear();
     withoutOwnValue_.clear();
@@ -111,7 +150,7 @@ void SettingState::Save() {
 void SettingState::ResetToAdminValues(const std::vector<std::string>* keys) {
     Sync();
     const auto reset = [&](const std::string& key) {
-        SetWorking(key, adminSession_ ? ValueOf(admin_, key) : SettingValue{});
+        SetWorking(key, adminSession_ ? AdminOf(key) : SettingValue{});
     };
     if (keys) {
         for (const std::string& key : *keys)
@@ -119,37 +158,37 @@ void SettingState::ResetToAdminValues(const std::vector<std::string>* keys) {
         return;
     }
     // A user without values of their own reads the administrator's.
-    std::set<std::string> every;
-    for (const Values* level : {&working_, &saved_, &admin_})
-        for (const auto& entry : *level)
-            every.insert(entry.first);
+    std::vector<std::string> every;
+    ForEachKey([&](const zelrecords::KeyState& state) {
+        if (IsSet(state.working) || IsSet(state.saved) || IsSet(state.admin)) every.push_back(state.key);
+    });
     for (const std::string& key : every)
         reset(key);
 }
 
 void SettingState::AdminStoreHolds(const std::string& key, const SettingValue& value) {
-    Assign(admin_, key, value);
-    if (adminSession_) Assign(saved_, key, value);
+    admin_.Set(key, value);
+    if (adminSession_) SavedHolds(key, value);
 }
 
 void SettingState::Lock(const std::string& key) {
     Sync();
-    const SettingValue valueIfNone = IsSet(ValueOf(admin_, key)) ? SettingValue{} : Read(key);
+    const SettingValue valueIfNone = IsSet(AdminOf(key)) ? SettingValue{} : Read(key);
     const SettingValue stored =
         SettingSession::Instance().WritableAdminStore().Lock(repository_, key, valueIfNone);
-    locks_.insert(key);
+    locked_.Set(key, true);
     AdminStoreHolds(key, stored);
 }
 
 void SettingState::Unlock(const std::string& key) {
     Sync();
     SettingSession::Instance().WritableAdminStore().Unlock(repository_, key);
-    locks_.erase(key);
+    locked_.Set(key, false);
 }
 
 SettingValue SettingState::AdminValue(const std::string& key) {
     Sync();
-    return ValueOf(admin_, key);
+    return AdminOf(key);
 }
 
 void SettingState::SetAdminValue(const std::string& key, const SettingValue& value) {
@@ -159,8 +198,8 @@ void SettingState::SetAdminValue(const std::string& key, const SettingValue& val
     AdminStoreHolds(key, value);
     if (adminSession_) {
         // The session's own store now holds the key as its working copy and mark do.
-        Assign(working_, key, value);
-        Assign(mark_, key, value);
+        working_.Set(key, value);
+        mark_.Set(key, value);
         unsaved_.erase(key);
         unsavedAtMark_.erase(key);
     }
@@ -171,18 +210,86 @@ SettingValue SettingState::Saved(const std::string& key) {
     return SettingSession::Instance().OwnStore().Read(Table::Setting, repository_, key);
 }
 
+void SettingState::NoteReceivedWrite(const std::string& key) {
+    if (!SettingSession::Instance().RecordsWrites()) return;
+    if (receivedWrites_.size() == kRecordedWrites) receivedWrites_.pop_front();
+    receivedWrites_.push_back(key);
+}
+
+std::vector<std::string> SettingState::TakeReceivedWrites() {
+    std::vector<std::string> writes(std::make_move_iterator(receivedWrites_.begin()),
+                                    std::make_move_iterator(receivedWrites_.end()));
+    receivedWrites_.clear();
+    return writes;
+}
+
 std::vector<std::string> SettingState::Keys() {
-    Sync();
-    KeySet candidates(locks_);
-    for (const auto& entry : working_)
-        candidates.insert(entry.first);
-    if (!adminSession_)
-        for (const auto& entry : admin_)
-            candidates.insert(entry.first);
     std::vector<std::string> keys;
-    for (const std::string& key : candidates)
-        if (locks_.count(key) || IsSet(Effective(working_, key))) keys.push_back(key);
+    ForEachKey([&](const zelrecords::KeyState& state) {
+        if (state.locked || IsSet(state.value)) keys.push_back(state.key);
+    });
     return keys;
+}
+
+void SettingState::ForEachKey(const std::function<void(const zelrecords::KeyState&)>& visit) {
+    Sync();
+    SettingStore& own = SettingSession::Instance().OwnStore();
+    SettingStore* admin = SettingSession::Instance().AdminStore();
+    zelrecords::KeyState state;
+    for (std::string from;;) {
+        std::vector<Change> ownPage = own.ValuesFrom(Table::Setting, repository_, from, kPageKeys);
+        std::vector<Change> adminPage =
+            admin ? admin->ValuesFrom(Table::Setting, repository_, from, kPageKeys) : std::vector<Change>{};
+        const std::vector<std::string> lockPage =
+            admin ? admin->LocksFrom(repository_, from, kPageKeys) : std::vector<std::string>{};
+        // A full page may stop short of keys that another page holds: the step ends at the first such stop.
+        std::optional<std::string> last;
+        const auto stopsAt = [&](std::size_t size, const std::string& lastKey) {
+            if (size == static_cast<std::size_t>(kPageKeys) && (!last || lastKey < *last)) last = lastKey;
+        };
+        if (!ownPage.empty()) stopsAt(ownPage.size(), ownPage.back().first);
+        if (!adminPage.empty()) stopsAt(adminPage.size(), adminPage.back().first);
+        if (!lockPage.empty()) stopsAt(lockPage.size(), lockPage.back());
+        // The keys of this session's own in the step, which the stores may not hold.
+        std::vector<std::string> used;
+        const auto use = [&](const std::string& key) { used.push_back(key); };
+        for (const KeyLevel<SettingValue>* level : {&working_, &saved_, &admin_})
+            level->ForEachKey(from, last, use);
+        locked_.ForEachKey(from, last, use);
+        std::sort(used.begin(), used.end());
+        // The pages and the keys used, merged in key order.
+        std::size_t o = 0, a = 0, l = 0, u = 0;
+        for (;;) {
+            const std::string* next = nullptr;
+            const auto consider = [&](const std::string* key) {
+                if (key && (!last || *key <= *last) && (!next || *key < *next)) next = key;
+            };
+            consider(o < ownPage.size() ? &ownPage[o].first : nullptr);
+            consider(a < adminPage.size() ? &adminPage[a].first : nullptr);
+            consider(l < lockPage.size() ? &lockPage[l] : nullptr);
+            consider(u < used.size() ? &used[u] : nullptr);
+            if (!next) break;
+            const bool inOwn = o < ownPage.size() && ownPage[o].first == *next;
+            const bool inAdmin = a < adminPage.size() && adminPage[a].first == *next;
+            const bool lockStored = l < lockPage.size() && lockPage[l] == *next;
+            state.key = inOwn ? std::move(ownPage[o].first) : *next;
+            SettingValue stored, administrator;
+            if (inOwn) stored = std::move(ownPage[o++].second);
+            if (inAdmin) administrator = std::move(adminPage[a++].second);
+            if (lockStored) ++l;
+            while (u < used.size() && used[u] == state.key)
+                ++u;
+            state.saved = saved_.Or(state.key, std::move(stored));
+            state.working = working_.Or(state.key, state.saved);
+            state.admin = admin_.Or(state.key, std::move(administrator));
+            state.locked = locked_.Or(state.key, lockStored);
+            state.value = EffectiveOf(state.working, state.locked, state.admin);
+            visit(state);
+        }
+        if (!last) return;
+        // The least text after the last key: the next page starts there.
+        from = *last + '\0';
+    }
 }
 
 } // namespace standin::settings

@@ -2,6 +2,10 @@
 // The levels of one setting repository in this session: the working copy, its mark, the state last
 // loaded from or saved to the session's own store, and the administrator's values and locks.
 //
+// The stores are read key by key: a key is loaded when the session first uses it (KeyLevel.h), and a walk
+// of every key reads the stores a page at a time, so that neither a read nor a save nor a listing holds
+// more of a repository than the keys it uses.
+//
 // A save writes what changed: each key written since the last save (and not rolled back) whose value now
 // differs from the one the session loaded or last saved. A write of the value a key already has is no change,
 // so that writing back a stale value never undoes another session's save; and in a user session a key
@@ -14,10 +18,14 @@
 // not set reads the administrator value. In an administrator session the session's own values are the
 // administrator store's, and locks do not stop its writes. Every operation first reloads from the stores
 // when the session changed since the last load; store failures are thrown as zelrecords::StoreError.
+#include "KeyLevel.h"
 #include "StoredValue.h"
 #include "ZELString.h"
 #include "ZELTypes.h"
 
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -57,17 +65,34 @@ public:
     SettingValue Saved(const std::string& key);
     // Keys holding a value or a lock, sorted.
     std::vector<std::string> Keys();
+    // visit(state) for every key that some level holds (a value, a lock, or a use of this session's), in
+    // key order; the stores are read a page at a time and nothing of them is kept.
+    void ForEachKey(const std::function<void(const zelrecords::KeyState&)>& visit);
 
-    // What the host received: the key of every WriteAttr call, refused or not, in order. Kept for the bench
-    // until it takes them or the settings are reset.
-    void NoteReceivedWrite(const std::string& key) { receivedWrites_.push_back(key); }
-    std::vector<std::string> TakeReceivedWrites() { return std::exchange(receivedWrites_, {}); }
+    // What the host received while the bench records it (SettingSession::RecordWrites): the key of every
+    // WriteAttr call, refused or not, in order, the last kRecordedWrites of them. Kept until the bench takes
+    // them or the settings are reset.
+    static constexpr std::size_t kRecordedWrites = 10000;
+    void NoteReceivedWrite(const std::string& key);
+    std::vector<std::string> TakeReceivedWrites();
 
 private:
     void Sync();
-    SettingValue Effective(const Values& own, std::string_view key) const;
+    // The key's levels, each loaded on first use.
+    SettingValue SavedOf(std::string_view key);
+    SettingValue AdminOf(std::string_view key);
+    bool LockedOf(std::string_view key);
+    SettingValue WorkingOf(std::string_view key) { return working_.Or(key, SavedOf(key)); }
+    SettingValue MarkOf(std::string_view key) { return mark_.Or(key, SavedOf(key)); }
+    // What a read gives, own being the working copy's value (or the mark's).
+    SettingValue EffectiveOf(const SettingValue& own, bool locked, const SettingValue& admin) const;
+    SettingValue Effective(const SettingValue& own, std::string_view key) {
+        return EffectiveOf(own, LockedOf(key), AdminOf(key));
+    }
     // What the session's own store should hold for a key written since the last save.
-    SettingValue ToSave(const std::string& key) const;
+    SettingValue ToSave(const std::string& key);
+    // The session's own store holds value for key: the working copy and the mark keep what they hold.
+    void SavedHolds(const std::string& key, const SettingValue& value);
     // The administrator store now holds value for key; in an administrator session that is also the saved
     // state of the session's own values.
     void AdminStoreHolds(const std::string& key, const SettingValue& value);
@@ -75,8 +100,8 @@ private:
     void Unsaved(const std::string& key) { unsaved_.insert(key); }
     // Sets the key's working value, which the next save compares and the next commit or rollback settles.
     void SetWorking(const std::string& key, const SettingValue& value) {
-        if (!IsSet(value) || !IsSet(ValueOf(working_, key))) withoutOwnValue_.insert(key);
-        Assign(working_, key, value);
+        if (!IsSet(value) || !IsSet(WorkingOf(key))) withoutOwnValue_.insert(key);
+        working_.Set(key, value);
         sinceMark_.insert(key);
         Unsaved(key);
     }
@@ -85,18 +110,19 @@ private:
     std::string repository_;
     unsigned generation_ = 0;
     bool adminSession_ = false;
-    Values working_;
-    Values mark_;
-    Values saved_;
-    Values admin_;
-    KeySet locks_;
+    // The working copy and the mark hold the keys written since the load; any other key stands as saved.
+    KeyLevel<SettingValue> working_;
+    KeyLevel<SettingValue> mark_;
+    KeyLevel<SettingValue> saved_;
+    KeyLevel<SettingValue> admin_;
+    KeyLevel<bool> locked_;
     std::set<std::string> sinceMark_;       // written since the last commit or rollback
     std::set<std::string> unsaved_;         // written since the last save, as the working copy stands
     std::set<std::string> unsavedAtMark_;   // differing from the saved state as the mark stands: what a
                                             // rollback returns to
     std::set<std::string> refused_;         // writes refused since the last commit or rollback
     std::set<std::string> withoutOwnValue_; // unset in the working copy at some time since the last save
-    std::vector<std::string> receivedWrites_;
+    std::deque<std::string> receivedWrites_;
 };
 
 } // namespace standin::settings

@@ -311,13 +311,15 @@ SqliteConnection CopyIntoMemory(const std::string& path) {
 // The statements on one value table, prepared once per store.
 struct TableStatements {
     TableStatements(sqlite3* db, const std::string& table)
-        : load(db, "SELECT key, value FROM " + table + " WHERE repository = ?"),
+        : load(db, "SELECT key, value FROM " + table + " WHERE repository = ? ORDER BY key"),
           read(db, "SELECT value FROM " + table + " WHERE repository = ? AND key = ?"),
+          page(db,
+               "SELECT key, value FROM " + table + " WHERE repository = ? AND key >= ? ORDER BY key LIMIT ?"),
           upsert(db, "INSERT INTO " + table +
                          " (repository, key, value) VALUES (?, ?, ?) ON CONFLICT (repository, key) "
                          "DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value"),
           remove(db, "DELETE FROM " + table + " WHERE repository = ? AND key = ?") {}
-    SqliteStatement load, read, upsert, remove;
+    SqliteStatement load, read, page, upsert, remove;
 };
 
 } // namespace
@@ -328,6 +330,8 @@ struct SettingStore::Statements {
           setting(db, "setting"), preference(db, "preference"),
           insertIfNone(db, "INSERT OR IGNORE INTO setting (repository, key, value) VALUES (?, ?, ?)"),
           locks(db, "SELECT key FROM setting_lock WHERE repository = ?"),
+          locked(db, "SELECT 1 FROM setting_lock WHERE repository = ? AND key = ?"),
+          lockPage(db, "SELECT key FROM setting_lock WHERE repository = ? AND key >= ? ORDER BY key LIMIT ?"),
           lock(db, "INSERT OR IGNORE INTO setting_lock (repository, key) VALUES (?, ?)"),
           unlock(db, "DELETE FROM setting_lock WHERE repository = ? AND key = ?"),
           nextSettingName(db, NextNameSql("setting")), nextLockName(db, NextNameSql("setting_lock")) {}
@@ -361,7 +365,7 @@ struct SettingStore::Statements {
     sqlite3* db;
     SqliteStatement begin, commit, rollback;
     TableStatements setting, preference;
-    SqliteStatement insertIfNone, locks, lock, unlock, nextSettingName, nextLockName;
+    SqliteStatement insertIfNone, locks, locked, lockPage, lock, unlock, nextSettingName, nextLockName;
 };
 
 std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access access, Flushing flushing) {
@@ -385,7 +389,10 @@ std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access
         // meanwhile (a store made anew) is read in turn.
         const std::optional<struct stat> now = ReachStoreFile(path, false);
         if (!now) return nullptr;
-        if (now->st_dev == status->st_dev && now->st_ino == status->st_ino) throw;
+        // A new file may take the inode number of the one removed; its change time tells them apart.
+        if (now->st_dev == status->st_dev && now->st_ino == status->st_ino &&
+            now->st_ctim.tv_sec == status->st_ctim.tv_sec && now->st_ctim.tv_nsec == status->st_ctim.tv_nsec)
+            throw;
         return Open(path, access, flushing);
     }
     SqliteConnection connection = std::move(*validated);
@@ -407,8 +414,10 @@ template <class Work> auto SettingStore::Guarded(const char* what, Work&& work) 
     // A write that the file system refused is told by what this process lacks to make it.
     const auto failed = [&](const char* reason, bool refused) {
         const std::string obstacle = refused ? SaveObstacle(path_, access_) : std::string();
-        return zelrecords::StoreError(path_, "settings store " + path_ + ": " + what +
-                                                 " failed: " + (obstacle.empty() ? reason : obstacle));
+        return zelrecords::StoreError(path_,
+                                      "settings store " + path_ + ": " + what +
+                                          " failed: " + (obstacle.empty() ? reason : obstacle),
+                                      refused);
     };
     const auto denied = [](int error) { return error == EACCES || error == EPERM || error == EROFS; };
     try {
@@ -504,13 +513,36 @@ SettingValue SettingStore::Read(Table table, const std::string& repository, cons
     });
 }
 
-KeySet SettingStore::Locks(const std::string& repository) {
+bool SettingStore::Locked(const std::string& repository, const std::string& key) {
     return Guarded("reading", [&] {
-        KeySet keys;
-        SqliteStatement& locks = Live().locks;
-        locks.Start().Bind(repository);
-        while (locks.Next())
-            keys.insert(locks.Text(0));
+        SqliteStatement& locked = Live().locked;
+        locked.Start().Bind(repository).Bind(key);
+        const bool found = locked.Next();
+        locked.Finish();
+        return found;
+    });
+}
+
+std::vector<Change> SettingStore::ValuesFrom(Table table, const std::string& repository,
+                                             const std::string& from, int limit) {
+    return Guarded("reading", [&] {
+        std::vector<Change> values;
+        SqliteStatement& page = Live().Of(table).page;
+        page.Start().Bind(repository).Bind(from).Bind(limit);
+        while (page.Next())
+            values.emplace_back(page.Text(0), page.ValueAt(1));
+        return values;
+    });
+}
+
+std::vector<std::string> SettingStore::LocksFrom(const std::string& repository, const std::string& from,
+                                                 int limit) {
+    return Guarded("reading", [&] {
+        std::vector<std::string> keys;
+        SqliteStatement& page = Live().lockPage;
+        page.Start().Bind(repository).Bind(from).Bind(limit);
+        while (page.Next())
+            keys.push_back(page.Text(0));
         return keys;
     });
 }
@@ -552,13 +584,26 @@ void SettingStore::Replace(const std::map<std::string, zelrecords::RepositoryCon
     Write("loading", [&](Statements& statements) {
         TableStatements& rows = statements.setting;
         for (const auto& [repository, contents] : repositories) {
+            // The rows come in key order, as the contents are kept: one walk of both finds the keys gone and
+            // those already in place.
             std::vector<std::string> gone;
-            for (rows.load.Start().Bind(repository); rows.load.Next();)
-                if (!contents.values.count(rows.load.Text(0))) gone.push_back(rows.load.Text(0));
+            std::vector<bool> inPlace(contents.values.size());
+            auto kept = contents.values.begin();
+            std::size_t at = 0;
+            for (rows.load.Start().Bind(repository); rows.load.Next();) {
+                std::string key = rows.load.Text(0);
+                for (; kept != contents.values.end() && kept->first < key; ++kept)
+                    ++at;
+                if (kept == contents.values.end() || kept->first != key)
+                    gone.push_back(std::move(key));
+                else
+                    inPlace[at] = kept->second == rows.load.ValueAt(1);
+            }
             for (const std::string& key : gone)
                 rows.remove.Start().Bind(repository).Bind(key).Run();
+            at = 0;
             for (const auto& [key, value] : contents.values)
-                rows.upsert.Start().Bind(repository).Bind(key).BindValue(value).Run();
+                if (!inPlace[at++]) rows.upsert.Start().Bind(repository).Bind(key).BindValue(value).Run();
             if (!withLocks) continue;
             std::vector<std::string> unlocked;
             for (statements.locks.Start().Bind(repository); statements.locks.Next();)

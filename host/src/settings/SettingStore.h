@@ -52,7 +52,12 @@ public:
     // not make says what it lacks.
     Values Load(Table table, const std::string& repository);
     SettingValue Read(Table table, const std::string& repository, const std::string& key);
-    KeySet Locks(const std::string& repository);
+    bool Locked(const std::string& repository, const std::string& key);
+    // A page of a repository in key order (the bytes' order): the keys from from on, at most limit of them,
+    // found through the primary key, so that a walk of any repository holds one page at a time.
+    std::vector<Change> ValuesFrom(Table table, const std::string& repository, const std::string& from,
+                                   int limit);
+    std::vector<std::string> LocksFrom(const std::string& repository, const std::string& from, int limit);
     // All changes in one transaction. A key that already holds its new value is not written again, so that
     // changes that change nothing leave the file as it was.
     void Apply(Table table, const std::string& repository, const std::vector<Change>& changes);

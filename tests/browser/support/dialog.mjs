@@ -101,6 +101,13 @@ export class DialogPage {
     }
 }
 
+// What a control's description says (aria-describedby), and its tooltip.
+export const description = (locator) => locator.evaluate((control) => [
+    (control.getAttribute('aria-describedby') ?? '').split(' ').filter(Boolean)
+        .map((id) => document.getElementById(id).textContent).join(' '),
+    control.title,
+]);
+
 // zelhost serve started with these options (Served.start) and its dialog open in a page of the browser;
 // both end with the test.
 export async function openServedDialog(t, browser, options) {
@@ -113,8 +120,10 @@ export async function openServedDialog(t, browser, options) {
     return {served, dialog};
 }
 
-// Every widget of the tree is drawn, by its id: shown or hidden as it is, in the grid cell its place
-// gives (a widget without a place on a row of its own below the others).
+// Every widget of the tree is drawn, by its id: shown or hidden as it is, in the grid row its place gives
+// and from its column on (a widget that reaches the grid's last column stretches to its right-hand edge;
+// a padlock sits in the grid's last column, where the padlocks line up; a widget without a place on a row
+// of its own below the others).
 export async function assertDrawnAsTree(dialog, tree) {
     const drawn = await dialog.page.locator('[data-id]').evaluateAll((elements) =>
         Object.fromEntries(elements.map((element) => [element.dataset.id, {
@@ -129,9 +138,10 @@ export async function assertDrawnAsTree(dialog, tree) {
         assert.equal(element.kind, widget.kind, widget.name);
         assert.equal(element.hidden, !widget.visible, `${widget.name} is shown as it is`);
         if (!root && widget.grid) {
-            const {row, column, width, height} = widget.grid;
+            const {row, column, height} = widget.grid;
             assert.equal(element.row, `${row + 1} / span ${height}`, `${widget.name}'s row`);
-            assert.equal(element.column, `${column + 1} / span ${width}`, `${widget.name}'s column`);
+            assert.equal(element.column.split(' / ')[0], widget.base === 'Lock' ? '-2' : String(column + 1),
+                         `${widget.name}'s column`);
         }
         for (const child of widget.children) visit(child, false);
     };

@@ -25,19 +25,23 @@ export function zelhost(args) {
     });
 }
 
-// What `zelhost settings get REPO KEY` prints of the store, in a process of its own.
+// The value that the store holds of the key, as `zelhost settings get --show-origin` reads it in a process of
+// its own; undefined when the key has none but its default.
 export async function storedValue(store, repository, key) {
-    const {code, out} = await zelhost(['--settings', store, 'settings', 'get', repository, key]);
-    return code === 0 ? out.replace(/\n$/, '') : undefined;
+    const {code, out} = await zelhost(['--settings', store, 'settings', 'get', '--show-origin', repository, key]);
+    const [, origin, value] = out.match(/^(\S+) +(.*)\n$/s) ?? [];
+    return code === 0 && origin !== 'default' ? value : undefined;
 }
 
 export class Served {
-    // Starts `zelhost [options] serve [serveArgs]` on a fresh store (unless options name one), with these
+    // Starts `zelhost [options] serve [serveArgs]` on a fresh store (unless options name one) and a fresh
+    // administrator store (unless options name one: the machine's own may hold a site's locks), with these
     // variables added to its environment, and waits for the URL line.
     static async start({options = [], serveArgs = [], store, env = {}} = {}) {
         const folder = freshFolder();
         const settings = store ?? join(folder, 'settings.db');
-        const child = spawn(zelhostPath, ['--settings', settings, ...options, 'serve', ...serveArgs],
+        const admin = options.includes('--admin') ? [] : ['--admin', join(folder, 'admin.db')];
+        const child = spawn(zelhostPath, ['--settings', settings, ...admin, ...options, 'serve', ...serveArgs],
                             {stdio: ['ignore', 'pipe', 'pipe'], env: {...process.env, ...env}});
         const served = new Served(child, settings, folder);
         const first = await new Promise((resolve, reject) => {

@@ -3,7 +3,10 @@
 
 #include "ZELSysSettingRepository.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -206,6 +209,50 @@ TEST_F(AdminTest, KeysListValuesOfBothLevelsAndLocks) {
     Bench().SetAdminValue("a-admin", 2);
     Bench().Lock("c-locked-empty");
     EXPECT_EQ(Bench().Keys(), (std::vector<std::string>{"a-admin", "b-own", "c-locked-empty"}));
+}
+
+// Keys spread over both stores and the locks, many pages of each, and keys of this session's own: a walk
+// finds every one once, in order, with what each level holds.
+TEST_F(AdminTest, AWalkOfARepositoryOfManyPagesFindsEveryKeyWithItsLevels) {
+    constexpr int kKeys = 20000;
+    const auto name = [](int i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "K%05d", i);
+        return std::string(key);
+    };
+    zelbench::RepositoryContents own, site;
+    for (int i = 0; i < kKeys; ++i) {
+        if (i % 3 == 0) own.values[name(i)] = i;
+        if (i % 7 == 1) site.values[name(i)] = -i;
+        if (i % 500 == 2) site.locks.insert(name(i));
+    }
+    zelbench::ReplaceRepositories({{kRepo, own}});
+    Reopen(true);
+    zelbench::ReplaceRepositories({{kRepo, site}});
+    Reopen();
+    ASSERT_TRUE(Bench().Set("K99999", 5)) << "a key of the working copy alone";
+    std::vector<std::string> expected;
+    for (int i = 0; i < kKeys; ++i)
+        if (i % 3 == 0 || i % 7 == 1 || i % 500 == 2) expected.push_back(name(i));
+    expected.push_back("K99999");
+    EXPECT_EQ(Bench().Keys(), expected);
+
+    std::vector<std::string> walked;
+    bool levelsRight = true;
+    Bench().ForEachKey([&](const zelbench::KeyState& state) {
+        walked.push_back(state.key);
+        if (state.key == "K99999") return;
+        const int i = std::stoi(state.key.substr(1));
+        const SettingValue saved = i % 3 == 0 ? SettingValue{i} : SettingValue{};
+        const SettingValue admin = i % 7 == 1 ? SettingValue{-i} : SettingValue{};
+        const bool locked = i % 500 == 2;
+        const SettingValue value = locked || i % 3 != 0 ? admin : saved;
+        if (state.saved != saved || state.working != saved || state.admin != admin ||
+            state.locked != locked || state.value != value)
+            levelsRight = false;
+    });
+    EXPECT_EQ(walked, expected);
+    EXPECT_TRUE(levelsRight);
 }
 
 } // namespace

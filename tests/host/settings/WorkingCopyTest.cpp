@@ -6,6 +6,8 @@
 #include "ZELSysSettingRepository.h"
 #include "zelbench/Diagnostics.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using settingstest::StoreTest;
@@ -217,6 +219,23 @@ TEST_F(WorkingCopyTest, ResetDropsUnsavedWritesButKeepsTheRepositoryObject) {
     HRESULT read = 0;
     ReadInt("Mode", &read);
     EXPECT_LT(read, 0);
+}
+
+TEST_F(WorkingCopyTest, ReceivedWritesAreKeptOnlyWhileRecordedAndOnlyTheLastOnes) {
+    zelbench::RecordWrites(false);
+    WriteInt("Mode", 1);
+    EXPECT_THAT(Bench().TakeWrites(), ::testing::IsEmpty()) << "a host that does not record keeps nothing";
+    zelbench::RecordWrites(true);
+    const int bound = 10000;
+    for (int i = 0; i < bound + 2; ++i) {
+        const std::string key = "Key" + std::to_string(i);
+        WriteInt(key.c_str(), i);
+    }
+    const std::vector<std::string> kept = Bench().TakeWrites();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(bound));
+    EXPECT_EQ(kept.front(), "Key2") << "the oldest writes make way";
+    EXPECT_EQ(kept.back(), "Key" + std::to_string(bound + 1));
+    EXPECT_THAT(Bench().TakeWrites(), ::testing::IsEmpty()) << "taken once";
 }
 
 TEST_F(WorkingCopyTest, PreferencesAreTypedAndPersistOnSave) {

@@ -52,7 +52,7 @@ TEST_F(ConventionsTest, HelpInEveryFormGoesToStandardOutput) {
     }
     const ProcessResult settings = Zelhost({"settings", "get", "--help"});
     EXPECT_EQ(settings.exitCode, 0);
-    EXPECT_THAT(settings.out, HasSubstr("\n  get REPO KEY "));
+    EXPECT_THAT(settings.out, HasSubstr("\n  get [--show-origin] REPO KEY\n"));
 }
 
 TEST_F(ConventionsTest, VersionAndManualPage) {
@@ -65,10 +65,35 @@ TEST_F(ConventionsTest, VersionAndManualPage) {
     const ProcessResult man = Zelhost({"help", "--man"});
     EXPECT_EQ(man.exitCode, 0);
     EXPECT_THAT(man.out, StartsWith(".TH ZELHOST 1 "));
-    for (const char* term :
-         {"\\-\\-settings PATH", "\\-\\-admin\\-mode", "\\-\\-library PATH", "\\-\\-port N",
-          ".B settings SUBCOMMAND", ".B run FILE.js", ".B get REPO KEY", ".B click WIDGET"})
+    for (const char* term : {"\\-\\-settings PATH", "\\-\\-admin\\-mode", "\\-\\-library PATH",
+                             "\\-\\-port N", ".B settings SUBCOMMAND", ".B run FILE.js",
+                             ".B get [\\-\\-show\\-origin] REPO KEY", ".B click WIDGET"})
         EXPECT_THAT(man.out, HasSubstr(term)) << term;
+    // The sections after the commands and options, in a manual page's order, with what each must name.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> sections = {
+        {".SH OPTIONS", {}},
+        {".SH EXIT STATUS", {".B 0", ".B 1", ".B 2", ".B 3", "administrator lock"}},
+        {".SH ENVIRONMENT",
+         {".B OpportunisticWarning", ".B NoPessimisticWarning", ".B OpenRepsWithout3DPreference",
+          ".B Desactivate_WarningRestart", ".B PLMID_ShowAddAttBtn", ".B ZEL_RESOURCE_DIR",
+          ".B XDG_CONFIG_HOME", ".B XDG_STATE_HOME"}},
+        {".SH FILES", {".B /etc/zelhost/admin.db", ".B $XDG_CONFIG_HOME/zelhost/settings.db"}},
+        {".SH EXAMPLES",
+         {".B zelhost \\-\\-page mypage.js serve", ".B zelhost settings get \\-\\-show\\-origin"}},
+        {".SH SEE ALSO", {"zelhost help scripting"}},
+    };
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const auto& [heading, names] = sections[i];
+        SCOPED_TRACE(heading);
+        const std::size_t start = man.out.find("\n" + heading + "\n", at);
+        ASSERT_NE(start, std::string::npos) << "the section, after the one before it";
+        const std::size_t end = man.out.find("\n.SH ", start + 1);
+        const std::string section = man.out.substr(start, end - start);
+        for (const std::string& name : names)
+            EXPECT_THAT(section, HasSubstr(name));
+        at = start + 1;
+    }
 }
 
 // Misuse exits 2 with the error first and then one line that says where help is.

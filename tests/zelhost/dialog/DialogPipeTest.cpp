@@ -44,13 +44,10 @@ protected:
         all.insert(all.end(), args.begin(), args.end());
         return zeltest::RunZelhost(folder_, all);
     }
-    // A key of the open page as the store holds it: its value, or "unset".
+    // A key of the open page as the pages read it from the store: the user's value, else its default.
     std::string StoredMode() { return Stored("HXNNOpenEditabilityMode"); }
     std::string StoredMaximum() { return Stored("HXNNOpenMaxNbElemBeforeWarningMode"); }
-    std::string Stored(const char* key) {
-        const ProcessResult get = Zelhost({"settings", "get", "JR4HXNNOpen", key});
-        return get.exitCode == 0 ? get.out : "unset";
-    }
+    std::string Stored(const char* key) { return Zelhost({"settings", "get", "JR4HXNNOpen", key}).out; }
 
     zeltest::TempFolder folder_;
 };
@@ -66,13 +63,13 @@ TEST_F(DialogPipeTest, OnlyAnAcknowledgementClosesABox) {
     };
     // On the open page, 9 is the editability control, whose change shows the restart box.
     const Case cases[] = {
-        {"click 9\nok\nquit\n", 1, "the box \"Restart needed\" is shown; \"ok\" was not run", "unset"},
+        {"click 9\nok\nquit\n", 1, "the box \"Restart needed\" is shown; \"ok\" was not run", "0\n"},
         {"click 9\n\nok\nquit\n", 0, "", "1\n"},
         {"click 9\nack\nok\nquit\n", 0, "", "1\n"},
         {"click 9\n  ack  \nok\n", 0, "", "1\n"},
         // Leaving with changes not confirmed cancels them, and says so, from a pipe as at the end of input.
-        {"click 9\n\nquit\nok\n", 0, "changes not confirmed with ok were cancelled", "unset"},
-        {"click 9\n", 0, "changes not confirmed with ok were cancelled", "unset"},
+        {"click 9\n\nquit\nok\n", 0, "changes not confirmed with ok were cancelled", "0\n"},
+        {"click 9\n", 0, "changes not confirmed with ok were cancelled", "0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -134,8 +131,8 @@ TEST_F(DialogPipeTest, ARefusalIsSaidInThePagesWords) {
         const ProcessResult run = Dialog(std::string("tab open\nclick 5\n") + command + "\nok\nquit\n");
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, said);
-        // The page's 1000 was kept, which the store holds as no value of its own.
-        EXPECT_EQ(StoredMaximum(), "unset");
+        // The page kept its 1000, the default.
+        EXPECT_EQ(StoredMaximum(), "1000\n");
     }
     // The value shown is the value kept.
     std::filesystem::remove(Store());
@@ -189,7 +186,7 @@ TEST_F(DialogPipeTest, TabsByTitleAndCommentsAreNotRun) {
                 HasSubstr(" * tab 4: Navigation preferences (NavigationPreferencesPage)\n"));
     EXPECT_THAT(Between(run.out, "zelhost> tab save\n", "zelhost> "), HasSubstr("ListCustoCol"));
     EXPECT_THAT(run.out, Not(HasSubstr("committed every page")));
-    EXPECT_EQ(StoredMode(), "unset");
+    EXPECT_EQ(StoredMode(), "0\n");
 }
 
 // A box's text is wrapped at the terminal's width (COLUMNS off a terminal), word by word, each line with
@@ -251,6 +248,30 @@ TEST_F(DialogPipeTest, ALockedWidgetNamesTheKey) {
     EXPECT_EQ(StoredMode(), "0\n");
 }
 
+// Opening the add-attribute window and closing it, by each of its ways, changes nothing: leaving cancels
+// nothing and says nothing of it. An attribute that its OK appends is a change.
+TEST_F(DialogPipeTest, OpeningAndClosingAWindowIsNoChange) {
+    const std::pair<const char*, bool> cases[] = {
+        {"press AddAttribute close\n", false},
+        {"closewindow AddAttribute\n", false},
+        {"choose AddAttribute/HXNIdentificationSettingDlg Part\npress AddAttribute close\n", false},
+        {"select AddAttribute/cmbAtt 1\npress AddAttribute ok\n", true},
+    };
+    for (const auto& [commands, changed] : cases) {
+        SCOPED_TRACE(commands);
+        const std::string input = folder_.File("commands.txt");
+        zeltest::WriteFile(input,
+                           std::string("tab ZELHXNIdentificationEditor\nclick addAttBtn\n") + commands);
+        const ProcessResult run = zeltest::RunZelhost(folder_, {"--settings", Store(), "--admin", Admin()},
+                                                      {"PLMID_ShowAddAttBtn=1"}, input);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        if (changed)
+            EXPECT_THAT(run.err, HasSubstr("changes not confirmed with ok were cancelled"));
+        else
+            EXPECT_EQ(run.err, "");
+    }
+}
+
 TEST_F(DialogPipeTest, AnAdministratorSessionNamesTheStoreThatOkWrites) {
     const ProcessResult run = Dialog("quit\n", {"--admin-mode"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -285,6 +306,49 @@ TEST_F(DialogPipeTest, TabsAndTheHostObjectNameTheEditorsWithoutPage) {
         EXPECT_THAT(shown, Not(HasSubstr("no page yet")));
     else
         EXPECT_THAT(shown, HasSubstr("   no page yet: " + listed + "\n"));
+}
+
+// A page of one's own, given with --page, and one with a syntax error on its second line: the first gets a
+// tab after the shipped page's and its handler calls the library; the second is named with its file and line,
+// and every other tab works.
+TEST_F(DialogPipeTest, APageGivenWithPageHasATabAndABrokenOneIsNamed) {
+    const std::string own = folder_.File("own.js"), broken = folder_.File("broken.js");
+    zeltest::WriteFile(own, "var page = host.createPage('OwnPage', 'Own page');\n"
+                            "var box = page.add('CheckButton', 'OwnChkBtn', 'Own', 0, 0);\n"
+                            "var status = page.add('Label', 'OwnStatusLbl', '', 1, 0);\n"
+                            "function onOwn() {\n"
+                            "    status.setTitle('answered ' + ZELImmHXNBaseUI_ZELHXNNavWintop_Editability(\n"
+                            "        [box.checked ? 'Off,On,' : 'On,Off,']));\n"
+                            "}\n"
+                            "box.onChange('onOwn');\n");
+    zeltest::WriteFile(broken, "var page = host.createPage('BrokenPage');\nvar x = 1 +* 2;\n");
+    const ProcessResult run =
+        Dialog("tab OwnPage\nclick OwnChkBtn\ntab NavigationPreferencesPage\nclick EditabilityChkBtn\n"
+               "tab ZELHXNMainEditor\nclick " +
+                   std::string(kControl) + "\n\nok\nquit\n",
+               {"--page", own, "--page", broken});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("   tab 4: Navigation preferences (NavigationPreferencesPage)\n"
+                                   "   tab 5: Own page (OwnPage)\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("BrokenPage")));
+    EXPECT_THAT(run.err,
+                HasSubstr("zelhost: no tab for the script-driven page: " + broken + ":2: SyntaxError"));
+    EXPECT_THAT(Between(run.out, "zelhost> click OwnChkBtn", "zelhost> "),
+                HasSubstr("answered FirstActivation  OwnStatusLbl\n"));
+    EXPECT_THAT(Between(run.out, "zelhost> click EditabilityChkBtn", "zelhost> "),
+                HasSubstr("[x] Check at open whether another user is editing the object\n"
+                          "             EditabilityChkBtn\n"));
+    EXPECT_EQ(StoredMode(), "1\n");
+}
+
+// --page belongs to the dialogs: another command refuses it, before or after its name.
+TEST_F(DialogPipeTest, OnlyTheDialogsTakePage) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--page", "own.js", "info"}, {"info", "--page", "own.js"}}) {
+        const ProcessResult refused = Zelhost(args);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_THAT(refused.err, HasSubstr("zelhost: info: unknown option --page\n"));
+    }
 }
 
 } // namespace

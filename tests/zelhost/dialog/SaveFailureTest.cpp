@@ -100,6 +100,7 @@ struct Case {
     const char* key;
     std::string value;  // what OK would have saved there
     const char* reason; // the store's, after "saving failed: "; FOLDER stands for the store's folder
+    int exitCode;       // 3 where the file system refused the change, 1 where it failed
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -111,15 +112,15 @@ const std::string kLongText(100000, 'x');
 const Case kCases[] = {
     {"read-only file system", Refusal::ReadOnly,
      "tab ZELHXNMainEditor\nclick ControlPrivilegeAtOpenChkBtn\n\nok\nquit\n", "Open (ZELHXNMainEditor)",
-     "JR4HXNNOpen", "HXNNOpenEditabilityMode", "1", "the file system of its folder FOLDER is read-only"},
+     "JR4HXNNOpen", "HXNNOpenEditabilityMode", "1", "the file system of its folder FOLDER is read-only", 3},
     {"full file system", Refusal::Full,
      "tab ZELHXNMainEditor\nclick ControlPrivilegeAtOpenChkBtn\n\nok\nquit\n", "Open (ZELHXNMainEditor)",
-     "JR4HXNNOpen", "HXNNOpenEditabilityMode", "1", "database or disk is full"},
+     "JR4HXNNOpen", "HXNNOpenEditabilityMode", "1", "database or disk is full", 1},
     // The text's pages grow the write-ahead log past the limit.
     {"file size limit", Refusal::SizeLimit,
      "tab ZELHXNIdentificationEditor\ntype fldShowAtts " + kLongText + "\nok\nquit\n",
      "Identification (ZELHXNIdentificationEditor)", "HXNIdentificationSettingDlg", "HXNShowAttributesString",
-     kLongText, "disk I/O error (the file size limit of this process is reached: File too large)"},
+     kLongText, "disk I/O error (the file size limit of this process is reached: File too large)", 1},
 };
 
 class SaveFailureTest : public ::testing::TestWithParam<Case> {
@@ -162,7 +163,7 @@ TEST_P(SaveFailureTest, OkNamesThePagesNotSavedAndFails) {
     std::string reason = c.reason;
     if (const std::size_t at = reason.find("FOLDER"); at != std::string::npos)
         reason.replace(at, 6, Folder());
-    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     EXPECT_THAT(run.err, HasSubstr("ok could not save "));
     EXPECT_THAT(run.err, HasSubstr(std::string(c.page) + ": settings store " + Store() +
                                    ": saving failed: " + reason));

@@ -36,7 +36,7 @@ keys() { tmux send-keys -t "$session" "$@"; }
 # for reading.
 start() {
     tmux new-session -d -s "$session" -x 120 -y 50 \
-        "XDG_STATE_HOME='$work/state' '$zelhost' --settings '$store'; echo zelhost-exit=\$?; sleep 60" ||
+        "XDG_STATE_HOME='$work/state' '$zelhost' --settings '$store' --admin '$work/admin.db'; echo zelhost-exit=\$?; sleep 60" ||
         exit 1
     wait_for "zelhost>"
 }
@@ -84,7 +84,7 @@ wait_for "leave and cancel them? [y/N]" 2
 keys "y" Enter
 wait_for "zelhost-exit=0"
 
-value=$("$zelhost" --settings "$store" settings get JR4HXNNOpen HXNNOpenEditabilityMode)
+value=$("$zelhost" --settings "$store" --admin "$work/admin.db" settings get JR4HXNNOpen HXNNOpenEditabilityMode)
 [ "$value" = 1 ] || fail "HXNNOpenEditabilityMode in the store: \"$value\", expected 1"
 grep -qF "ControlPrivilegeAtOpenChkBtn" "$work/state/zelhost/history" ||
     fail "the history was not kept in $work/state/zelhost/history"

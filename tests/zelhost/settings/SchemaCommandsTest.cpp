@@ -6,6 +6,7 @@
 #include "zelbench/Settings.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -43,6 +44,7 @@ struct Refusal {
     const char* name;
     std::vector<std::string> args;
     const char* said;
+    int exitCode = 2;
 };
 
 // clang-format off
@@ -67,6 +69,31 @@ const Refusal kRefusals[] = {
      "settings describe: HXNPropagate has no key \"SavePrefrence16\"; did you mean \"SavePreference16\"?\n"},
     {"keys of an unknown repository", {"keys", "PLMBusinesLogic"},
      "settings keys: no repository \"PLMBusinesLogic\" is known; did you mean \"PLMBusinessLogic\"?"},
+    // A read of a name that nothing holds finds no value, as for an unset key.
+    {"get of an unknown key",   {"get", "JR4HXNNOpen", "HXNNOpenLockMod"},
+     "settings get: JR4HXNNOpen has no key \"HXNNOpenLockMod\"; did you mean \"HXNNOpenLockMode\"?\n", 1},
+    {"get of an unknown repository", {"get", "JR4HXNNOpn", "HXNNOpenLockMode"},
+     "settings get: no repository \"JR4HXNNOpn\" is known; did you mean \"JR4HXNNOpen\"?\n", 1},
+    {"get of a name far from any", {"get", "JR4HXNNOpen", "Colour"},
+     "settings get: JR4HXNNOpen has no key \"Colour\"; 'zelhost settings keys' lists the known ones\n", 1},
+    // The other commands that read or change what is stored take a name that nothing holds for a typo.
+    {"list of an unknown repository", {"list", "JR4HXNNOpn"},
+     "settings list: no repository \"JR4HXNNOpn\" is known and nothing of it is stored; did you mean "
+     "\"JR4HXNNOpen\"?\n"},
+    {"list --all of an unknown repository", {"list", "--all", "JR4HXNNOpn"},
+     "did you mean \"JR4HXNNOpen\"?\n"},
+    {"dump of an unknown repository", {"dump", "HXNPropagat"},
+     "settings dump: no repository \"HXNPropagat\" is known and nothing of it is stored; did you mean "
+     "\"HXNPropagate\"?\n"},
+    {"unset of an unknown key", {"unset", "JR4HXNNOpen", "HXNNOpenLockMod"},
+     "settings unset: JR4HXNNOpen has no key \"HXNNOpenLockMod\" and nothing of it is stored; did you mean "
+     "\"HXNNOpenLockMode\"?\n"},
+    {"unset of an unknown repository", {"unset", "JR4HXNNOpn", "HXNNOpenLockMode"},
+     "settings unset: no repository \"JR4HXNNOpn\" is known and nothing of it is stored; did you mean "
+     "\"JR4HXNNOpen\"?\n"},
+    {"reset of an unknown repository", {"reset", "JR4HXNNOpn"},
+     "settings reset: no repository \"JR4HXNNOpn\" is known and nothing of it is stored; did you mean "
+     "\"JR4HXNNOpen\"?\n"},
 };
 // clang-format on
 
@@ -81,7 +108,7 @@ TEST_P(RefusalTest, IsRefusedWithTheNearestKnownNameAndChangesNothing) {
     Done({"set", "JR4HXNNOpen", "HXNNOpenLockMode", "1"});
     const std::string before = zeltest::ReadFile(folder_.File("settings.db"));
     const ProcessResult result = Settings(refusal.args);
-    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.exitCode, refusal.exitCode);
     EXPECT_EQ(result.out, "");
     EXPECT_THAT(result.err, ::testing::StartsWith("zelhost: settings "));
     EXPECT_THAT(result.err, HasSubstr(refusal.said));
@@ -130,6 +157,62 @@ TEST_F(SchemaCommandsTest, ShowOriginTellsUserAdministratorDefaultAndLocked) {
                          "default       HXNNOpenWarnOpportEditionMode = 0 (locked)\n"
                          "default       HXNNOpenWarnPessEditionMode = 0 (locked)\n"
                          "default       HXNNOpenWarningEditionMode = 0 (locked)\n");
+}
+
+struct EffectiveValue {
+    const char* key;
+    const char* plain;      // what get prints
+    const char* withOrigin; // what get --show-origin prints
+};
+
+// get prints what the page would show: the user's value, else the administrator's, else the default; a
+// locked key, the administrator's whatever the user's store holds.
+TEST_F(SchemaCommandsTest, GetPrintsTheEffectiveValueAndItsOrigin) {
+    Done({"set", "JR4HXNNOpen", "HXNNOpenLockMode", "1"});
+    Done({"set", "JR4HXNNOpen", "HXNNOpenSearchMode", "1"}, true);
+    Done({"set", "JR4HXNNOpen", "HXNNOpenEditabilityMode", "1"});
+    Done({"set", "JR4HXNNOpen", "HXNNOpenEditabilityMode", "0"}, true);
+    Done({"lock", "JR4HXNNOpen", "HXNNOpenEditabilityMode"}, true);
+    const EffectiveValue kCases[] = {
+        {"HXNNOpenLockMode", "1\n", "user          1\n"},
+        {"HXNNOpenSearchMode", "1\n", "administrator 1\n"},
+        {"HXNNOpenEditabilityMode", "0\n", "administrator 0\n"},
+        {"HXNNOpenMaxNbElemBeforeWarningMode", "1000\n", "default       1000\n"},
+    };
+    for (const EffectiveValue& c : kCases) {
+        SCOPED_TRACE(c.key);
+        const ProcessResult plain = Settings({"get", "JR4HXNNOpen", c.key});
+        EXPECT_EQ(plain.exitCode, 0) << plain.err;
+        EXPECT_EQ(plain.out, c.plain);
+        EXPECT_EQ(plain.err, "");
+        const ProcessResult origin = Settings({"get", "--show-origin", "JR4HXNNOpen", c.key});
+        EXPECT_EQ(origin.exitCode, 0) << origin.err;
+        EXPECT_EQ(origin.out, c.withOrigin);
+    }
+    // A key that the library never reads has no default: nothing, and exit status 1.
+    const ProcessResult none = Settings({"get", "--show-origin", "JR4HXNNOpen", "HXNNGeometryQuality"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.out, "");
+}
+
+// A name that the schema does not know but the store holds (a script's own repository, a key written with
+// --force) is read and changed all the same, the nearest known name told on standard error.
+TEST_F(SchemaCommandsTest, ANameOnlyTheStoreHoldsIsTakenWithANote) {
+    Done({"set", "--force", "JR4HXNNOpen", "HXNNOpenLockMod", "1"});
+    const ProcessResult get = Settings({"get", "JR4HXNNOpen", "HXNNOpenLockMod"});
+    EXPECT_EQ(get.exitCode, 0);
+    EXPECT_EQ(get.out, "1\n");
+    EXPECT_THAT(get.err, HasSubstr("did you mean \"HXNNOpenLockMode\"?"));
+    const ProcessResult unset = Settings({"unset", "JR4HXNNOpen", "HXNNOpenLockMod"});
+    EXPECT_EQ(unset.exitCode, 0) << unset.err;
+    EXPECT_EQ(unset.err, "zelhost: settings unset: JR4HXNNOpen has no key \"HXNNOpenLockMod\", though the "
+                         "store holds it; did you mean \"HXNNOpenLockMode\"?\n");
+    EXPECT_EQ(Saved("JR4HXNNOpen", "HXNNOpenLockMod"), SettingValue{});
+    Done({"set", "--force", "Site", "Colour", "blue"});
+    const ProcessResult list = Settings({"list", "Site"});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.out, "Colour = blue\n");
+    EXPECT_THAT(list.err, HasSubstr("no repository \"Site\" is known, though the store holds it"));
 }
 
 TEST_F(SchemaCommandsTest, KeysAndDescribeTellWhatTheSchemaHolds) {
@@ -185,6 +268,28 @@ TEST_F(DumpLoadTest, ADumpLoadedIntoAFreshStoreDumpsTheSame) {
     EXPECT_THAT(refused.err, HasSubstr("locked by the administrator"));
 }
 
+// The dump is the JSON library's own layout of the document it holds, byte for byte: keys in order, a locked
+// key with and without a value, texts that need escapes, and a repository named alone that holds nothing in
+// the administrator store.
+TEST_F(DumpLoadTest, ADumpIsLaidOutAsTheJsonLibraryLaysOutItsDocument) {
+    FillStores();
+    Done({"set", "--force", "Other", "b", "quote \" back \\ tab \t \x01 \u00e9\u6f22"});
+    Done({"set", "--force", "Other", "a", "-7"});
+    Done({"lock", "--force", "JR4HXNNOpen", "HXNNOpenSearchMode"}, true);
+    for (const bool adminMode : {false, true}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"dump"}, {"dump", "JR4HXNNOpen"}, {"dump", "HXNPropagate"}}) {
+            SCOPED_TRACE((adminMode ? "administrator " : "user ") + args.back());
+            const ProcessResult dump = Settings(args, adminMode);
+            ASSERT_EQ(dump.exitCode, 0) << dump.err;
+            EXPECT_EQ(nlohmann::ordered_json::parse(dump.out).dump(2) + "\n", dump.out);
+        }
+    }
+    EXPECT_THAT(Settings({"dump"}, true).out,
+                HasSubstr("\"HXNNOpenSearchMode\": {\n      \"locked\": true\n    }"))
+        << "a lock without a value";
+}
+
 TEST_F(DumpLoadTest, ALoadReplacesTheRepositoriesItNames) {
     FillStores();
     zeltest::WriteFile(folder_.File("open.json"), "{\"JR4HXNNOpen\": {\"HXNNOpenSearchMode\": 1}}");
@@ -199,6 +304,7 @@ struct BadFile {
     const char* text;
     bool adminMode;
     const char* said; // after "settings load: FILE"
+    int exitCode = 2; // 3 for a change that a lock refuses
 };
 
 // clang-format off
@@ -216,7 +322,11 @@ const BadFile kBadFiles[] = {
     {"a lock by a user",  R"({"JR4HXNNOpen": {"HXNNOpenLockMode": {"value": 0, "locked": true}}})", false,
      ": JR4HXNNOpen HXNNOpenLockMode: locks belong to the administrator store: load the file with --admin-mode"},
     {"a locked key changed by a user", R"({"JR4HXNNOpen": {"HXNNOpenEditabilityMode": 0}})", false,
-     ": JR4HXNNOpen: JR4HXNNOpen HXNNOpenEditabilityMode: the key is locked by the administrator; nothing was loaded"},
+     ": JR4HXNNOpen: JR4HXNNOpen HXNNOpenEditabilityMode: the key is locked by the administrator; nothing was loaded", 3},
+    {"the first of two in the file's order", R"({"HXNPropagate": {"SavePreference16": 64, "SavePreference1": 1}})", false,
+     ": HXNPropagate SavePreference16: 64 is outside what SavePreference16 takes (integer 0..63) (--force loads it anyway); nothing was loaded"},
+    {"a key given twice, by its last value", R"({"JR4HXNNOpen": {"HXNNOpenLockMode": 1, "HXNNOpenLockMode": "1"}})", false,
+     ": JR4HXNNOpen HXNNOpenLockMode: HXNNOpenLockMode holds an integer (integer 0|1), not a string"},
     {"no repositories",   R"([1, 2])", false, " holds no object of repositories; nothing was loaded"},
     {"not JSON",          R"({"JR4HXNNOpen": )", false, " is not JSON ("},
     {"a bad lock entry",  R"({"JR4HXNNOpen": {"HXNNOpenLockMode": {"value": 0, "locked": "yes"}}})", true,
@@ -238,7 +348,7 @@ TEST_P(BadFileTest, LoadsNothingAndNamesTheFirstBadEntry) {
     const std::string file = folder_.File("bad.json");
     zeltest::WriteFile(file, bad.text);
     const ProcessResult load = Settings({"load", file}, bad.adminMode);
-    EXPECT_EQ(load.exitCode, 2);
+    EXPECT_EQ(load.exitCode, bad.exitCode);
     EXPECT_THAT(load.err, HasSubstr("zelhost: settings load: " + file + bad.said)) << load.err;
     EXPECT_EQ(zeltest::ReadFile(folder_.File("settings.db")), user);
     EXPECT_EQ(zeltest::ReadFile(folder_.File("admin.db")), admin);

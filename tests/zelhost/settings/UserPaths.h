@@ -26,8 +26,8 @@ struct UserPath {
 
 // clang-format off
 inline const UserPath kUserPaths[] = {
-    {"settings set",           {"settings", "set", kRepo, kLocked, "1"},          nullptr, nullptr, 2, "locked by the administrator"},
-    {"settings unset",         {"settings", "unset", kRepo, kLocked},             nullptr, nullptr, 2, "locked by the administrator"},
+    {"settings set",           {"settings", "set", kRepo, kLocked, "1"},          nullptr, nullptr, 3, "locked by the administrator"},
+    {"settings unset",         {"settings", "unset", kRepo, kLocked},             nullptr, nullptr, 3, "locked by the administrator"},
     {"settings reset",         {"settings", "reset", kRepo},                      nullptr, nullptr, 0, ""},
     {"settings unlock",        {"settings", "unlock", kRepo, kLocked},            nullptr, nullptr, 2, "--admin-mode"},
     {"settings lock",          {"settings", "lock", kRepo, "HXNNOpenLockMode"},   nullptr, nullptr, 2, "--admin-mode"},

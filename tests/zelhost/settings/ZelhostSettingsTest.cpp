@@ -93,7 +93,7 @@ TEST_F(ZelhostSettingsTest, LockedKeyRefusesSetAndUnlockGivesItBack) {
     ASSERT_EQ(Settings({"set", "R", "k", "9"}, true).exitCode, 0);
     ASSERT_EQ(Settings({"lock", "R", "k"}, true).exitCode, 0);
     const ProcessResult refused = Settings({"set", "R", "k", "2"});
-    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.exitCode, 3);
     EXPECT_NE(refused.err.find("locked"), std::string::npos) << refused.err;
     EXPECT_EQ(Settings({"get", "R", "k"}).out, "9\n");
     EXPECT_EQ(Stored("R").Saved("k"), SettingValue{1});

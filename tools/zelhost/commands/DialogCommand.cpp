@@ -1,7 +1,8 @@
 // zelhost (no command) or zelhost dialog: the interactive options dialog for a person, on the default
 // settings store unless --settings names another. It reads commands line by line, from a terminal with
 // line editing, history and completion, or from a pipe. While a modal box is shown, only acknowledging it
-// is done; from a pipe, a command refused or failed makes the exit status 1.
+// is done; from a pipe, a command refused or failed makes the exit status 1, and an ok of which a lock or
+// the file system's permissions refused a change 3.
 #include "DialogCommand.h"
 
 #include "InstallLayout.h"
@@ -187,7 +188,8 @@ public:
             }
             Attempt(command);
         }
-        return !reader_.FromTerminal() && failed_ ? kExitFailed : kExitOk;
+        if (reader_.FromTerminal()) return kExitOk;
+        return refused_ ? kExitRefused : failed_ ? kExitFailed : kExitOk;
     }
 
     // While the box is shown, only an empty line or ack closes it; anything else but a comment is refused
@@ -274,8 +276,9 @@ private:
 
     // A person's action on a widget, through the dialog bench; the page is drawn again after it.
     template <class Action> void Act(const CommandLine& command, Action action) {
+        const std::string before = dialog_.CurrentPagePicture();
         action(dialog_.Widget(command.widget));
-        dirty_ = true;
+        dirty_ = dirty_ || dialog_.CurrentPagePicture() != before;
         for (const std::string& error : dialog_.TakePageErrors())
             Fail("the page's handler failed: " + error);
         Show(false);
@@ -351,6 +354,7 @@ private:
         } else if (c.verb == "ok") {
             const OkOutcome outcome = dialog_.Ok();
             dirty_ = false;
+            refused_ = refused_ || outcome.Refused();
             if (outcome.Saved())
                 std::cout << OkReport(outcome) << "\n";
             else
@@ -418,6 +422,7 @@ private:
     LineReader& reader_;
     bool dirty_ = false;
     bool failed_ = false;
+    bool refused_ = false; // an ok of which a lock or the file system's permissions refused a change
 };
 
 } // namespace
@@ -434,7 +439,7 @@ std::vector<std::pair<std::string, std::string>> DialogCommandRows() {
     return rows;
 }
 
-int RunDialog(const Options& options, const Arguments&) {
+int RunDialog(const Options& options, const Arguments& arguments) {
     try {
         zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
         zelbench::LoadPlugin(options.libraryPath);
@@ -446,9 +451,9 @@ int RunDialog(const Options& options, const Arguments&) {
     LineReader reader(LineReader::DefaultHistoryPath());
     int status = kExitOk;
     {
-        OptionsDialog dialog(options.libraryPath, ScriptPagePath());
-        if (!dialog.ScriptPageProblem().empty())
-            std::cerr << "zelhost: no tab for the script-driven page: " << dialog.ScriptPageProblem() << "\n";
+        OptionsDialog dialog(options.libraryPath, ScriptPagePaths(arguments));
+        for (const std::string& problem : dialog.ScriptPageProblems())
+            std::cerr << "zelhost: no tab for the script-driven page: " << problem << "\n";
         if (dialog.Tabs().empty()) {
             status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {

@@ -123,16 +123,21 @@ int Serve(const Options& options, const Arguments& args) {
     }
     int status = kExitOk;
     {
-        OptionsDialog dialog(options.libraryPath, ScriptPagePath());
-        if (!dialog.ScriptPageProblem().empty())
-            std::cerr << "zelhost serve: no tab for the script-driven page: " << dialog.ScriptPageProblem()
-                      << "\n";
+        OptionsDialog dialog(options.libraryPath, ScriptPagePaths(args));
+        for (const std::string& problem : dialog.ScriptPageProblems())
+            std::cerr << "zelhost serve: no tab for the script-driven page: " << problem << "\n";
         if (dialog.Tabs().empty()) {
             status = Failure("the library " + options.libraryPath + " offers no settings page");
         } else {
             std::cout << server->Url() << std::endl;
-            std::cerr << "zelhost serve: the options dialog of " << zelbench::UserStorePath()
-                      << " is served at the address above until Ctrl-C\n";
+            if (zelbench::AdminMode())
+                std::cerr
+                    << "zelhost serve: the options dialog of the administrator is served at the address "
+                       "above until Ctrl-C; OK writes the administrator store "
+                    << zelbench::AdminStorePath() << "\n";
+            else
+                std::cerr << "zelhost serve: the options dialog of " << zelbench::UserStorePath()
+                          << " is served at the address above until Ctrl-C\n";
             const StopSignalWatcher watcher(blocked, queue);
             if (ServeUntilStopped(dialog, *server, queue)) {
                 dialog.Cancel();

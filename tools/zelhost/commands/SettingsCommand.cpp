@@ -2,7 +2,9 @@
 // the library uses, checking names and values against the schema of the keys the library knows.
 #include "SettingsCommand.h"
 
+#include "DumpText.h"
 #include "KnownKeys.h"
+#include "OrderedJson.h"
 #include "PrintableText.h"
 #include "TextWrap.h"
 
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -30,12 +33,13 @@ namespace settings {
 using zelbench::SettingValue;
 using zelschema::KeySpec;
 using zelschema::RepositorySpec;
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 // A refusal that names what was wrong; the subcommand ends with it, having changed nothing.
 struct Refusal {
     std::string message;
     bool forceable = false; // a name or a value that the schema does not know, which --force writes anyway
+    bool locked = false;    // a change of a key that the administrator locked
 };
 
 std::string Text(const SettingValue& value) {
@@ -62,24 +66,59 @@ ZELSysSettingRepository& RepositoryNamed(const std::string& name) {
 
 // Marks and saves what the subcommand wrote; the store has said why on standard error when it fails.
 int CommitAndSave(ZELSysSettingRepository& repository) {
+    zelbench::TakeFailedSaves();
     repository.Commit(0);
-    return repository.SaveRepository(nullptr) >= 0 ? kExitOk : kExitStoreError;
+    if (repository.SaveRepository(nullptr) >= 0) return kExitOk;
+    const std::vector<zelbench::FailedSave> failed = zelbench::TakeFailedSaves();
+    const bool denied =
+        std::any_of(failed.begin(), failed.end(), [](const auto& save) { return save.denied; });
+    return denied ? kExitRefused : kExitStoreError;
 }
 
 int Refused(const std::string& repository, const std::string& key) {
-    return Failure(key + " of " + repository + " is locked by the administrator; it was left as it was");
+    return RefusedChange(key + " of " + repository +
+                         " is locked by the administrator; it was left as it was");
+}
+
+// Why the schema does not know the repository, or else its key when one is given, with adds after the name;
+// empty when it knows them.
+std::string Unknown(const std::string& repository, const std::string* key, const std::string& adds = {}) {
+    const RepositorySpec* spec = KnownKeys().Find(repository);
+    if (!spec) return UnknownRepository(repository, RepositoryNames(), adds);
+    if (!key || spec->Find(*key)) return {};
+    return UnknownKey(repository, *key, KeyNames(*spec), adds);
 }
 
 // The schema's repository of that name; a Refusal with the nearest known name when there is none.
 const RepositorySpec& KnownRepository(const std::string& name) {
-    if (const RepositorySpec* spec = KnownKeys().Find(name)) return *spec;
-    throw Refusal{UnknownRepository(name, RepositoryNames()), true};
+    if (const std::string unknown = Unknown(name, nullptr); !unknown.empty()) throw Refusal{unknown, true};
+    return *KnownKeys().Find(name);
 }
 
 const KeySpec& KnownKey(const std::string& repository, const std::string& key) {
-    const RepositorySpec& spec = KnownRepository(repository);
-    if (const KeySpec* known = spec.Find(key)) return *known;
-    throw Refusal{UnknownKey(repository, key, KeyNames(spec)), true};
+    if (const std::string unknown = Unknown(repository, &key); !unknown.empty()) throw Refusal{unknown, true};
+    return *KnownKeys().Find(repository)->Find(key);
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A repository (and key, when given) that a command reads or changes without writing a new name: one that
+// the schema does not know is told on standard error with the nearest known name. Unless the store holds
+// it (a script's own, or one that --force wrote), which the command then reads or changes all the same,
+// it is a misuse: there is nothing of it to show or to change.
+void CheckHeldName(const Arguments& arguments, const std::string& repository, const std::string* key) {
+    if (Unknown(repository, key).empty()) return;
+    // The key alone is read, whatever the size of the repository.
+    const zelbench::Repository stored(repository);
+    const bool held = key ? IsSet(stored.Get(*key)) || stored.Locked(*key)
+                          : Holds(zelbench::StoredRepositoryNames(), repository);
+    const std::string unknown =
+        Unknown(repository, key, held ? ", though the store holds it" : " and nothing of it is stored");
+    if (unknown.empty()) return;
+    if (!held) throw Refusal{unknown};
+    std::cerr << "zelhost: settings " << arguments.subcommand->name << ": " << unknown << "\n";
 }
 
 // The key's schema, or null for a key that is not known (and, unchecked, may be written all the same).
@@ -95,11 +134,21 @@ void CheckValue(const KeySpec& spec, const SettingValue& value) {
 }
 
 // Where the key's value comes from, as this session reads it.
-std::string Origin(const zelbench::Repository& repository, const std::string& key) {
-    if (repository.Locked(key) && !zelbench::AdminMode()) return "administrator";
-    if (IsSet(repository.Saved(key))) return zelbench::AdminMode() ? "administrator" : "user";
-    if (IsSet(repository.AdminValue(key))) return "administrator";
+std::string Origin(const zelbench::KeyState& state) {
+    if (state.locked && !zelbench::AdminMode()) return "administrator";
+    if (IsSet(state.saved)) return zelbench::AdminMode() ? "administrator" : "user";
+    if (IsSet(state.admin)) return "administrator";
     return "default";
+}
+
+std::string Origin(const zelbench::Repository& repository, const std::string& key) {
+    return Origin(zelbench::KeyState{
+        key, {}, {}, repository.Saved(key), repository.AdminValue(key), repository.Locked(key)});
+}
+
+// Whether the key holds something that list, dump and Keys show: a value as it reads, or a lock.
+bool Holds(const zelbench::KeyState& state) {
+    return state.locked || IsSet(state.value);
 }
 
 // The keys that list shows: those that hold something and, with every known one, the schema's too.
@@ -112,26 +161,81 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
     return keys;
 }
 
-void ListKeys(const std::string& name, bool everyKnown, bool origins) {
-    const zelbench::Repository repository(name);
-    const RepositorySpec* spec = KnownKeys().Find(name);
-    for (const std::string& key : ListedKeys(repository, everyKnown)) {
-        SettingValue value = repository.Get(key);
-        const KeySpec* known = spec ? spec->Find(key) : nullptr;
-        const bool fallback = !IsSet(value) && known && IsSet(known->fallback);
-        if (fallback) value = known->fallback;
-        std::string origin = IsSet(value) || repository.Locked(key) ? Origin(repository, key) : "unset";
-        if (origins) std::cout << origin << std::string(14 - origin.size(), ' ');
-        std::cout << Listed(key)
-                  << (IsSet(value) ? " = " + Listed(Text(value))
-                                   : std::string(everyKnown ? " (unset)" : " = "))
-                  << (repository.Locked(key) ? " (locked)" : "") << "\n";
+// The key's value, else the schema's default for a known key.
+SettingValue WithFallback(const SettingValue& value, const KeySpec* known) {
+    return IsSet(value) || !known ? value : known->fallback;
+}
+
+// The value that the pages read: the session's, else the administrator's, else the schema's default.
+SettingValue Effective(const zelbench::Repository& repository, const std::string& key) {
+    const RepositorySpec* spec = KnownKeys().Find(repository.Name());
+    return WithFallback(repository.Get(key), spec ? spec->Find(key) : nullptr);
+}
+
+// The origin as --show-origin begins a line with it, in a column of its own.
+std::string OriginColumn(const std::string& origin) {
+    return origin + std::string(14 - origin.size(), ' ');
+}
+
+// One line of a listing, appended to out.
+void ListKey(const zelbench::KeyState& state, const KeySpec* known, bool everyKnown, bool origins,
+             std::string& out) {
+    const SettingValue value = WithFallback(state.value, known);
+    if (origins) out += OriginColumn(IsSet(value) || state.locked ? Origin(state) : "unset");
+    AppendListed(out, state.key);
+    if (IsSet(value)) {
+        out += " = ";
+        if (const std::string* text = std::get_if<std::string>(&value))
+            AppendListed(out, *text);
+        else
+            AppendListed(out, Text(value));
+    } else {
+        out += everyKnown ? " (unset)" : " = ";
     }
+    if (state.locked) out += " (locked)";
+    out += '\n';
+}
+
+// The keys that hold something and, with every known one, the schema's too, in order, as the repository
+// walks them: nothing of the repository is held but the page being walked, and the lines are written a
+// block at a time.
+void ListKeys(const std::string& name, bool everyKnown, bool origins) {
+    std::map<std::string, const KeySpec*> schema;
+    if (const RepositorySpec* spec = KnownKeys().Find(name))
+        for (const KeySpec& key : spec->keys)
+            schema.emplace(key.key, &key);
+    const auto specOf = [&](const std::string& key) {
+        const auto found = schema.find(key);
+        return found == schema.end() ? nullptr : found->second;
+    };
+    std::string out;
+    const auto list = [&](const zelbench::KeyState& state, const KeySpec* known) {
+        ListKey(state, known, everyKnown, origins, out);
+        if (out.size() < 64 * 1024) return;
+        std::cout << out;
+        out.clear();
+    };
+    // The known keys not listed yet, when every known one is listed.
+    auto nextKnown = everyKnown ? schema.begin() : schema.end();
+    const auto listKnownBefore = [&](const std::string* key) {
+        for (; nextKnown != schema.end() && (!key || nextKnown->first < *key); ++nextKnown)
+            list(zelbench::KeyState{nextKnown->first, {}, {}, {}, {}, false}, nextKnown->second);
+    };
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        const KeySpec* known = specOf(state.key);
+        if (!Holds(state) && !(everyKnown && known)) return;
+        listKnownBefore(&state.key);
+        if (nextKnown != schema.end() && nextKnown->first == state.key) ++nextKnown;
+        list(state, known);
+    });
+    listKnownBefore(nullptr);
+    std::cout << out;
 }
 
 int List(const Args& args, const Arguments& arguments) {
     const bool all = arguments.Has("--all"), origins = arguments.Has("--show-origin");
     if (!args.empty()) {
+        CheckHeldName(arguments, args[0], nullptr);
         ListKeys(args[0], all, origins);
         return kExitOk;
     }
@@ -152,9 +256,15 @@ int List(const Args& args, const Arguments& arguments) {
     return kExitOk;
 }
 
-int Get(const Args& args, const Arguments&) {
-    const SettingValue value = zelbench::Repository(args[0]).Get(args[1]);
-    if (std::holds_alternative<std::monostate>(value)) return kExitNotSet;
+// A name that the schema does not know is told, and read all the same: a key with no value exits as an
+// unset one does.
+int Get(const Args& args, const Arguments& arguments) {
+    if (const std::string unknown = Unknown(args[0], &args[1]); !unknown.empty())
+        std::cerr << "zelhost: settings get: " << unknown << "\n";
+    const zelbench::Repository repository(args[0]);
+    const SettingValue value = Effective(repository, args[1]);
+    if (!IsSet(value)) return kExitNotSet;
+    if (arguments.Has("--show-origin")) std::cout << OriginColumn(Origin(repository, args[1]));
     std::cout << Text(value) << "\n";
     return kExitOk;
 }
@@ -196,7 +306,8 @@ int Set(const Args& args, const Arguments& arguments) {
     return CommitAndSave(repository);
 }
 
-int Unset(const Args& args, const Arguments&) {
+int Unset(const Args& args, const Arguments& arguments) {
+    CheckHeldName(arguments, args[0], &args[1]);
     if (!zelbench::Repository(args[0]).Unset(args[1])) return Refused(args[0], args[1]);
     return CommitAndSave(RepositoryNamed(args[0]));
 }
@@ -212,25 +323,26 @@ std::vector<std::string> KeysToLock(const Args& args, bool checked) {
     return ListedKeys(zelbench::Repository(args[0]), true);
 }
 
-// The session is the administrator's (RunSettings checks it): only the store can refuse, and it has said
-// why on standard error.
-template <HRESULT (ZELSysSettingRepository::*change)(const char*)>
+// The session is the administrator's (RunSettings checks it): only the store can refuse, by a StoreError
+// that RunSettings tells.
+template <void (zelbench::Repository::*change)(const std::string&) const>
 int ChangeLocks(const Args& args, const Arguments& arguments) {
-    ZELSysSettingRepository& repository = RepositoryNamed(args[0]);
+    const zelbench::Repository repository(args[0]);
     for (const std::string& key : KeysToLock(args, !arguments.Has("--force")))
-        if ((repository.*change)(key.c_str()) < 0) return kExitStoreError;
+        (repository.*change)(key);
     return kExitOk;
 }
 
 int Lock(const Args& args, const Arguments& arguments) {
-    return ChangeLocks<&ZELSysSettingRepository::Lock>(args, arguments);
+    return ChangeLocks<&zelbench::Repository::Lock>(args, arguments);
 }
 
 int Unlock(const Args& args, const Arguments& arguments) {
-    return ChangeLocks<&ZELSysSettingRepository::Unlock>(args, arguments);
+    return ChangeLocks<&zelbench::Repository::Unlock>(args, arguments);
 }
 
-int Reset(const Args& args, const Arguments&) {
+int Reset(const Args& args, const Arguments& arguments) {
+    CheckHeldName(arguments, args[0], nullptr);
     ZELSysSettingRepository& repository = RepositoryNamed(args[0]);
     repository.ResetToAdminValues(nullptr, 0);
     return CommitAndSave(repository);
@@ -322,16 +434,24 @@ std::set<std::string> KeysOf(const zelbench::RepositoryContents& contents) {
     return keys;
 }
 
-// What a repository of the user's own store holds, or with administrator, of the administrator store (its
-// values and locks) whatever the session.
+// visit(key, value, locked) for each key, in order, that holds something in a repository of the user's own
+// store, or with administrator, of the administrator store (its values and locks) whatever the session.
+template <class Visit> void ForEachStored(const std::string& name, bool administrator, Visit&& visit) {
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        if (!Holds(state)) return;
+        const SettingValue& value = administrator ? state.admin : state.saved;
+        const bool locked = administrator && state.locked;
+        if (IsSet(value) || locked) visit(state.key, value, locked);
+    });
+}
+
+// What that repository holds, as ForEachStored walks it.
 zelbench::RepositoryContents StoredContents(const std::string& name, bool administrator) {
-    const zelbench::Repository repository(name);
     zelbench::RepositoryContents contents;
-    for (const std::string& key : repository.Keys()) {
-        const SettingValue value = administrator ? repository.AdminValue(key) : repository.Saved(key);
-        if (IsSet(value)) contents.values[key] = value;
-        if (administrator && repository.Locked(key)) contents.locks.insert(key);
-    }
+    ForEachStored(name, administrator, [&](const std::string& key, const SettingValue& value, bool locked) {
+        if (IsSet(value)) contents.values.emplace_hint(contents.values.end(), key, value);
+        if (locked) contents.locks.insert(contents.locks.end(), key);
+    });
     return contents;
 }
 
@@ -358,35 +478,27 @@ void RequireDumpable(const std::string& repository, const std::string& key, cons
 
 // The session's own store: values, and in an administrator session its locks, each locked key as
 // {"value": VALUE, "locked": true}.
-Json DumpOf(const std::string& name) {
-    const zelbench::RepositoryContents contents = StoredContents(name, zelbench::AdminMode());
-    Json keys = Json::object();
-    for (const std::string& key : KeysOf(contents)) {
-        const auto value = contents.values.find(key);
-        RequireDumpable(name, key, value == contents.values.end() ? SettingValue() : value->second);
-        if (!contents.locks.count(key)) {
-            keys[key] = JsonOf(value->second);
-            continue;
-        }
-        Json entry = Json::object();
-        if (value != contents.values.end()) entry["value"] = JsonOf(value->second);
-        entry["locked"] = true;
-        keys[key] = entry;
-    }
-    return keys;
+void DumpOf(const std::string& name, bool keepEmpty, DumpText& dump) {
+    dump.Repository(name, keepEmpty);
+    ForEachStored(name, zelbench::AdminMode(),
+                  [&](const std::string& key, const SettingValue& value, bool locked) {
+                      RequireDumpable(name, key, value);
+                      dump.Key(key, value, locked);
+                  });
 }
 
-int Dump(const Args& args, const Arguments&) {
-    Json dump = Json::object();
+int Dump(const Args& args, const Arguments& arguments) {
+    DumpText dump;
     if (!args.empty()) {
         if (!ZELUnicodeString::IsValidUTF8(args[0]))
             throw Refusal{"the repository name " + Listed(args[0]) + " is not UTF-8 text"};
-        dump[args[0]] = DumpOf(args[0]);
+        CheckHeldName(arguments, args[0], nullptr);
+        DumpOf(args[0], true, dump);
     } else {
         for (const std::string& name : zelbench::StoredRepositoryNames())
-            if (Json keys = DumpOf(name); !keys.empty()) dump[name] = keys;
+            DumpOf(name, false, dump);
     }
-    std::cout << dump.dump(2) << "\n";
+    std::cout << dump.Finish() << "\n";
     return kExitOk;
 }
 
@@ -420,8 +532,7 @@ Entry EntryOf(const std::string& repository, const std::string& key, const Json&
     } else {
         read.value = LoadedValue(entry);
     }
-    if (const KeySpec* spec = KeyToWrite(repository, key, checked); spec && checked)
-        CheckValue(*spec, read.value);
+    if (checked) CheckValue(KnownKey(repository, key), read.value);
     return read;
 }
 
@@ -444,7 +555,12 @@ std::string PlaceOutsideUtf8(const std::string& text) {
         else
             marked += marker;
     }
-    const Json document = Json::parse(marked, nullptr, false);
+    Json document;
+    try {
+        document = ParseOrderedJson(marked);
+    } catch (const Json::exception&) {
+        return {};
+    }
     if (!document.is_object()) return {};
     const auto holds = [&](const std::string& part) { return part.find(marker) != std::string::npos; };
     const auto shown = [&](std::string name) {
@@ -478,7 +594,7 @@ Entries ReadEntries(const std::string& file, bool checked, bool locks) {
             throw Refusal{": " + place + " is not UTF-8 text, which no store takes"};
     Json document;
     try {
-        document = Json::parse(text);
+        document = ParseOrderedJson(text);
     } catch (const Json::exception& error) {
         throw Refusal{std::string(" is not JSON (") + error.what() + ")"};
     }
@@ -494,7 +610,8 @@ Entries ReadEntries(const std::string& file, bool checked, bool locks) {
             std::map<std::string, Entry>& read = entries[repository];
             for (const auto& [key, entry] : keys.items()) {
                 where = Listed(repository) + " " + Listed(key);
-                read[key] = EntryOf(repository, key, entry, checked, locks);
+                // A file in key order, as dump writes it, fills the map at its end.
+                read.insert_or_assign(read.end(), key, EntryOf(repository, key, entry, checked, locks));
             }
         }
     } catch (Refusal& refusal) {
@@ -510,7 +627,7 @@ Stores ContentsOf(const Entries& entries) {
     for (const auto& [repository, keys] : entries) {
         zelbench::RepositoryContents& contents = stores[repository];
         for (const auto& [key, entry] : keys) {
-            if (IsSet(entry.value)) contents.values[key] = entry.value;
+            if (IsSet(entry.value)) contents.values.emplace_hint(contents.values.end(), key, entry.value);
             if (!entry.locked) continue;
             for (const std::string& locked : LockedTogether(repository, key))
                 contents.locks.insert(locked);
@@ -521,15 +638,15 @@ Stores ContentsOf(const Entries& entries) {
 
 // A user's load may change no key that the administrator locked: the file must leave it as the store has it.
 void CheckLocks(const std::string& name, const zelbench::RepositoryContents& contents) {
-    const zelbench::Repository repository(name);
-    for (const std::string& key : repository.Keys()) {
-        if (!repository.Locked(key)) continue;
-        const auto loaded = contents.values.find(key);
+    zelbench::Repository(name).ForEachKey([&](const zelbench::KeyState& state) {
+        if (!state.locked) return;
+        const auto loaded = contents.values.find(state.key);
         const SettingValue value = loaded == contents.values.end() ? SettingValue{} : loaded->second;
-        if (value != repository.Saved(key))
-            throw Refusal{": " + Listed(name) + ": " + name + " " + key +
-                          ": the key is locked by the administrator"};
-    }
+        if (value != state.saved)
+            throw Refusal{": " + Listed(name) + ": " + name + " " + state.key +
+                              ": the key is locked by the administrator",
+                          false, true};
+    });
 }
 
 // "REPO KEY = VALUE (locked)", the value as JSON so that 1 and "1" differ; empty when the key holds nothing.
@@ -592,8 +709,10 @@ int Load(const Args& args, const Arguments& arguments) {
             for (const auto& [name, contents] : repositories)
                 CheckLocks(name, contents);
     } catch (const Refusal& refusal) {
-        return Failure("settings load: " + file + refusal.message +
-                       (refusal.forceable ? " (--force loads it anyway)" : "") + "; nothing was loaded");
+        const std::string message = "settings load: " + file + refusal.message +
+                                    (refusal.forceable ? " (--force loads it anyway)" : "") +
+                                    "; nothing was loaded";
+        return refusal.locked ? RefusedChange(message) : Failure(message);
     }
     if (!arguments.Has("--dry-run")) {
         zelbench::ReplaceRepositories(repositories);
@@ -696,7 +815,7 @@ int RunSettings(const Options& options, const Arguments& arguments) {
     } catch (const zelschema::SchemaError& error) {
         return Failure(error.what());
     } catch (const zelbench::StoreError& error) {
-        return StoreFailure(error.what());
+        return error.Denied() ? RefusedChange(error.what()) : StoreFailure(error.what());
     }
 }
 

@@ -118,6 +118,7 @@ void WebDialog::Act(const json& body) {
         throw zelbench::ActionError("no widget " + std::to_string(serial) +
                                         " on the page shown or in an open dialog window; it may be gone",
                                     "That control is no longer on the page.");
+    const std::string before = dialog_.CurrentPagePicture();
     if (action == "click") {
         zelbench::Click(widget);
     } else if (action == "setChecked") {
@@ -143,7 +144,7 @@ void WebDialog::Act(const json& body) {
     } else {
         throw BadRequest("no action " + action);
     }
-    dirty_ = true;
+    dirty_ = dirty_ || dialog_.CurrentPagePicture() != before;
     const std::vector<std::string> errors = dialog_.TakePageErrors();
     if (!errors.empty()) throw std::runtime_error("the page's handler failed: " + errors.front());
 }
@@ -196,6 +197,7 @@ json WebDialog::State() const {
     for (ZELDialog* window : dialog_.Windows())
         if (window != current) windows.push_back(WidgetTree(*window));
     return {{"store", zelbench::UserStorePath()},
+            {"adminStore", zelbench::AdminStorePath()},
             {"adminMode", zelbench::AdminMode()},
             {"current", dialog_.Current()},
             {"tabs", std::move(tabs)},

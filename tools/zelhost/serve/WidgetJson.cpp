@@ -1,5 +1,7 @@
 #include "WidgetJson.h"
 
+#include "ZELDlgLock.h"
+#include "zelbench/Dialog.h"
 #include "zelbench/Metadata.h"
 #include "zelbench/WidgetIdentity.h"
 #include "zelbench/WidgetView.h"
@@ -88,6 +90,11 @@ void AddState(const WidgetView& view, json& out) {
     }
 }
 
+// Whether the administrator locked the setting that the widget edits, for a widget that has a padlock.
+void AddSettingLock(const ZELDialog& widget, json& out) {
+    if (const ZELDlgLock* lock = zelbench::LockOf(&widget)) out["settingLocked"] = lock->IsLocked() == 1;
+}
+
 json Tree(const WidgetView& view) {
     json out = {
         {"id", zelbench::WidgetSerial(view.widget)},
@@ -103,6 +110,7 @@ json Tree(const WidgetView& view) {
         {"visibleHeight", view.visibleHeight},
     };
     AddState(view, out);
+    AddSettingLock(*view.widget, out);
     if (!view.children.empty()) out["columns"] = view.resizableColumns;
     json children = json::array();
     for (const WidgetView& child : view.children)

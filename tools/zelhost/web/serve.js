@@ -37,13 +37,16 @@ function busy(change) {
 let line = Promise.resolve();
 function send(operation, body, done) {
     busy(+1);
+    // Answers whether zelhost did it.
     line = line.then(async () => {
         try {
             const answer = await call('POST', operation, body);
             show(answer);
             say(answer.error ?? done ?? '');
+            return !answer.error;
         } catch (error) {
             say(error.message);
+            return false;
         } finally {
             busy(-1);
         }
@@ -116,61 +119,154 @@ function placeChildren(container, children) {
     while (container.children.length > children.length) container.lastElementChild.remove();
 }
 
-// The children of a container in a CSS grid built from their grid places.
+const drawerOf = (widget) => drawers[widget.base] ?? drawers.Widget;
+const isLock = (widget) => widget.base === 'Lock';
+
+// The label that names each control of a grid, by the control's id: a label with text just left of a
+// field on its row, or just above a list in its column. The label names the control and the control's
+// own title becomes its description.
+function labelsOf(children) {
+    const placed = children.filter((child) => child.grid && child.visible);
+    const labels = new Map();
+    for (const label of placed) {
+        if (label.base !== 'Label' || !label.title.trim()) continue;
+        const {row, column, width, height} = label.grid;
+        const beside = placed
+            .filter((other) => drawerOf(other).field && other.grid.row === row && other.grid.column >= column + width)
+            .sort((a, b) => a.grid.column - b.grid.column)[0];
+        const below = placed.find((other) => other.base === 'SelectorList' && other.grid.column === column &&
+                                             other.grid.row === row + height);
+        const control = beside ?? below;
+        if (control && !labels.has(control.id)) labels.set(control.id, {label, beside: control === beside});
+    }
+    return labels;
+}
+
+// The children of a container in a CSS grid built from their grid places. The padlocks of a grid sit in
+// a column of their own at its right-hand edge, so that they line up across the page; a widget that
+// reaches the grid's last column stretches to that edge. In a narrow window (the CSS switches to the
+// --narrow places) a label that names a field on its row takes a row of its own above it.
 function layOut(container, widget, context) {
     const inner = {insensitive: context.insensitive || !widget.sensitive, group: `group-${widget.id}`};
-    const columns = widget.columns ?? [];
-    container.style.gridTemplateColumns =
-        columns.map((resizable) => (resizable ? 'minmax(max-content, 1fr)' : 'max-content')).join(' ');
+    const placed = widget.children.filter((child) => child.grid);
+    const lastColumn = Math.max(0, ...placed.filter((child) => !isLock(child))
+                                            .map((child) => child.grid.column + child.grid.width));
+    const columns = (widget.columns ?? []).slice(0, lastColumn);
+    const locks = placed.some(isLock);
+    const tracks = columns.map((resizable) => (resizable ? 'minmax(0, 1fr)' : 'fit-content(100%)'));
+    if (!columns.includes(true)) tracks.push('minmax(0, 1fr)');
+    if (locks) tracks.push('auto');
+    container.style.gridTemplateColumns = tracks.join(' ');
+    const edge = locks ? -2 : -1;
+    const labels = labelsOf(widget.children);
+    const labelled = new Map([...labels].map(([control, {label, beside}]) => [label.id, {control, beside}]));
+    // Narrow rows: a row whose label takes a row of its own above its field counts twice.
+    const rowsTaken = [];
+    for (const [, {label, beside}] of labels) if (beside) rowsTaken[label.grid.row] = 2;
+    const narrowRow = (row) => {
+        let start = 1;
+        for (let r = 0; r < row; ++r) start += rowsTaken[r] ?? 1;
+        return start;
+    };
     let nextRow = 1;
-    for (const child of widget.children)
-        if (child.grid) nextRow = Math.max(nextRow, child.grid.row + child.grid.height + 1);
+    for (const child of placed) nextRow = Math.max(nextRow, child.grid.row + child.grid.height + 1);
     const children = widget.children.map((child) => {
-        const made = draw(child, inner);
+        const named = labels.get(child.id);
+        const made = draw(child, {...inner, label: named?.label, labels: labelled.get(child.id)?.control});
         const grid = child.grid;
         if (grid) {
-            made.style.gridRow = `${grid.row + 1} / span ${grid.height}`;
-            made.style.gridColumn = `${grid.column + 1} / span ${grid.width}`;
+            const {row, column, width, height} = grid;
+            const end = column + width >= lastColumn ? edge : column + width + 1;
+            made.style.gridRow = `${row + 1} / span ${height}`;
+            made.style.gridColumn = isLock(child) ? '-2 / -1' : `${column + 1} / ${end}`;
             made.style.justifySelf = attachment(grid.attached, 'left', 'right');
-            made.style.alignSelf = attachment(grid.attached, 'top', 'bottom');
+            // A push button keeps its height; it does not stretch to that of a list beside it.
+            const vertical = attachment(grid.attached, 'top', 'bottom');
+            made.style.alignSelf = child.base === 'PushButton' && vertical === 'stretch' ? 'start' : vertical;
+            // Narrow: a label that names the field beside it sits on a row of its own, and the field, from
+            // the label's column on, with the rest of the row on the next.
+            const ownRow = labelled.get(child.id)?.beside;
+            const narrowStart = narrowRow(row) + (rowsTaken[row] === 2 && !ownRow ? 1 : 0);
+            const narrowEnd = ownRow ? narrowStart + 1 : narrowRow(row + height);
+            const from = named?.beside ? named.label.grid.column + 1 : column + 1;
+            setNarrowPlace(made, `${narrowStart} / ${narrowEnd}`,
+                           isLock(child) ? '-2 / -1' : `${from} / ${ownRow ? edge : end}`);
         } else {
             made.style.gridRow = String(nextRow++);
             made.style.gridColumn = '1 / -1';
+            setNarrowPlace(made, made.style.gridRow, made.style.gridColumn);
         }
         return made;
     });
     placeChildren(container, children);
 }
 
-// A control with its label before it, tied to it.
+// The place in its grid that the CSS gives the element in a narrow window.
+function setNarrowPlace(made, row, column) {
+    made.style.setProperty('--narrow-row', row);
+    made.style.setProperty('--narrow-column', column);
+}
+
+// The hidden element that holds a control's description, for its aria-describedby.
+const descriptionOf = (control) => element('span', {class: 'description', id: `d${control.id}`, hidden: ''});
+
+// A description of a control: its short help and why it is grey, as its tooltip and aria-describedby.
+function describe(made, texts) {
+    const text = texts.filter(Boolean).join('. ');
+    made.description.textContent = text;
+    if (text) {
+        made.control.setAttribute('aria-describedby', made.description.id);
+        made.control.title = text;
+    } else {
+        made.control.removeAttribute('aria-describedby');
+        made.control.removeAttribute('title');
+    }
+}
+
+// Why a control is grey when its setting's padlock is locked.
+function lockReason(widget, context) {
+    if (!widget.settingLocked || operable(widget, context)) return '';
+    return current.adminMode ? 'Locked: its padlock unlocks it' : 'Locked by your administrator';
+}
+
+// A control with its label before it, tied to it, and its description (hidden, read through
+// aria-describedby).
 function field(control) {
     const caption = element('label', {for: control.id});
-    const made = element('div', {class: 'field'}, caption, control);
-    made.control = control;
-    made.caption = caption;
+    const description = descriptionOf(control);
+    const made = element('div', {class: 'field'}, caption, control, description);
+    Object.assign(made, {control, caption, description});
     return made;
 }
+// A field named by a label beside it shows no caption of its own: its title is its short help.
 function updateField(made, widget, context) {
-    made.caption.textContent = widget.title;
-    made.caption.hidden = !widget.title;
+    const help = context.label ? widget.title : '';
+    made.caption.textContent = context.label ? '' : widget.title;
+    made.caption.hidden = !made.caption.textContent;
+    if (context.label) made.control.setAttribute('aria-labelledby', controlLabelId(context.label));
+    else made.control.removeAttribute('aria-labelledby');
+    describe(made, [help, lockReason(widget, context)]);
     made.control.disabled = !operable(widget, context);
 }
 // A list's title names it and shows as its tooltip: the toolkit draws no caption beside a list, and the
-// pages put labels of their own above their lists.
+// pages put labels of their own above their lists, which name it then, its title describing it.
 function updateList(made, widget, context) {
     made.caption.hidden = true;
-    if (widget.title) {
-        made.control.setAttribute('aria-label', widget.title);
-        made.control.title = widget.title;
-    } else {
+    if (context.label) {
+        made.control.setAttribute('aria-labelledby', controlLabelId(context.label));
         made.control.removeAttribute('aria-label');
-        made.control.removeAttribute('title');
+    } else {
+        made.control.removeAttribute('aria-labelledby');
+        if (widget.title) made.control.setAttribute('aria-label', widget.title);
+        else made.control.removeAttribute('aria-label');
     }
+    describe(made, [widget.title, lockReason(widget, context)]);
     made.control.disabled = !operable(widget, context);
 }
 
 // Ids of the controls: the widget's id, which is unique for the run.
 const controlId = (widget) => `w${widget.id}`;
+const controlLabelId = (label) => `l${label.id}`;
 
 function keyed(control, widget) {
     control.id = controlId(widget);
@@ -180,20 +276,26 @@ function keyed(control, widget) {
 }
 
 // An edited text or value goes to zelhost when the person confirms it (Enter, or leaving the field), once.
+// Enter in a one-line field also presses the default button, the OK of its window or of the dialog, once
+// zelhost took the value.
 function onConfirm(control, send) {
     const confirm = () => {
-        if (control.value !== control.dataset.shown) {
-            control.dataset.shown = control.value;
-            send();
-        }
+        if (control.value === control.dataset.shown) return Promise.resolve(true);
+        control.dataset.shown = control.value;
+        return send();
     };
     control.addEventListener('change', confirm);
-    control.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && control.tagName !== 'TEXTAREA') {
-            event.preventDefault();
-            confirm();
-        }
+    control.addEventListener('keydown', async (event) => {
+        if (event.key !== 'Enter' || control.tagName === 'TEXTAREA') return;
+        event.preventDefault();
+        if (await confirm()) defaultButton(control)?.click();
     });
+}
+
+// The button that Enter in a field presses: its window's OK, or the dialog's.
+function defaultButton(control) {
+    const window = control.closest('.window');
+    return window ? window.querySelector('[data-default]') : byId('ok');
 }
 
 const drawers = {
@@ -221,10 +323,13 @@ const drawers = {
     },
     CheckButton: toggle('checkbox'),
     RadioButton: toggle('radio'),
+    // A label; one that names a control beside or below it is that control's label.
     Label: {
-        create: () => element('span', {class: 'label'}),
-        update(made, widget) {
+        create: (widget) => element('label', {class: 'label', id: controlLabelId(widget)}),
+        update(made, widget, context) {
             made.textContent = widget.title;
+            if (context.labels) made.htmlFor = controlId({id: context.labels});
+            else made.removeAttribute('for');
         },
     },
     PushButton: {
@@ -238,23 +343,33 @@ const drawers = {
             made.disabled = !operable(widget, context);
         },
     },
+    // A padlock: an administrator's toggles its setting's lock; a user's only says whether the
+    // administrator locked the setting, and cannot be pressed.
     Lock: {
         create(widget) {
+            if (!current.adminMode) return element('span', {class: 'lock', role: 'img'}, padlock());
             const made = keyed(element('button', {type: 'button', class: 'lock'}), widget);
             made.append(padlock());
             made.addEventListener('click', () => act(made.widget, 'click'));
             return made;
         },
         update(made, widget, context) {
+            made.classList.toggle('locked', widget.locked);
+            if (!current.adminMode) {
+                const said = widget.locked ? 'Locked by your administrator' : 'Not locked by your administrator';
+                made.setAttribute('aria-label', said);
+                made.title = said;
+                return;
+            }
             const title = widget.title || 'Lock';
             made.setAttribute('aria-label', title);
             made.title = `${title} (${widget.locked ? 'locked' : 'unlocked'})`;
             made.setAttribute('aria-pressed', String(widget.locked));
-            made.classList.toggle('locked', widget.locked);
             made.disabled = !operable(widget, context);
         },
     },
     Editor: {
+        field: true,
         create(widget) {
             const multiline = widget.visibleHeight > 1 || widget.text.includes('\n');
             const control = keyed(element(multiline ? 'textarea' : 'input', multiline ? {} : {type: 'text'}), widget);
@@ -270,6 +385,7 @@ const drawers = {
         },
     },
     Spinner: {
+        field: true,
         create(widget) {
             const control = keyed(element('input', {type: 'number'}), widget);
             const made = field(control);
@@ -278,9 +394,9 @@ const drawers = {
                 if (control.value.trim() === '' || !Number.isFinite(value)) {
                     say(`"${control.value}" is not a number`);
                     control.value = control.dataset.shown = shownValue(made.widget);
-                    return;
+                    return Promise.resolve(false);
                 }
-                act(made.widget, 'spin', value);
+                return act(made.widget, 'spin', value);
             });
             return made;
         },
@@ -302,6 +418,7 @@ const drawers = {
     },
     Combo: choice('select', (control) => control.selectedIndex, fillLines),
     SelectorList: {
+        field: true,
         create(widget) {
             const control = keyed(element('select', {multiple: ''}), widget);
             const made = field(control);
@@ -349,6 +466,7 @@ drawers.Window = drawers.Frame;
 // options and selection to the widget's.
 function choice(action, value, fill) {
     return {
+        field: true,
         create(widget) {
             const control = keyed(element('select'), widget);
             const made = field(control);
@@ -367,9 +485,9 @@ function toggle(type) {
         create(widget) {
             const control = keyed(element('input', {type}), widget);
             const caption = element('label', {for: control.id});
-            const made = element('div', {class: 'toggle'}, control, caption);
-            made.control = control;
-            made.caption = caption;
+            const description = descriptionOf(control);
+            const made = element('div', {class: 'toggle'}, control, caption, description);
+            Object.assign(made, {control, caption, description});
             // The browser has changed the button already; zelhost decides, and the drawing follows it.
             control.addEventListener('change', () => act(made.widget, 'click'));
             control.addEventListener('keydown', (event) => {
@@ -384,6 +502,7 @@ function toggle(type) {
             made.caption.textContent = widget.title;
             made.control.checked = widget.checked;
             made.control.disabled = !operable(widget, context);
+            describe(made, [lockReason(widget, context)]);
             if (type === 'radio') made.control.name = context.group;
         },
     };
@@ -435,10 +554,12 @@ function drawTabs(state) {
         }, tab.title);
         made.addEventListener('click', () => selectTab(index));
         made.addEventListener('keydown', (event) => {
-            const step = {ArrowRight: 1, ArrowLeft: -1}[event.key];
-            if (!step) return;
+            const count = state.tabs.length;
+            const to = {ArrowRight: (index + 1) % count, ArrowLeft: (index + count - 1) % count, Home: 0,
+                        End: count - 1}[event.key];
+            if (to === undefined) return;
             event.preventDefault();
-            selectTab((index + step + state.tabs.length) % state.tabs.length);
+            selectTab(to);
         });
         return made;
     });
@@ -477,11 +598,18 @@ function drawWindows(state, focused) {
             const buttons = element('div', {class: 'buttons'}, ...[['OK', 'pressOK'], ['Apply', 'pressApply'],
                                                                     ['Close', 'pressClose']].map(([text, action]) => {
                 const button = element('button', {type: 'button', 'data-key': `${action}-${widget.id}`}, text);
+                if (action === 'pressOK') button.dataset.default = '';
                 button.addEventListener('click', () => act(made.widget, action));
                 return button;
             }));
             made = element('section', {class: 'window', role: 'dialog', 'aria-labelledby': title.id},
                            element('header', {class: 'window-bar'}, title, close), body, buttons);
+            // Escape closes the window, as its close box does.
+            made.addEventListener('keydown', (event) => {
+                if (event.key !== 'Escape') return;
+                event.preventDefault();
+                act(made.widget, 'closeWindow');
+            });
             Object.assign(made, {titleBar: title, body});
         }
         made.widget = widget;
@@ -529,9 +657,13 @@ function show(state) {
     const boxWasOpen = byId('box').open;
     current = state;
     drawing = new Map();
-    // The store's file name, its whole path on hover.
-    byId('store').textContent = state.store.slice(state.store.lastIndexOf('/') + 1);
-    byId('store').title = state.store;
+    // The file name of the store that OK writes, its whole path on hover; an administrator is told that
+    // it is the administrator store.
+    const written = state.adminMode ? state.adminStore : state.store;
+    byId('store').textContent = written.slice(written.lastIndexOf('/') + 1);
+    byId('store').title = written;
+    byId('admin').hidden = !state.adminMode;
+    byId('admin-store').textContent = state.adminStore;
     drawTabs(state);
     drawPanel(state);
     drawWindows(state, focused);
@@ -555,8 +687,11 @@ byId('box-ok').addEventListener('click', () => {
     byId('box-ok').disabled = true;
     send('acknowledge', {box: Number(dialog.dataset.box)});
 });
-// A box is closed by its button only, never by Escape.
-byId('box').addEventListener('cancel', (event) => event.preventDefault());
+// Escape acknowledges the box, as its OK does; the browser does not close it by itself, zelhost does.
+byId('box').addEventListener('cancel', (event) => {
+    event.preventDefault();
+    if (!byId('box-ok').disabled) byId('box-ok').click();
+});
 
 busy(+1);
 call('GET', 'state')

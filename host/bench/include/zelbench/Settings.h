@@ -4,6 +4,7 @@
 #include "ZELTypes.h"
 #include "zelrecords/Settings.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 namespace zelbench {
 
 using zelrecords::FailedSave;
+using zelrecords::KeyState;
 using zelrecords::RefusedWrite;
 using zelrecords::RepositoryContents;
 using zelrecords::SettingValue;
@@ -69,6 +71,11 @@ using zelrecords::KeyUse;
 ZEL_EXPORT void RecordKeyUses(bool on);
 // The uses noted since the last call, each once.
 ZEL_EXPORT std::set<KeyUse> TakeKeyUses();
+
+// While on, each repository keeps the keys that WriteAttr receives for Repository::TakeWrites, the last
+// 10,000 of them; off (the default), it keeps none, so that a host that runs for long does not grow.
+// ResetSettings forgets the writes kept and leaves the switch as it is.
+ZEL_EXPORT void RecordWrites(bool on);
 
 // Makes GetRepository yield null for that name until AddRepository (or ResetSettings).
 ZEL_EXPORT void RemoveRepository(const std::string& name);
@@ -136,9 +143,13 @@ public:
     void Reset() const;
     // Keys that hold a value (the session's or the administrator's) or a lock, sorted.
     std::vector<std::string> Keys() const;
+    // visit(state) for each key that a level holds (those of Keys among them), in key order, the stores read
+    // a page at a time: a walk of any repository holds one page of it. state.saved is the session's own
+    // store as this session loaded or saved it.
+    void ForEachKey(const std::function<void(const KeyState&)>& visit) const;
 
-    // The keys that WriteAttr received for this repository since the last call (or ResetSettings), in
-    // the order of the calls, refused writes included; Set writes none of them.
+    // The keys that WriteAttr received for this repository while RecordWrites was on, since the last call
+    // (or ResetSettings), in the order of the calls, refused writes included; Set writes none of them.
     std::vector<std::string> TakeWrites() const;
 
 private:
