@@ -9,6 +9,7 @@ import { connect } from 'node:net';
 import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
+import { KeptConnection } from './support/connection.mjs';
 import { Served, stopCleanly } from './support/zelhost.mjs';
 
 // n connections to the server, open once they all are; each one's `ended` settles when the server closes it.
@@ -67,6 +68,24 @@ test('a person is answered while 1,000 idle and 14 trickling connections are hel
     assert.equal(ended.code, 0, ended.err);
     assert.equal(logged(ended.err, 'closed a connection that sent no whole request within'), 1014, ended.err);
     assert.ok(ended.err.split('\n').length < 20, `the closings are counted, not listed: ${ended.err}`);
+});
+
+test('a connection kept open after a response has as long for its next request: closed quietly if none comes',
+     async (t) => {
+    const served = await Served.start();
+    t.after(() => served.stop());
+    const read = `GET /api/state?token=${served.token} HTTP/1.1\r\nHost: 127.0.0.1:${served.port}\r\n\r\n`;
+    // One connection waits after its response; the other begins its next request and sends no more of it.
+    const [waiting, trickling] = await Promise.all([KeptConnection.open(served), KeptConnection.open(served)]);
+    for (const connection of [waiting, trickling]) {
+        connection.write(read);
+        assert.equal((await connection.response()).status, 200);
+    }
+    trickling.write(read.slice(0, 10));
+    await Promise.all([waiting.ended, trickling.ended]);
+    const ended = await served.stop();
+    assert.equal(ended.code, 0, ended.err);
+    assert.equal(logged(ended.err, 'closed a connection that sent no whole request within'), 1, ended.err);
 });
 
 test('past the connections that the server holds, the oldest idle ones make room and a person is answered',

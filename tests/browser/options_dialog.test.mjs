@@ -4,7 +4,7 @@
 // keyboard alone does it all; and a page of another origin changes nothing even when it knows the token.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { closeSync, mkdirSync, openSync, rmSync, writeFileSync, writeSync } from 'node:fs';
+import { closeSync, mkdirSync, openSync, readFileSync, rmSync, writeFileSync, writeSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -329,4 +329,29 @@ test('a page given with --page has a tab of its own; one with a syntax error is 
     await dialog.tab('NavigationPreferencesPage');
     await dialog.click('EditabilityChkBtn');
     assert.equal(await dialog.control('EditabilityChkBtn').isChecked(), true);
+});
+
+// The connections to 127.0.0.1:port that the kernel lists now, open or waiting out their close, each by the
+// port of its client.
+function connectionsTo(port) {
+    const served = port.toString(16).toUpperCase().padStart(4, '0');
+    const clients = new Set();
+    for (const line of readFileSync('/proc/net/tcp', 'utf8').trim().split('\n').slice(1)) {
+        const [, local, remote, state] = line.trim().split(/\s+/);
+        if (state === '0A') continue; // listening
+        const [localPort, remotePort] = [local.split(':')[1], remote.split(':')[1]];
+        if (localPort === served) clients.add(remotePort);
+        else if (remotePort === served) clients.add(localPort);
+    }
+    return clients;
+}
+
+test("the page's requests go on the connections that the browser keeps open", async (t) => {
+    const {served, dialog} = await openDialog(t);
+    const before = connectionsTo(served.port);
+    assert.ok(before.size > 0, 'the connections of the page are seen');
+    const editors = await dialog.tabEditors();
+    for (let round = 0; round < 3; ++round) for (const editor of editors) await dialog.tab(editor);
+    const opened = [...connectionsTo(served.port)].filter((client) => !before.has(client));
+    assert.ok(opened.length <= 1, `${3 * editors.length} changes opened ${opened.length} connections`);
 });

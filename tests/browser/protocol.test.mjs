@@ -7,6 +7,7 @@ import { request } from 'node:http';
 import { connect, createServer } from 'node:net';
 import { test } from 'node:test';
 
+import { KeptConnection } from './support/connection.mjs';
 import { Served, shownWidget, stopCleanly, storedValue, zelhost } from './support/zelhost.mjs';
 
 const control = 'ControlPrivilegeAtOpenChkBtn';
@@ -168,6 +169,53 @@ test('a client that asks before it sends its body is told to send it, unless it 
     });
     assert.deepEqual(await asking('application/json'), {first: 'HTTP/1.1 100 Continue', status: 'HTTP/1.1 200 '});
     assert.deepEqual(await asking('text/plain'), {first: 'HTTP/1.1 403 Forbidden', status: 'HTTP/1.1 403 '});
+});
+
+test('a connection stays open for the next request when its client asks, and closes after a refusal or when asked',
+     async (t) => {
+    const served = await serving(t);
+    const {port, token} = served;
+    const host = `Host: 127.0.0.1:${port}`;
+    const read = `GET /api/state?token=${token} HTTP/1.1\r\n${host}\r\n\r\n`;
+    const body = JSON.stringify({tab: 0});
+    const tab = `POST /api/tab?token=${token} HTTP/1.1\r\n${host}\r\nContent-Type: application/json\r\n` +
+                `Content-Length: ${body.length}\r\n\r\n${body}`;
+    const kept = (answer) => answer.headers.connection === 'keep-alive' && answer.headers['keep-alive'] === 'timeout=5';
+
+    // Requests sent one after the other without waiting are answered in their order on the one connection.
+    const connection = await KeptConnection.open(served);
+    t.after(() => connection.destroy());
+    connection.write(read + tab + read);
+    const answers = [await connection.response(), await connection.response(), await connection.response()];
+    assert.deepEqual(answers.map((answer) => [answer.status, kept(answer)]), [[200, true], [200, true], [200, true]]);
+    assert.equal(JSON.parse(answers[2].body).current, 0, 'the read after the change sees it');
+    // A request that asks to close is the last.
+    connection.write(read.replace('\r\n\r\n', '\r\nConnection: close\r\n\r\n'));
+    const last = await connection.response();
+    assert.deepEqual([last.status, last.headers.connection], [200, 'close']);
+    await connection.ended;
+
+    // Each request on a kept connection passes the access checks: a refused one closes it.
+    const rows = [
+        ['a wrong token', read.replace(token, token.replace(/^./, (c) => (c === '0' ? '1' : '0'))), 403],
+        ['another Host', read.replace(host, 'Host: rebound.example'), 403],
+        ['not HTTP', 'HELLO\r\n\r\n', 400],
+    ];
+    for (const [what, request, status] of rows) {
+        const refused = await KeptConnection.open(served);
+        t.after(() => refused.destroy());
+        refused.write(read);
+        assert.ok(kept(await refused.response()), what);
+        refused.write(request);
+        const answer = await refused.response();
+        assert.deepEqual([answer.status, answer.headers.connection], [status, 'close'], what);
+        await refused.ended;
+    }
+    // HTTP/1.0 keeps a connection only when asked to.
+    const old = await KeptConnection.open(served);
+    old.write(read.replace('HTTP/1.1', 'HTTP/1.0'));
+    assert.equal((await old.response()).headers.connection, 'close');
+    await old.ended;
 });
 
 test('refusals are logged as counts: the first of each kind, then how many more came', async (t) => {

@@ -6,7 +6,7 @@ namespace {
 
 // The reply to a request that came while zelhost was stopping.
 DialogReply StoppingReply() {
-    return {503, {{"error", "zelhost is stopping"}}};
+    return {503, R"({"error":"zelhost is stopping"})"};
 }
 
 } // namespace
@@ -37,11 +37,23 @@ void DialogQueue::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopped_ = true;
+        published_.reset();
         left.swap(jobs_);
     }
     ready_.notify_all();
     for (DialogJob& job : left)
         job.reply.set_value(StoppingReply());
+}
+
+void DialogQueue::Publish(std::string state) {
+    auto published = std::make_shared<const std::string>(std::move(state));
+    std::lock_guard lock(mutex_);
+    if (!stopped_) published_ = std::move(published);
+}
+
+std::shared_ptr<const std::string> DialogQueue::Published() const {
+    std::lock_guard lock(mutex_);
+    return published_;
 }
 
 } // namespace zelhost::serve

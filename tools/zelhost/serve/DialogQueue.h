@@ -1,12 +1,15 @@
 #pragma once
 // The hand-over between the server's threads and the one thread that owns the dialog toolkit: a request
 // waits in line until that thread answers it. The toolkit runs on one thread only, as the host's
-// user-interface thread does, so every request that reads or changes the dialog goes through here.
+// user-interface thread does, so every request that changes the dialog goes through here. The dialog changes
+// only while that thread answers a request, and it publishes here the state that each answer leaves, so
+// that a request that only reads it is answered without waiting in line.
 #include <nlohmann/json.hpp>
 
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,7 +23,7 @@ struct DialogRequest {
 
 struct DialogReply {
     int status = 200;
-    nlohmann::json body;
+    std::string body; // JSON text
 };
 
 // A request in line, with the promise of its reply.
@@ -37,10 +40,15 @@ public:
     std::optional<DialogJob> Next();
     // Any thread: ends Next; the requests still in line are answered 503.
     void Stop();
+    // The dialog's thread: the dialog's state as JSON text, as the latest answer left it.
+    void Publish(std::string state);
+    // Any thread: the state last published; nothing before the first or once stopped.
+    std::shared_ptr<const std::string> Published() const;
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable ready_;
+    std::shared_ptr<const std::string> published_;
     std::deque<DialogJob> jobs_;
     bool stopped_ = false;
 };

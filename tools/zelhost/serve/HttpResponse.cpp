@@ -37,14 +37,22 @@ HttpResponse HttpResponse::Refusal(int status, const std::string& what, const st
     return {status, "text/plain; charset=utf-8", "refused: " + why + "\n", {}, what + ": " + why};
 }
 
-std::string HttpResponse::Wire(const HttpHeaders& common) const {
-    std::string wire = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
+std::string HttpResponse::Wire(const HttpHeaders& common, std::optional<std::chrono::seconds> kept) const {
+    std::string wire;
+    wire.reserve(body.size() + 1024);
+    wire.append("HTTP/1.1 ").append(std::to_string(status)).append(" ").append(Reason(status)).append("\r\n");
     for (const HttpHeaders* list : {&common, &headers})
         for (const auto& [name, value] : *list)
-            wire += name + ": " + value + "\r\n";
-    if (!contentType.empty()) wire += "Content-Type: " + contentType + "\r\n";
-    wire += "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
-    wire += body;
+            wire.append(name).append(": ").append(value).append("\r\n");
+    if (!contentType.empty()) wire.append("Content-Type: ").append(contentType).append("\r\n");
+    wire.append("Content-Length: ").append(std::to_string(body.size())).append("\r\n");
+    if (kept)
+        wire.append("Connection: keep-alive\r\nKeep-Alive: timeout=")
+            .append(std::to_string(kept->count()))
+            .append("\r\n");
+    else
+        wire.append("Connection: close\r\n");
+    wire.append("\r\n").append(body);
     return wire;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // One HTTP response of zelhost serve, and why it refuses the request when it does.
+#include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +20,9 @@ struct HttpResponse {
 
     // A plain-text answer that refuses the request.
     static HttpResponse Refusal(int status, const std::string& what, const std::string& why);
-    // The response as sent, on a connection that closes after it: these headers, then its own.
-    std::string Wire(const HttpHeaders& common) const;
+    // The response as sent: these headers, then its own; on a connection that closes after it, or that is
+    // kept open that long for the next request.
+    std::string Wire(const HttpHeaders& common, std::optional<std::chrono::seconds> kept) const;
 };
 
 } // namespace zelhost::serve

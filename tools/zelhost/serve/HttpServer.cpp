@@ -99,12 +99,19 @@ struct HttpServer::Connection {
     Connection(int fd, const RequestLimits& limits, RequestReader::HeadCheck check)
         : socket(fd), reader(limits, std::move(check)) {}
 
+    // Whether its peer owes a request: it began one, or has not had one answered yet. An open connection
+    // that waits between requests owes nothing.
+    bool Owing() const { return state == State::Reading && (!reused || reader.Started()); }
+
     FileDescriptor socket;
     State state = State::Reading;
     std::optional<Clock::time_point> deadline;
     bool watched = false;
     RequestReader reader;
     std::optional<HttpResponse> refusal; // what the head handler answered
+    std::string pending;                 // bytes of the next request, received with this one
+    bool keep = false;                   // whether it stays open after the response
+    bool reused = false;                 // whether a response was written before
     std::string out;
     std::size_t sent = 0;
 };
@@ -214,10 +221,18 @@ void HttpServer::Read(Ticket ticket, Connection& connection, Clock::time_point n
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (got <= 0) return Close(ticket);
     if (connection.state != Connection::State::Reading) return; // closing: the rest is dropped
-    switch (connection.reader.Feed({buffer, static_cast<std::size_t>(got)})) {
+    Parse(ticket, connection, {buffer, static_cast<std::size_t>(got)}, now);
+}
+
+void HttpServer::Parse(Ticket ticket, Connection& connection, std::string_view bytes, Clock::time_point now) {
+    const RequestReader::Outcome outcome = connection.reader.Feed(bytes);
+    connection.keep = false;
+    switch (outcome) {
     case RequestReader::Outcome::More:
         return;
     case RequestReader::Outcome::Complete:
+        connection.pending.assign(bytes.substr(connection.reader.Used()));
+        connection.keep = connection.reader.KeepAlive();
         if (std::optional<HttpResponse> response = handlers_.whole(ticket, connection.reader.Request()))
             return Respond(ticket, connection, *response, now);
         connection.state = Connection::State::Waiting;
@@ -244,7 +259,9 @@ void HttpServer::Respond(Ticket ticket, Connection& connection, const HttpRespon
                          Clock::time_point now) {
     if (!response.refused.empty()) log_.Count("refused " + response.refused, now);
     connection.state = Connection::State::Writing;
-    connection.out = response.Wire(common_);
+    std::optional<std::chrono::seconds> kept;
+    if (connection.keep) kept = std::chrono::floor<std::chrono::seconds>(limits_.requestTime);
+    connection.out = response.Wire(common_, kept);
     connection.sent = 0;
     Deadline(ticket, connection, now + limits_.answerTime);
     Send(ticket, connection, now);
@@ -260,10 +277,23 @@ void HttpServer::Send(Ticket ticket, Connection& connection, Clock::time_point n
         connection.sent += static_cast<std::size_t>(sent);
     }
     connection.out.clear();
+    if (connection.keep) return Reuse(ticket, connection, now);
     connection.state = Connection::State::Closing;
     shutdown(connection.socket.Get(), SHUT_WR);
     Deadline(ticket, connection, now + kLinger);
     Watch(ticket, connection, EPOLLIN);
+}
+
+void HttpServer::Reuse(Ticket ticket, Connection& connection, Clock::time_point now) {
+    connection.state = Connection::State::Reading;
+    connection.reused = true;
+    connection.reader.Next();
+    Deadline(ticket, connection, now + limits_.requestTime);
+    Watch(ticket, connection, EPOLLIN);
+    if (connection.pending.empty()) return;
+    const std::string next = std::move(connection.pending);
+    connection.pending.clear();
+    Parse(ticket, connection, next, now);
 }
 
 void HttpServer::Close(Ticket ticket) {
@@ -277,7 +307,7 @@ void HttpServer::Close(Ticket ticket) {
 bool HttpServer::Evict(Clock::time_point now) {
     if (deadlines_.empty()) return false;
     const Ticket ticket = deadlines_.begin()->second;
-    if (connections_.at(ticket)->state == Connection::State::Reading)
+    if (connections_.at(ticket)->Owing())
         log_.Count("closed the oldest connection without a whole request, for a newer one", now);
     Close(ticket);
     return true;
@@ -286,7 +316,7 @@ bool HttpServer::Evict(Clock::time_point now) {
 void HttpServer::Expire(Clock::time_point now) {
     while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
         const Ticket ticket = deadlines_.begin()->second;
-        if (connections_.at(ticket)->state == Connection::State::Reading)
+        if (connections_.at(ticket)->Owing())
             log_.Count("closed a connection that sent no whole request within " +
                            std::to_string(limits_.requestTime.count()) + " ms",
                        now);

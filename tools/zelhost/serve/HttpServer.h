@@ -3,7 +3,8 @@
 // them at once (epoll), reads each request within a deadline for the whole of it and within size limits,
 // and hands only whole requests on. When the connections reach their limit, the oldest that has not sent a
 // whole request makes room for the newest, so that a person's request is read however many others are
-// held open. One request per connection; the responses are written on the same thread.
+// held open. A connection whose client asks for it stays open for its next request, which has a deadline of
+// its own from the end of the response before it; the responses are written on the same thread.
 #include "FileDescriptor.h"
 #include "HttpResponse.h"
 #include "RefusalLog.h"
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,8 +64,11 @@ private:
 
     void Accept(Clock::time_point now);
     void Read(Ticket ticket, Connection& connection, Clock::time_point now);
+    void Parse(Ticket ticket, Connection& connection, std::string_view bytes, Clock::time_point now);
     void Respond(Ticket ticket, Connection& connection, const HttpResponse& response, Clock::time_point now);
     void Send(Ticket ticket, Connection& connection, Clock::time_point now);
+    // After a response that keeps the connection: reads its next request.
+    void Reuse(Ticket ticket, Connection& connection, Clock::time_point now);
     void Close(Ticket ticket);
     // Closes the connection whose deadline comes first, of those that wait for nothing but their peer.
     bool Evict(Clock::time_point now);

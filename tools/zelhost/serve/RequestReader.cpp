@@ -23,14 +23,28 @@ std::string_view Trimmed(std::string_view text) {
 
 RequestReader::RequestReader(RequestLimits limits, HeadCheck check)
     : limits_(limits), check_(std::move(check)) {
+    Next();
+}
+
+void RequestReader::Next() {
     http_parser_init(&parser_, HTTP_REQUEST);
     parser_.data = this;
+    request_ = {};
+    target_.clear();
+    headBytes_ = 0;
+    used_ = 0;
+    inValue_ = false;
+    keepAlive_ = false;
+    started_ = false;
+    outcome_ = Outcome::More;
 }
 
 RequestReader::Outcome RequestReader::Feed(std::string_view bytes) {
     // No bytes would tell the parser that the connection ended.
+    used_ = 0;
     if (outcome_ != Outcome::More || bytes.empty()) return outcome_;
-    http_parser_execute(&parser_, &Settings(), bytes.data(), bytes.size());
+    started_ = true;
+    used_ = http_parser_execute(&parser_, &Settings(), bytes.data(), bytes.size());
     if (outcome_ == Outcome::More && HTTP_PARSER_ERRNO(&parser_) != HPE_OK) outcome_ = Outcome::Malformed;
     return outcome_;
 }
@@ -100,8 +114,10 @@ int RequestReader::OnBody(http_parser* parser, const char* at, std::size_t lengt
 }
 
 int RequestReader::OnMessageComplete(http_parser* parser) {
-    Reader(parser).outcome_ = Outcome::Complete;
-    // One request per connection: whatever follows is not read.
+    RequestReader& reader = Reader(parser);
+    reader.outcome_ = Outcome::Complete;
+    reader.keepAlive_ = http_should_keep_alive(parser) != 0;
+    // Whatever follows is the next request, read after this one is answered.
     http_parser_pause(parser, 1);
     return 0;
 }

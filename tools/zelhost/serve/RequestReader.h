@@ -1,7 +1,8 @@
 #pragma once
-// Reads one HTTP/1.x request from the bytes of a connection as they come, within limits: the request line
-// and headers, then the body, however it is sent (Content-Length or chunked), are held in memory only up to
-// their limits. Once the headers are in, a check may stop the request before its body is read.
+// Reads the HTTP/1.x requests of a connection from its bytes as they come, one after another, within limits:
+// the request line and headers, then the body, however it is sent (Content-Length or chunked), are held in
+// memory only up to their limits. Once the headers are in, a check may stop the request before its body is
+// read.
 #include "HttpRequest.h"
 
 #include <http_parser.h>
@@ -35,9 +36,17 @@ public:
     RequestReader& operator=(const RequestReader&) = delete;
 
     // The next bytes of the connection (none change nothing); once an outcome other than More is given, it
-    // is final.
+    // is final until Next.
     Outcome Feed(std::string_view bytes);
+    // Of the bytes last fed, how many the request took: fewer than were fed only once it is Complete.
+    std::size_t Used() const { return used_; }
     HttpRequest& Request() { return request_; }
+    // Whether the request read asks for the connection to stay open after its response.
+    bool KeepAlive() const { return keepAlive_; }
+    // Whether any byte of the request has come.
+    bool Started() const { return started_; }
+    // Forgets the Complete request, to read the connection's next one.
+    void Next();
 
 private:
     static const http_parser_settings& Settings();
@@ -57,7 +66,10 @@ private:
     HttpRequest request_;
     std::string target_;
     std::size_t headBytes_ = 0;
+    std::size_t used_ = 0;
     bool inValue_ = false;
+    bool keepAlive_ = false;
+    bool started_ = false;
     Outcome outcome_ = Outcome::More;
 };
 

@@ -44,6 +44,10 @@ std::vector<int> Indices(const json& body) {
     return Argument<std::vector<int>>(body, "value");
 }
 
+std::string JsonText(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 json BoxJson(unsigned long id, const zelbench::Box& box) {
     return {{"id", id},           {"name", box.name}, {"style", box.style},
             {"title", box.title}, {"text", box.text}, {"parent", box.parent}};
@@ -53,6 +57,7 @@ json BoxJson(unsigned long id, const zelbench::Box& box) {
 
 void WebDialog::Run() {
     zelbench::SetBoxHandler([this](const zelbench::Box& box) { ShowBox(box); });
+    queue_.Publish(JsonText(State()));
     while (std::optional<DialogJob> job = queue_.Next()) {
         waiting_ = std::move(job->reply);
         Answer(Handle(job->request));
@@ -207,8 +212,10 @@ json WebDialog::State() const {
 }
 
 DialogReply WebDialog::StateReply(int status, const std::string& error) const {
-    json body = State();
-    if (!error.empty()) body["error"] = error;
+    std::string body = JsonText(State());
+    queue_.Publish(body);
+    // The state's object with the error as its last member.
+    if (!error.empty()) body.insert(body.size() - 1, ",\"error\":" + JsonText(error));
     return {status, std::move(body)};
 }
 

@@ -45,6 +45,7 @@ private:
     // box is acknowledged (or the queue stops, which dismisses it).
     void ShowBox(const zelbench::Box& box);
     nlohmann::json State() const;
+    // The state, with the error when there is one; the state is published for reads meanwhile.
     DialogReply StateReply(int status = 200, const std::string& error = {}) const;
     // Gives the reply to the request waiting for one, if any still does.
     void Answer(DialogReply reply);

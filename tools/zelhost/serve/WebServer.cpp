@@ -52,12 +52,8 @@ std::string Described(const HttpRequest& request) {
     return request.method + " " + (served ? request.path : std::string("a path not served"));
 }
 
-HttpResponse ReplyResponse(const DialogReply& reply) {
-    return {reply.status,
-            "application/json; charset=utf-8",
-            reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-            {},
-            {}};
+HttpResponse JsonResponse(int status, std::string body) {
+    return {status, "application/json; charset=utf-8", std::move(body), {}, {}};
 }
 
 } // namespace
@@ -66,8 +62,9 @@ WebServer::WebServer(DialogQueue& queue, int port)
     : server_(port, {}, SafetyHeaders(),
               {[this](const HttpRequest& request) { return Checked(request); },
                [this](HttpServer::Ticket ticket, HttpRequest& request) { return Handle(ticket, request); }}),
-      guard_(server_.Port()), relay_(queue, [this](DialogRelay::Ticket ticket, DialogReply reply) {
-          server_.Answer(ticket, ReplyResponse(reply));
+      guard_(server_.Port()), queue_(queue),
+      relay_(queue, [this](DialogRelay::Ticket ticket, DialogReply reply) {
+          server_.Answer(ticket, JsonResponse(reply.status, std::move(reply.body)));
       }) {}
 
 bool WebServer::Listen() {
@@ -100,7 +97,12 @@ std::optional<HttpResponse> WebServer::Handle(HttpServer::Ticket ticket, const H
         refused.headers.emplace_back("Allow", "POST");
         return refused;
     }
-    if (request.path == "/api/state" && request.method == "GET") operation = "state";
+    if (request.path == "/api/state" && request.method == "GET") {
+        // A read needs no turn of the dialog's thread once the dialog has published its state.
+        if (const std::shared_ptr<const std::string> state = queue_.Published())
+            return JsonResponse(200, *state);
+        operation = "state";
+    }
     if (operation.empty()) return Asset(request);
     nlohmann::json body = nlohmann::json::object();
     if (!request.body.empty()) {

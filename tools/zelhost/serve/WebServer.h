@@ -32,6 +32,7 @@ private:
 
     HttpServer server_;
     AccessGuard guard_;
+    DialogQueue& queue_;
     DialogRelay relay_;
 };
 
