@@ -1,6 +1,6 @@
 // Reading the dialog's state from zelhost serve, as the browser's page does (GET /api/state, on a
 // connection kept open for as long as the server keeps it), against the floor: the same HTTP server
-// answering a fixed body of the same bytes (serve_floor), measured in the same rounds, in turn first.
+// answering a fixed body of the same bytes (bench_floor_serve), measured in the same rounds, in turn first.
 //   BM_StateRead: one client's read; "ratio" is its time at zelhost over its time at the floor.
 //   BM_ReadsPerSecond/N: N clients reading at once, each on a connection of its own; "ratio" is zelhost's
 //   reads per second over the floor's.

@@ -88,6 +88,11 @@ struct Subcommand {
     int (*run)(const std::vector<std::string>& operands, const Arguments& args) = nullptr;
     bool needsAdminMode = false;    // it changes the administrator store
     std::string onlyReadsWith = {}; // an option with which it only reads, and needs no --admin-mode
+    bool onlyReads = false;         // it writes no store, whatever its options
+    // Whether it writes no store with these arguments: then it opens the user's store for reading only.
+    bool OnlyReads(const Arguments& args) const {
+        return onlyReads || (!onlyReadsWith.empty() && args.Has(onlyReadsWith));
+    }
     bool Takes(const std::string& option) const;
 };
 

@@ -38,14 +38,20 @@ std::vector<Subcommand> SettingsSubcommands() {
          "(locked) after a locked one; --all adds every known key, unset ones with their default, "
          "--show-origin "
          "begins each line with where its value comes from: user, administrator or default",
-         settings::List},
+         settings::List,
+         false,
+         {},
+         true},
         {"get",
          {kRepo, kKey},
          {"--show-origin"},
          "the value alone, as the pages read it: the user's, else the administrator's, else the key's "
          "default; nothing, and exit status 1, when there is none. --show-origin begins the line with where "
          "the value comes from, as list shows it",
-         settings::Get},
+         settings::Get,
+         false,
+         {},
+         true},
         {"set",
          {kRepo, kKey, {"VALUE"}},
          {"--force"},
@@ -82,18 +88,27 @@ std::vector<Subcommand> SettingsSubcommands() {
          {},
          "the repositories and keys that the library's pages and script functions read and write, with their "
          "types and what they mean; with REPO, its keys",
-         settings::Keys},
+         settings::Keys,
+         false,
+         {},
+         true},
         {"describe",
          {kRepo, kKey},
          {},
          "one known key: its type, default, allowed values, the widgets that show it and what it means",
-         settings::Describe},
+         settings::Describe,
+         false,
+         {},
+         true},
         {"dump",
          {kOptionalRepo},
          {},
          "the store as JSON, {\"REPO\": {\"KEY\": VALUE}}: the user's values, or with --admin-mode the "
          "administrator's, a locked key as {\"value\": VALUE, \"locked\": true}",
-         settings::Dump},
+         settings::Dump,
+         false,
+         {},
+         true},
         {"load",
          {{"FILE", Arity::One, Completion::Files}},
          {"--force", "--dry-run"},
@@ -105,7 +120,9 @@ std::vector<Subcommand> SettingsSubcommands() {
          "group). --force accepts unknown names and values; --dry-run changes nothing and prints what the "
          "load "
          "would change, \"-\" before what a key holds and \"+\" before what it would hold",
-         settings::Load},
+         settings::Load,
+         false,
+         "--dry-run"},
         {"update",
          {{"[DIR]", Arity::Optional, Completion::Folders}},
          {"--check"},
@@ -129,7 +146,10 @@ std::vector<Subcommand> SettingsSubcommands() {
          "a damaged one is told on standard error, and the exit status is 2. Warns when users could not read "
          "the "
          "administrator store or could write it",
-         settings::Check},
+         settings::Check,
+         false,
+         {},
+         true},
     };
 }
 

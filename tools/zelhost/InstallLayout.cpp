@@ -25,12 +25,25 @@ bool Exists(const fs::path& path) {
 
 } // namespace
 
-std::string DefaultLibraryPath() {
+namespace {
+
+// A library that zelhost ships: beside it in the build, installed in its folder of libraries.
+std::string ShippedLibrary(const char* file) {
     const fs::path folder = ProgramFolder();
-    if (folder.empty()) return ZEL_PLUGIN_FILE;
-    const fs::path installed = folder / ".." / ZEL_INSTALL_LIB_DIR / ZEL_PLUGIN_FILE;
-    if (!Exists(folder / ZEL_PLUGIN_FILE) && Exists(installed)) return installed.lexically_normal();
-    return folder / ZEL_PLUGIN_FILE;
+    if (folder.empty()) return file;
+    const fs::path installed = folder / ".." / ZEL_INSTALL_LIB_DIR / file;
+    if (!Exists(folder / file) && Exists(installed)) return installed.lexically_normal();
+    return folder / file;
+}
+
+} // namespace
+
+std::string DefaultLibraryPath() {
+    return ShippedLibrary(ZEL_PLUGIN_FILE);
+}
+
+std::string LineEditingModulePath() {
+    return ShippedLibrary(ZEL_LINE_EDITING_FILE);
 }
 
 namespace {

@@ -35,6 +35,9 @@ std::string DefaultAdminStorePath() {
 void OpenStores(const std::string& userPath, const std::string& adminPath, bool adminMode) {
     Session().Open(userPath, adminPath, adminMode);
 }
+void OpenStoresForReading(const std::string& userPath, const std::string& adminPath, bool adminMode) {
+    Session().Open(userPath, adminPath, adminMode, false, true);
+}
 void CloseStores() {
     Session().Close();
 }

@@ -17,10 +17,11 @@ SettingSession& SettingSession::Instance() {
 }
 
 void SettingSession::Open(const std::string& userPath, const std::string& adminPath, bool adminMode,
-                          bool sandbox) {
+                          bool sandbox, bool onlyReads) {
     attempted_ = true;
     adminMode_ = adminMode;
     sandbox_ = sandbox;
+    onlyReads_ = onlyReads;
     NextGeneration();
     user_.reset();
     admin_.reset();
@@ -28,7 +29,9 @@ void SettingSession::Open(const std::string& userPath, const std::string& adminP
         userPath_ = userPath.empty() ? DefaultUserStorePath() : userPath;
         adminPath_ = adminPath.empty() ? DefaultAdminStorePath() : adminPath;
         RefuseOneFileInTwoRoles(userPath_, adminPath_);
-        auto user = SettingStore::Open(userPath_, SettingStore::Access::ReadWrite, StoreFlushing());
+        auto user = SettingStore::Open(
+            userPath_, onlyReads ? SettingStore::Access::Read : SettingStore::Access::ReadWrite,
+            StoreFlushing());
         auto admin = SettingStore::Open(
             adminPath_, adminMode ? SettingStore::Access::Publish : SettingStore::Access::ReadOnly,
             StoreFlushing());
@@ -54,7 +57,7 @@ void SettingSession::SetAdminMode(bool adminMode) {
         adminMode_ = adminMode;
         return;
     }
-    if (adminMode != adminMode_ || failure_) Open(userPath_, adminPath_, adminMode, sandbox_);
+    if (adminMode != adminMode_ || failure_) Open(userPath_, adminPath_, adminMode, sandbox_, onlyReads_);
 }
 
 bool SettingSession::AdminMode() {

@@ -52,9 +52,10 @@ public:
 
     // Throws zelrecords::StoreError; after a failure no repository is found until stores open again. Empty
     // paths: the default stores. A sandbox is a pair of throwaway stores whose session may also play the
-    // site's administrator; it stays one when the session switches.
-    void Open(const std::string& userPath, const std::string& adminPath, bool adminMode,
-              bool sandbox = false);
+    // site's administrator; it stays one when the session switches. A session that only reads makes and
+    // writes nothing in the user's store (SettingStore::Access::Read), and stays so when it switches.
+    void Open(const std::string& userPath, const std::string& adminPath, bool adminMode, bool sandbox = false,
+              bool onlyReads = false);
     // Closes the files, as the end of the process does; no repository is found until stores open again.
     void Close();
     bool Sandbox() const { return sandbox_; }
@@ -122,6 +123,7 @@ private:
     std::string adminPath_;
     bool adminMode_ = false;
     bool sandbox_ = false;
+    bool onlyReads_ = false;
     bool attempted_ = false;
     bool recordingWrites_ = false;
     std::optional<zelrecords::StoreError> failure_;

@@ -189,10 +189,12 @@ private:
 // The connection that writes the store in place. Its first read plays back what an interrupted save left
 // in a rollback journal, which only a session that may write the file can do; a write-ahead log needs no
 // playing back, its reader ignores a transaction that was not finished.
-SqliteConnection OpenInPlace(const std::string& path) {
+// A session that only reads connects for reading, which never puts the store in write-ahead-log mode.
+SqliteConnection OpenInPlace(const std::string& path, bool onlyReads) {
     const bool interrupted = InterruptedSaveLeftovers(path);
     const LogFilesOfRefusedFile logFiles(path);
-    SqliteConnection connection = OpenDatabase(path, SQLITE_OPEN_READWRITE);
+    SqliteConnection connection =
+        OpenDatabase(path, onlyReads && !interrupted ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     try {
         if (HeaderNamesWriteAheadLog(path)) ReadThroughItsLog(connection, path);
         if (const std::string problem = FileProblem(connection.Get(), path, interrupted); !problem.empty()) {
@@ -371,18 +373,26 @@ struct SettingStore::Statements {
 std::unique_ptr<SettingStore> SettingStore::Open(const std::string& path, Access access, Flushing flushing) {
     // Only a file that is not there is no store: any other failure to reach it refuses the session, so that
     // locks never go unseen.
-    const std::optional<struct stat> status = ReachStoreFile(path, access != Access::ReadOnly);
+    const std::optional<struct stat> status =
+        ReachStoreFile(path, access != Access::ReadOnly && access != Access::Read);
     if (status && !S_ISREG(status->st_mode)) ThrowUnopenable(path, "it is not a regular file");
     if (!status && access == Access::ReadOnly) return nullptr;
+    if (access == Access::Read && (!status || status->st_size == 0)) {
+        SqliteConnection empty = OpenMemory();
+        CreateSchema(empty.Get());
+        return std::unique_ptr<SettingStore>(new SettingStore(path, access, flushing, std::move(empty)));
+    }
     if (!status && access == Access::ReadWrite)
         if (const std::string problem = JournalNameProblem(path); !problem.empty())
             ThrowUnopenable(path, problem);
-    if (access != Access::ReadOnly && (!status || status->st_size == 0)) CreateStore(path, access, flushing);
+    if (access != Access::ReadOnly && access != Access::Read && (!status || status->st_size == 0))
+        CreateStore(path, access, flushing);
 
     std::optional<SqliteConnection> validated;
     try {
-        validated.emplace(access == Access::ReadWrite ? OpenInPlace(path)
-                                                      : OpenValidated(path, access == Access::Publish));
+        validated.emplace(access == Access::ReadWrite || access == Access::Read
+                              ? OpenInPlace(path, access == Access::Read)
+                              : OpenValidated(path, access == Access::Publish));
     } catch (const zelrecords::StoreError&) {
         if (access != Access::ReadOnly) throw;
         // A file removed since it was found is missing, as if it had never been found; one put in its place
@@ -433,6 +443,8 @@ template <class Work> auto SettingStore::Guarded(const char* what, Work&& work) 
 
 template <class Work> void SettingStore::Write(const char* what, Work&& work) {
     Guarded(what, [&] {
+        if (access_ == Access::Read)
+            throw SqliteError(SQLITE_READONLY, "the store was opened for reading only");
         if (access_ == Access::Publish)
             Publish(work);
         else

@@ -28,7 +28,9 @@ enum class Table { Setting, Preference };
 class SettingStore {
 public:
     enum class Access {
-        ReadOnly,  // never written; a missing file is no store
+        ReadOnly, // never written; a missing file is no store
+        Read,     // a user's store of a session that only reads: nothing is made or written but the roll-back
+                  // of an interrupted save; a missing (or empty) file reads as a store without keys
         ReadWrite, // written in place; a missing (or empty) file becomes a new store, folders too
         Publish    // written by publication; a missing (or empty) file becomes a new store, folders too
     };
@@ -46,7 +48,7 @@ public:
     ~SettingStore();
 
     const std::string& Path() const { return path_; }
-    bool Writable() const { return access_ != Access::ReadOnly; }
+    bool Writable() const { return access_ == Access::ReadWrite || access_ == Access::Publish; }
 
     // The rest throw zelrecords::StoreError naming the file and what failed; a write that this process may
     // not make says what it lacks.

@@ -43,9 +43,13 @@ int QueryInt(sqlite3* db, const char* sql) {
     return value;
 }
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
-    CheckSqlite(db, sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
-                                       SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr));
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {}
+
+sqlite3_stmt* SqliteStatement::Prepared() {
+    if (!stmt_)
+        CheckSqlite(db_, sqlite3_prepare_v3(db_, sql_.data(), static_cast<int>(sql_.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr));
+    return stmt_;
 }
 
 SqliteStatement::~SqliteStatement() {
@@ -53,7 +57,7 @@ SqliteStatement::~SqliteStatement() {
 }
 
 SqliteStatement& SqliteStatement::Start() {
-    sqlite3_reset(stmt_);
+    sqlite3_reset(Prepared());
     sqlite3_clear_bindings(stmt_);
     nextParameter_ = 1;
     return *this;
@@ -78,7 +82,7 @@ SqliteStatement& SqliteStatement::BindValue(const SettingValue& value) {
 }
 
 bool SqliteStatement::Next() {
-    const int rc = sqlite3_step(stmt_);
+    const int rc = sqlite3_step(Prepared());
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
         sqlite3_reset(stmt_);

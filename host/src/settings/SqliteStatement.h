@@ -1,6 +1,6 @@
 #pragma once
-// A prepared SQLite statement kept for the life of its connection. Values only ever reach SQL as bound
-// parameters.
+// A prepared SQLite statement kept for the life of its connection, prepared at its first use, so that a
+// command pays only for the statements it runs. Values only ever reach SQL as bound parameters.
 #include "StoredValue.h"
 
 #include <sqlite3.h>
@@ -63,7 +63,11 @@ public:
     SettingValue ValueAt(int column) const;
 
 private:
+    // Throws SqliteError when the statement cannot be prepared.
+    sqlite3_stmt* Prepared();
+
     sqlite3* db_;
+    std::string sql_;
     sqlite3_stmt* stmt_ = nullptr;
     int nextParameter_ = 1;
 };

@@ -19,7 +19,8 @@ prefix=/opt/zelhost-test
 DESTDIR="$work/stage" "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 installed=$work/stage$prefix
-for file in bin/zelhost lib/zelhost/libZELHost.so lib/zelhost/libZELHXNNavWintop.so share/man/man1/zelhost.1 \
+for file in bin/zelhost lib/zelhost/libZELHost.so lib/zelhost/libZELHXNNavWintop.so lib/zelhost/libzelhost_line_editing.so \
+    share/man/man1/zelhost.1 \
     share/bash-completion/completions/zelhost \
     share/doc/zelhost/scripting.md \
     share/zelhost/catalogs share/zelhost/resources/ZELHXNMainOpenOptionsDlg.resource \

@@ -196,14 +196,15 @@ const BadInput kBadInputs[] = {
      "saving failed: the file is not writable for this user: a save needs write permission on it", "readonly database"},
     {"a new store in a read-only folder",
      [](const Files& f) { f.Folder("locked", fs::perms(0555)); },
-     {"STORE FOLDER", "locked", "AS USER", "settings", "list"}, nullptr, 2, "",
+     {"STORE FOLDER", "locked", "AS USER", "settings", "set", "--force", "R", "K", "1"}, nullptr, 2, "",
      "settings store FOLDER/locked/settings.db cannot be created: its folder FOLDER/locked is not writable for this "
      "user, and a new store is written there first: it needs write permission on the folder", "No such file"},
     {"a store path of 1,000 bytes",
      [](const Files& f) { f.Done(f.Zelhost(LongFolder(4), {"settings", "set", "--force", "R", "K", "1"})); },
      {"STORE FOLDER", LongFolder(4), "settings", "get", "R", "K"}, nullptr, 0, "1\n", "settings get: no repository \"R\" is known"},
     {"a store name that leaves no room for its journal's",
-     {}, {"--settings", "FOLDER/" + LongName('n', 250), "--admin", "FOLDER/admin.db", "settings", "list"}, nullptr, 2, "",
+     {}, {"--settings", "FOLDER/" + LongName('n', 250), "--admin", "FOLDER/admin.db", "settings", "set", "--force", "R",
+          "K", "1"}, nullptr, 2, "",
      "cannot be opened: its name is 250 bytes long, and its journal beside it, named as the store with \"-journal\" "
      "after, would be longer than the 255 bytes that the file system takes for a name: a store's name may be 247 "
      "bytes long at most"},

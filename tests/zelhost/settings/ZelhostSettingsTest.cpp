@@ -5,10 +5,12 @@
 #include "zelbench/Settings.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -70,6 +72,66 @@ TEST_F(ZelhostSettingsTest, GetOfAnUnsetKeyPrintsNothingAndFails) {
     const ProcessResult get = Settings({"get", "R", "Missing"});
     EXPECT_EQ(get.exitCode, 1);
     EXPECT_EQ(get.out, "");
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadFile(entry.path().string());
+    return files;
+}
+
+// A command that only reads, with how its output ends on a store where R holds Key = 7 and its exit status
+// where there is no store.
+struct ReadingCommand {
+    std::vector<std::string> args;
+    std::string ending;
+    int statusWithoutStore = 0;
+};
+
+// The commands that only read; load reads a file of R's Key = 8.
+std::vector<ReadingCommand> ReadingCommands(const TempFolder& folder) {
+    zeltest::WriteFile(folder.File("load.json"), "{\"R\": {\"Key\": 8}}");
+    return {
+        {{"get", "R", "Key"}, "7\n", 1},
+        {{"list"}, "R\n"},
+        // A repository that the schema does not know and the store does not hold is refused.
+        {{"list", "R", "--show-origin"}, "user          Key = 7\n", 2},
+        {{"dump"}, "}\n"},
+        {{"check"}, ": ok\n"},
+        {{"load", "--dry-run", "--force", folder.File("load.json")}, "+R Key = 8\n"},
+    };
+}
+
+TEST_F(ZelhostSettingsTest, CommandsThatOnlyReadMakeNoStoreWhereThereIsNone) {
+    for (const ReadingCommand& command : ReadingCommands(folder_)) {
+        SCOPED_TRACE(command.args[0]);
+        const ProcessResult read = Settings(command.args);
+        EXPECT_EQ(read.exitCode, command.statusWithoutStore) << read.err;
+        EXPECT_FALSE(std::filesystem::exists(User())) << "the command made the store";
+        EXPECT_FALSE(std::filesystem::exists(User() + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(User() + "-shm"));
+    }
+}
+
+TEST_F(ZelhostSettingsTest, CommandsThatOnlyReadLeaveAStoreWithARollbackJournalAsItWas) {
+    ASSERT_EQ(Settings({"set", "R", "Key", "7"}).exitCode, 0);
+    // Back to the rollback journal, as a store on a network file system keeps it: nothing lies beside it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(User().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const auto commands = ReadingCommands(folder_);
+    const auto before = FolderContents(folder_.Path());
+    ASSERT_EQ(before.count("settings.db-wal"), 0u);
+    for (const ReadingCommand& command : commands) {
+        SCOPED_TRACE(command.args[0]);
+        const ProcessResult read = Settings(command.args);
+        EXPECT_EQ(read.exitCode, 0) << read.err;
+        EXPECT_TRUE(read.out.ends_with(command.ending)) << read.out;
+        EXPECT_EQ(FolderContents(folder_.Path()), before) << "the command wrote beside the store or in it";
+    }
 }
 
 TEST_F(ZelhostSettingsTest, ListShowsRepositoriesAndSortedKeysWithTheirLocks) {

@@ -802,12 +802,12 @@ int Update(const Args& args, const Arguments& arguments) {
 int RunSettings(const Options& options, const Arguments& arguments) {
     const Subcommand& subcommand = *arguments.subcommand;
     const std::string what = "settings " + subcommand.name;
-    const bool onlyReads = !subcommand.onlyReadsWith.empty() && arguments.Has(subcommand.onlyReadsWith);
+    const bool onlyReads = subcommand.OnlyReads(arguments);
     if (subcommand.needsAdminMode && !onlyReads && !options.adminMode)
         return UsageError(what + " changes the administrator store and needs --admin-mode", "settings");
     try {
-        KnownKeys();
-        zelbench::OpenStores(options.settingsPath, options.adminPath, options.adminMode);
+        (onlyReads ? zelbench::OpenStoresForReading
+                   : zelbench::OpenStores)(options.settingsPath, options.adminPath, options.adminMode);
         return subcommand.run(arguments.operands, arguments);
     } catch (const settings::Refusal& refusal) {
         const bool forced = refusal.forceable && subcommand.Takes("--force");

@@ -31,6 +31,10 @@ ZEL_EXPORT std::string DefaultAdminStorePath();
 // defaults.
 ZEL_EXPORT void OpenStores(const std::string& userPath, const std::string& adminPath = {},
                            bool adminMode = false);
+// The same for a command that only reads: it makes and writes nothing in the user's store, of which a missing
+// file reads as a store without keys, and does not put it in write-ahead-log mode.
+ZEL_EXPORT void OpenStoresForReading(const std::string& userPath, const std::string& adminPath = {},
+                                     bool adminMode = false);
 // The same on a sandbox's stores, settings.db and admin.db in folder (a fresh one that the caller removes):
 // there zelhost's scripts also play the site's administrator, on real stores only an administrator session.
 ZEL_EXPORT void OpenSandbox(const std::string& folder, bool adminMode = false);

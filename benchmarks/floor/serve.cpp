@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "usage: serve_floor BODY-FILE\n";
+        std::cerr << "usage: bench_floor_serve BODY-FILE\n";
         return 2;
     }
     sigset_t stops;
