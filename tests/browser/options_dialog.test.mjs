@@ -328,7 +328,7 @@ test('a page given with --page has a tab of its own; one with a syntax error is 
     // The shipped page works beside it.
     await dialog.tab('NavigationPreferencesPage');
     await dialog.click('EditabilityChkBtn');
-    assert.match(await dialog.widget('StatusLbl').textContent(), /Editability answered "FirstActivation"/);
+    assert.equal(await dialog.control('EditabilityChkBtn').isChecked(), true);
 });
 
 // The connections to 127.0.0.1:port that the kernel lists now, open or waiting out their close, each by the

@@ -285,10 +285,10 @@ test('wrong requests from the page are answered with what is wrong, and change n
         ['act', {action: 'click'}, 400, /needs "widget"/],
         ['act', {widget: widget.id, action: 'explode'}, 400, /no action explode/],
         ['act', {widget: 'nine', action: 'click'}, 400, /"widget" is not of the right type/],
-        ['act', {widget: 999999, action: 'click'}, 409, /no widget 999999/],
+        ['act', {widget: 999999, action: 'click'}, 409, /^That control is no longer on the page\.$/],
         ['act', {widget: widget.id, action: 'type', value: 'text'}, 409, /only an editor can do this/],
         ['act', {widget: shownWidget(await served.state(), 'ForbidEditionRadBtn').id, action: 'click'}, 409,
-         /is insensitive/],
+         /^Forbid edition while another user edits the object \(pessimistic locking\): it is greyed out\.$/],
         ['tab', {tab: 7}, 400, /no tab 7/],
     ];
     for (const [operation, body, status, error] of rows) {

@@ -100,7 +100,7 @@ test('a spinner refuses a value out of its range and keeps its value', async (t)
     const spinner = dialog.control('GallerySpinner');
     await spinner.fill('12');
     await dialog.step(() => spinner.press('Enter'));
-    assert.match(await dialog.status(), /refused: .*outside its range/);
+    assert.equal(await dialog.status(), 'A number from 0 to 10: 12 is more than 10.');
     assert.equal(await spinner.inputValue(), '3');
     assert.equal(await echo(dialog), 'nothing yet');
 });

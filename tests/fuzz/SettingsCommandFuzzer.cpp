@@ -1,7 +1,7 @@
 // Runs zelhost settings as a command line would give it, its names and values made of arbitrary bytes, on
 // real stores where the administrator set values and locked a key. Whatever the command, it answers an exit
 // code of the contract, and:
-// - a user session never changes the administrator store;
+// - a user session never changes the administrator store, and a refused change (exit 3) changes nothing;
 // - a set that answers success left in effect what it was told (for a key that the schema knows as a
 //   string, the text of an integer literal): in the store, or inherited by a key that holds no value of
 //   the user's;
@@ -119,9 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1) args.push_back(current);
 
     const std::string adminBefore = zeltest::ReadFile(stores->Admin());
+    const std::string userBefore = zeltest::ReadFile(stores->User());
     const Outcome outcome = Settings(adminMode, args, data[0] & 16);
-    Check(outcome.exitCode >= 0 && outcome.exitCode <= 2);
+    Check(outcome.exitCode >= 0 && outcome.exitCode <= 3);
     if (!adminMode) Check(zeltest::ReadFile(stores->Admin()) == adminBefore);
+    // A refused change changed nothing.
+    if (outcome.exitCode == 3) Check(zeltest::ReadFile(stores->User()) == userBefore);
     if (outcome.exitCode != 0 || args.empty()) return 0;
 
     // What the store holds now, as the session of the command reads it.

@@ -3,7 +3,8 @@
 // function; these are what the host received and what the page shows after it.
 
 var repository = host.repository("HXNIdentificationSettingDlg");
-expect(page.find("StatusLbl").title, "Editability answered \"On,Off,\"", "the page shows the last answer");
+expect(lastAnswer, "Editability answered \"On,Off,\"", "the last answer");
+expect(page.find("StatusLbl"), null, "the page shows no answer of its own");
 expect(host.boxes().map(function (box) { return box.name; }),
        ["RestartORVELL", "RestartORVELL", "notify", "RestartORVELL"],
        "the two mode selections, the multi-root notice and the web pages in a window");
@@ -22,5 +23,5 @@ expect(host.checks(), [], "no failed check");
 
 // The page goes on working: a person's change after the tour calls its function too.
 openLight.click();
-expect(page.find("StatusLbl").title, "OpenLight answered \"On\"", "a later change");
+expect(lastAnswer, "OpenLight answered \"On\"", "a later change");
 print("navigation preferences: ok");

@@ -526,8 +526,10 @@ constexpr std::array kEveryWidget{
     Function(
         "add", pages::Add,
         {"add(kind, name[, title, row, column])",
-         "On a frame of a script-driven page, adds a \"Frame\", \"Label\", \"CheckButton\", \"RadioButton\", "
-         "\"PushButton\" or \"Editor\" and yields it.",
+         "On a frame of a script-driven page, adds a \"Frame\", \"ToolsOptionsFrame\" (a titled section, as "
+         "the library's pages have; what is added to it goes into its inner frame), \"Label\", "
+         "\"CheckButton\", "
+         "\"RadioButton\", \"PushButton\" or \"Editor\" and yields it.",
          "var box = page.add(\"CheckButton\", \"LightBtn\", \"Open light\", 0, 0);"}),
     Function("setTitle", pages::SetTitle,
              {"setTitle(text)", "On a script-driven page, sets the widget's title.",

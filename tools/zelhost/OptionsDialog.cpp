@@ -104,10 +104,14 @@ std::string OptionsDialog::CurrentPagePicture() const {
     return page ? zelbench::Render(page) : std::string();
 }
 
-std::string OptionsDialog::TabTitle(std::size_t tab) const {
+std::string OptionsDialog::ShownTitle(std::size_t tab) const {
     const ZELDialog* page = Page(tab);
-    if (!page) return tabs_[tab].name;
-    return page->GetTitle().ConvertToUTF8() + " (" + tabs_[tab].name + ")";
+    return page ? page->GetTitle().ConvertToUTF8() : tabs_[tab].name;
+}
+
+std::string OptionsDialog::TabTitle(std::size_t tab) const {
+    if (!Page(tab)) return tabs_[tab].name;
+    return ShownTitle(tab) + " (" + tabs_[tab].name + ")";
 }
 
 std::vector<ZELDialog*> OptionsDialog::Windows() const {

@@ -68,7 +68,10 @@ public:
     const std::vector<std::string>& WithoutPage() const { return withoutPage_; }
     // The tab's page, or null once it is gone.
     ZELDialog* Page(std::size_t tab) const;
-    // The tab's page title, or its name once the page is gone.
+    // The tab's title as its page shows it ("Open"), its editor's name while it has no page.
+    std::string ShownTitle(std::size_t tab) const;
+    // The shown title with the editor's name, "Open (ZELHXNMainEditor)"; the name alone once the page is
+    // gone.
     std::string TabTitle(std::size_t tab) const;
     // Why script-driven pages have no tab, one line for each such page, which names its file.
     std::vector<std::string> ScriptPageProblems() const;

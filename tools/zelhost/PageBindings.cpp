@@ -10,6 +10,7 @@
 #include "ZELDlgPushButton.h"
 #include "ZELDlgRadioButton.h"
 #include "ZELDlgSpinner.h"
+#include "ZELDlgToolsOptionsFrame.h"
 #include "ZELVidCtlLineEditor.h"
 #include "zelbench/Script.h"
 #include "zelbench/WidgetIdentity.h"
@@ -86,6 +87,10 @@ template <class Kind> ZELDialog* Make(ZELDialog* parent, const ZELString& name) 
     return new Kind(parent, name, 0);
 }
 
+ZELDialog* MakeSection(ZELDialog* parent, const ZELString& name) {
+    return new ZELDlgToolsOptionsFrame(parent, name, "", 0);
+}
+
 struct PageKind {
     WidgetKind kind;
     ZELDialog* (*make)(ZELDialog* parent, const ZELString& name);
@@ -94,6 +99,7 @@ struct PageKind {
 // What a page may hold, by the kind that scripts read (widget.kind).
 constexpr PageKind kKinds[] = {
     {WidgetKind::Frame, Make<ZELDlgFrame>},
+    {WidgetKind::ToolsOptionsFrame, MakeSection},
     {WidgetKind::Label, Make<ZELDlgLabel>},
     {WidgetKind::CheckButton, Make<ZELDlgCheckButton>},
     {WidgetKind::RadioButton, Make<ZELDlgRadioButton>},
@@ -170,6 +176,11 @@ Value Add(Call& call) {
     const std::string name = call.Text(1, "the widget name");
     if (!zelbench::IsFrame(zelbench::KindOfWidget(parent)))
         call.Error("widgets are added to frames; " + zelbench::Describe(parent) + " is none");
+    // A section holds its widgets in its inner frame, as the library's sections do.
+    if (zelbench::KindOfWidget(parent) == WidgetKind::ToolsOptionsFrame) {
+        parent = static_cast<ZELDlgToolsOptionsFrame*>(parent)->GetOptionsFrame();
+        if (!parent) call.Error("the section has no inner frame to hold widgets");
+    }
     const PageKind* kind = nullptr;
     for (const PageKind& known : kKinds)
         if (kindName == zelbench::KindName(known.kind)) kind = &known;

@@ -20,7 +20,10 @@
 #include "zelbench/WidgetIdentity.h"
 #include "zelbench/WidgetView.h"
 
+#include "PageWords.h"
+
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -31,31 +34,70 @@ standin::dialog::DialogToolkit& Toolkit() {
     return standin::dialog::DialogToolkit::Get();
 }
 
-[[noreturn]] void Refuse(const char* action, const ZELDialog* widget, const std::string& why) {
-    throw ActionError(std::string(action) + " on " + Describe(widget) + ": " + why);
+// why: as a script reads it; said: the same as the person reads it on the page, after the widget's shown
+// name.
+[[noreturn]] void Refuse(const char* action, const ZELDialog* widget, const std::string& why,
+                         const std::string& said) {
+    throw ActionError(std::string(action) + " on " + Describe(widget) + ": " + why,
+                      ShownName(widget) + ": " + said + ".");
 }
 
-// Why the widget is insensitive, when a locked setting is the reason.
-std::string LockedBecause(const ZELDialog* widget) {
+// The setting whose administrator lock makes the widget insensitive, "the key "K" of "R""; empty when no
+// lock is the reason.
+std::string LockedKey(const ZELDialog* widget) {
     const ZELDlgLock* lock = LockOf(widget);
     if (!lock || !lock->IsLocked()) return "";
     const ZELSettingInfo& info = lock->GetSettingInfo();
-    return ": an administrator locked the key \"" + std::string(info.key.Str()) + "\" of \"" +
-           info.repository.Str() + "\"";
+    return "the key \"" + std::string(info.key.Str()) + "\" of \"" + info.repository.Str() + "\"";
 }
 
 // A person reaches only a live widget that is shown and sensitive, inside shown and sensitive parents up
-// to its window.
+// to its window. A person sees the widget itself greyed out or missing, whichever holder is the cause.
 void RequireOperable(const char* action, const ZELDialog* widget) {
     if (!widget || !Toolkit().SerialOf(widget))
-        throw ActionError(std::string(action) + ": no such widget (null or destroyed)");
+        throw ActionError(std::string(action) + ": no such widget (null or destroyed)",
+                          "That control is no longer on the page.");
     for (const ZELDialog* holder = widget; holder;
          holder = holder->IsWindow() ? nullptr : holder->GetDialogParent()) {
         const std::string who = holder == widget ? "it" : Describe(holder);
-        if (holder->GetVisibility() != ZELDlgShow) Refuse(action, widget, who + " is hidden");
-        if (holder->GetSensitivity() != ZELDlgSensitive)
-            Refuse(action, widget, who + " is insensitive" + LockedBecause(holder));
+        if (holder->GetVisibility() != ZELDlgShow)
+            Refuse(action, widget, who + " is hidden", "it is not shown");
+        if (holder->GetSensitivity() != ZELDlgSensitive) {
+            const std::string key = LockedKey(holder);
+            if (key.empty()) Refuse(action, widget, who + " is insensitive", "it is greyed out");
+            Refuse(action, widget, who + " is insensitive: an administrator locked " + key,
+                   "your administrator locked it (" + key + ")");
+        }
     }
+}
+
+// Refuses the value for the spinner, why and said following the value.
+[[noreturn]] void RefuseValue(const ZELDialog* spinner, double value, const std::string& why,
+                              const std::string& said) {
+    Refuse("spin", spinner, NumberText(value) + " " + why, NumberText(value) + " " + said);
+}
+
+// Refuses a value outside the spinner's range.
+void RequireInRange(const ZELDlgSpinner* spinner, double value) {
+    if (!spinner->HasRange() || (value >= spinner->GetMinimum() && value <= spinner->GetMaximum())) return;
+    const std::string range = "is outside its range " + NumberText(spinner->GetMinimum()) + " to " +
+                              NumberText(spinner->GetMaximum());
+    if (value < spinner->GetMinimum())
+        RefuseValue(spinner, value, range, "is less than " + NumberText(spinner->GetMinimum()));
+    RefuseValue(spinner, value, range, "is more than " + NumberText(spinner->GetMaximum()));
+}
+
+// Refuses a value finer than the spinner's format shows, which the page would show as another value than
+// the one it keeps.
+void RequireShowable(const ZELDlgSpinner* spinner, double value) {
+    const std::optional<int> decimals = ShownDecimals(spinner->GetFormat().Str());
+    if (!decimals) return;
+    const double scaled = value * std::pow(10.0, *decimals);
+    if (std::abs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::abs(scaled))) return;
+    if (*decimals == 0)
+        RefuseValue(spinner, value, "is not a whole number, which its format shows", "is not a whole number");
+    RefuseValue(spinner, value, "has more decimals than its format shows (" + std::to_string(*decimals) + ")",
+                "has more than " + std::to_string(*decimals) + " decimals");
 }
 
 const ZELDlgLock* LockIn(const ZELDialog* root, const ZELDialog* widget) {
@@ -77,8 +119,10 @@ template <typename Class>
 Class* Require(const char* action, ZELDialog* widget, const char* expected,
                std::initializer_list<WidgetKind> kinds) {
     RequireOperable(action, widget);
-    if (std::ranges::find(kinds, KindOfWidget(widget)) == kinds.end())
-        Refuse(action, widget, std::string("only ") + Article(expected) + " " + expected + " can do this");
+    if (std::ranges::find(kinds, KindOfWidget(widget)) == kinds.end()) {
+        const std::string only = std::string("only ") + Article(expected) + " " + expected + " can do this";
+        Refuse(action, widget, only, only);
+    }
     return static_cast<Class*>(widget);
 }
 
@@ -111,22 +155,32 @@ void SelectExactly(const char* action, ZELDialog* widget, const std::vector<int>
     auto* lines = Require<ZELDlgLineList>(action, widget, "combo or selector list", kLineLists);
     for (int index : indices)
         if (index < 0 || index >= lines->GetLineCount())
-            Refuse(action, widget, "it has no line " + std::to_string(index));
+            Refuse(action, widget, "it has no line " + std::to_string(index),
+                   "it has no line " + std::to_string(index));
     if (KindOfWidget(lines) != WidgetKind::SelectorList && indices.size() != 1)
-        Refuse(action, widget, "a combo selects exactly one line");
+        Refuse(action, widget, "a combo selects exactly one line", "exactly one line is chosen in it");
     SelectAsPerson(lines, indices);
 }
 
-// Why a lock's change failed. A user session may not change locks; in an administrator session the
-// administrator store failed, and reported why since the diagnostics numbered reportedBefore.
-std::string LockRefusal(std::size_t reportedBefore) {
-    if (!AdminMode()) return "the lock was refused (locks change only in an administrator session)";
+// Refuses a lock's change that failed. A user session may not change locks; in an administrator session
+// the administrator store failed, and reported why since the diagnostics numbered reportedBefore.
+[[noreturn]] void RefuseLock(const ZELDialog* lock, std::size_t reportedBefore) {
+    if (!AdminMode())
+        Refuse("click", lock, "the lock was refused (locks change only in an administrator session)",
+               "only your administrator changes it, in an administrator session");
     const std::vector<Diagnostic>& reported = Diagnostics();
-    if (reported.size() > reportedBefore) return "the lock was left as it was: " + reported.back().Text();
-    return "the lock was left as it was";
+    const std::string why = reported.size() > reportedBefore ? ": " + reported.back().Text() : "";
+    Refuse("click", lock, "the lock was left as it was" + why, "it was left as it was" + why);
 }
 
 } // namespace
+
+ActionError::ActionError(const std::string& what, std::string said)
+    : std::runtime_error(what), said_(std::move(said)) {}
+
+std::string ActionError::Said() const {
+    return said_.empty() ? what() : said_;
+}
 
 const ZELDlgLock* LockOf(const ZELDialog* widget) {
     if (!widget || !Toolkit().SerialOf(widget)) return nullptr;
@@ -141,8 +195,7 @@ void Click(ZELDialog* widget) {
     switch (KindOfWidget(widget)) {
     case WidgetKind::Lock: {
         const std::size_t reported = Diagnostics().size();
-        if (ZEL_FAILED(static_cast<ZELDlgLock*>(widget)->ToggleLock()))
-            Refuse("click", widget, LockRefusal(reported));
+        if (ZEL_FAILED(static_cast<ZELDlgLock*>(widget)->ToggleLock())) RefuseLock(widget, reported);
         return;
     }
     case WidgetKind::RadioButton:
@@ -159,7 +212,7 @@ void Click(ZELDialog* widget) {
         return;
     }
     default:
-        Refuse("click", widget, "it cannot be clicked");
+        Refuse("click", widget, "it cannot be clicked", "it cannot be clicked");
     }
 }
 
@@ -168,7 +221,8 @@ void SetChecked(ZELDialog* widget, bool checked) {
     const unsigned long state = checked ? ZELDlgChecked : ZELDlgUnchecked;
     if (button->GetState() == state) return;
     if (!checked && KindOfWidget(button) == WidgetKind::RadioButton)
-        Refuse("setChecked", widget, "a radio button is unchecked by checking another one");
+        Refuse("setChecked", widget, "a radio button is unchecked by checking another one",
+               "it is unchecked by choosing another one");
     button->SetState(state, 1);
 }
 
@@ -192,11 +246,13 @@ void FinishEditing(ZELDialog* lineEditor) {
 
 void Spin(ZELDialog* widget, double value) {
     auto* spinner = Require<ZELDlgSpinner>("spin", widget, "spinner", {WidgetKind::Spinner});
-    if (spinner->HasRange() && !(value >= spinner->GetMinimum() && value <= spinner->GetMaximum()))
-        Refuse("spin", widget,
-               std::to_string(value) + " is outside its range " + std::to_string(spinner->GetMinimum()) +
-                   " to " + std::to_string(spinner->GetMaximum()));
+    RequireInRange(spinner, value);
     spinner->SetCurrentValue(static_cast<float>(value), 1);
+}
+
+void SpinAsTyped(ZELDialog* widget, double value) {
+    RequireShowable(Require<ZELDlgSpinner>("spin", widget, "spinner", {WidgetKind::Spinner}), value);
+    Spin(widget, value);
 }
 
 void Select(ZELDialog* widget, int index) {
@@ -210,7 +266,8 @@ void Select(ZELDialog* widget, const std::vector<int>& indices) {
 void Activate(ZELDialog* widget, int index) {
     auto* list = Require<ZELDlgSelectorList>("activate", widget, "selector list", {WidgetKind::SelectorList});
     if (index < 0 || index >= list->GetLineCount())
-        Refuse("activate", widget, "it has no line " + std::to_string(index));
+        Refuse("activate", widget, "it has no line " + std::to_string(index),
+               "it has no line " + std::to_string(index));
     // The double-click's first click selects the line, as a single click would.
     const unsigned long serial = Toolkit().SerialOf(list);
     if (!(list->GetSelectCount() == 1 && list->IsSelect(index))) SelectAsPerson(list, {index});
@@ -244,9 +301,10 @@ void ChooseType(ZELDialog* chooser, std::string_view typeName) {
         std::string offered;
         for (const ObjectType& type : Metadata().types)
             offered += (offered.empty() ? "" : ", ") + type.name;
+        const std::string listed = offered.empty() ? std::string("none") : offered;
         Refuse("chooseType", chooser,
-               "the metadata offers no type \"" + std::string(typeName) + "\" (it offers " +
-                   (offered.empty() ? std::string("none") : offered) + ")");
+               "the metadata offers no type \"" + std::string(typeName) + "\" (it offers " + listed + ")",
+               "there is no type \"" + std::string(typeName) + "\" (the types are " + listed + ")");
     }
 }
 

@@ -269,6 +269,72 @@ TEST_F(ActionTest, RefusalNamesTheWidgetAndTheReason) {
     }
 }
 
+// What a person reads of a refusal: the widget by its title (without a closing colon), an untitled one by
+// what it is and the titled widget that holds it, numbers in their shortest form; never a class or a name.
+TEST_F(ActionTest, ARefusalSaysItInThePagesWords) {
+    struct Case {
+        const char* what;
+        void (*arrange)(Widgets&);
+        void (*act)(Widgets&);
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a titled spinner, out of range", [](Widgets& w) { w.spinner->SetTitle("Largest count:"); },
+         [](Widgets& w) { zelbench::Spin(w.spinner, 99999); }, "Largest count: 99999 is more than 1000."},
+        {"below the range", [](Widgets& w) { w.spinner->SetTitle("Largest count"); },
+         [](Widgets& w) { zelbench::Spin(w.spinner, -0.5); }, "Largest count: -0.5 is less than 0."},
+        {"a fraction typed where whole numbers show",
+         [](Widgets& w) {
+             w.spinner->SetTitle("Largest count");
+             w.spinner->SetFormat("%4.0f");
+         },
+         [](Widgets& w) { zelbench::SpinAsTyped(w.spinner, 12.7); },
+         "Largest count: 12.7 is not a whole number."},
+        {"more decimals than shown",
+         [](Widgets& w) {
+             w.spinner->SetTitle("Ratio");
+             w.spinner->SetFormat("%.2f");
+         },
+         [](Widgets& w) { zelbench::SpinAsTyped(w.spinner, 0.125); },
+         "Ratio: 0.125 has more than 2 decimals."},
+        {"an untitled list in a titled page", [](Widgets& w) { w.page->SetTitle("Columns"); },
+         [](Widgets& w) { zelbench::Select(w.list, 7); }, "the list in \"Columns\": it has no line 7."},
+        {"a check button greyed out by its page",
+         [](Widgets& w) {
+             w.check->SetTitle("Open light");
+             w.page->SetSensitivity(ZELDlgInsensitive);
+         },
+         [](Widgets& w) { zelbench::Click(w.check); }, "Open light: it is greyed out."},
+        {"a hidden editor, untitled all the way up", [](Widgets& w) { w.editor->SetVisibility(ZELDlgHide); },
+         [](Widgets& w) { zelbench::Type(w.editor, "x"); }, "the text field: it is not shown."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Widgets w;
+        c.arrange(w);
+        try {
+            c.act(w);
+            ADD_FAILURE() << "the action went through";
+        } catch (const zelbench::ActionError& error) {
+            EXPECT_EQ(error.Said(), c.said);
+        }
+    }
+}
+
+// A spinner typed at a front end keeps what it shows; a script's spin, as the page's own code, may give it
+// a fraction that the page then writes as it does.
+TEST_F(ActionTest, ASpinnerTypedKeepsWhatItShows) {
+    Widgets w;
+    w.spinner->SetFormat("%4.0f");
+    EXPECT_THROW(zelbench::SpinAsTyped(w.spinner, 2.5), zelbench::ActionError);
+    EXPECT_EQ(w.spinner->GetCurrentValue(), 0.0f);
+    EXPECT_TRUE(w.page->events.empty());
+    zelbench::SpinAsTyped(w.spinner, 250);
+    EXPECT_EQ(w.spinner->GetCurrentValue(), 250.0f);
+    zelbench::Spin(w.spinner, 2.5);
+    EXPECT_EQ(w.spinner->GetCurrentValue(), 2.5f);
+}
+
 TEST_F(ActionTest, ADialogIsOperableWhateverItsOwnerShows) {
     Widgets w;
     w.page->SetSensitivity(ZELDlgInsensitive);

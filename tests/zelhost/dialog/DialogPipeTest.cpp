@@ -31,22 +31,23 @@ protected:
     std::string Store() const { return folder_.File("settings.db"); }
     std::string Admin() const { return folder_.File("admin.db"); }
 
-    ProcessResult Dialog(const std::string& input, const std::vector<std::string>& options = {}) {
+    ProcessResult Dialog(const std::string& input, const std::vector<std::string>& options = {},
+                         const std::vector<std::string>& env = {}) {
         const std::string commands = folder_.File("commands.txt");
         zeltest::WriteFile(commands, input);
         std::vector<std::string> args{"--settings", Store(), "--admin", Admin()};
         args.insert(args.end(), options.begin(), options.end());
-        return zeltest::RunZelhost(folder_, args, {}, commands);
+        return zeltest::RunZelhost(folder_, args, env, commands);
     }
     ProcessResult Zelhost(const std::vector<std::string>& args) {
         std::vector<std::string> all{"--settings", Store(), "--admin", Admin()};
         all.insert(all.end(), args.begin(), args.end());
         return zeltest::RunZelhost(folder_, all);
     }
-    // The editability mode as the pages read it from the store: the user's value, else its default, 0.
-    std::string StoredMode() {
-        return Zelhost({"settings", "get", "JR4HXNNOpen", "HXNNOpenEditabilityMode"}).out;
-    }
+    // A key of the open page as the pages read it from the store: the user's value, else its default.
+    std::string StoredMode() { return Stored("HXNNOpenEditabilityMode"); }
+    std::string StoredMaximum() { return Stored("HXNNOpenMaxNbElemBeforeWarningMode"); }
+    std::string Stored(const char* key) { return Zelhost({"settings", "get", "JR4HXNNOpen", key}).out; }
 
     zeltest::TempFolder folder_;
 };
@@ -93,10 +94,12 @@ TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
         {"select 12 first", "\"first\" is not a line index"},
         {"click 99", "no widget numbered 99"},
         {"tab ZELHXNMainEditor\nclick 12",
-         "refused: click on RadioButton \"ForbidEditionRadBtn\": Frame \"subFramePrivileges\" is "
-         "insensitive"},
+         "Forbid edition while another user edits the object (pessimistic locking): it is greyed out."},
         {"show --frames", "show or show --grid"},
-        {"frobnicate", "unknown command frobnicate"},
+        {"frobnicate", "frobnicate: no such command; help lists the commands"},
+        {"clik 9", "clik: no such command; did you mean click?"},
+        {"tabz", "tabz: no such command; did you mean tabs?"},
+        {"tab Opne", "no tab Opne; tabs lists them"},
     };
     for (const auto& [command, error] : cases) {
         SCOPED_TRACE(command);
@@ -105,6 +108,38 @@ TEST_F(DialogPipeTest, RefusedAndFailedCommandsFailThePipe) {
         EXPECT_THAT(run.err, HasSubstr(error));
         EXPECT_THAT(Between(run.out, "zelhost> tabs\n", "zelhost> "), HasSubstr("tab 1: "));
     }
+}
+
+// A refusal says what the person sees: the control by the text beside it, numbers as they are typed, and
+// neither the toolkit's classes nor names that no page shows. A fraction is refused where the page shows
+// whole numbers, as a value out of range is: what the page shows is what it keeps.
+TEST_F(DialogPipeTest, ARefusalIsSaidInThePagesWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"spin 6 99999", "Maximum number of elements opened without a warning: 99999 is more than 10000.\n"},
+        {"spin 6 -1", "Maximum number of elements opened without a warning: -1 is less than 0.\n"},
+        {"spin 6 2.5", "Maximum number of elements opened without a warning: 2.5 is not a whole number.\n"},
+        {"click 12", "Forbid edition while another user edits the object (pessimistic locking): it is greyed "
+                     "out.\n"},
+        {"click 8", "Lock the editability setting: only your administrator changes it, in an administrator "
+                    "session.\n"},
+        {"click 2", "Opening objects: it cannot be clicked.\n"},
+    };
+    for (const auto& [command, said] : cases) {
+        SCOPED_TRACE(command);
+        std::filesystem::remove(Store());
+        // 5 makes the spinner (6) sensitive; ok stores what was kept.
+        const ProcessResult run = Dialog(std::string("tab open\nclick 5\n") + command + "\nok\nquit\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, said);
+        // The page kept its 1000, the default.
+        EXPECT_EQ(StoredMaximum(), "1000\n");
+    }
+    // The value shown is the value kept.
+    std::filesystem::remove(Store());
+    const ProcessResult whole = Dialog("tab open\nclick 5\nspin 6 2\nok\nquit\n");
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_THAT(Between(whole.out, "zelhost> spin 6 2\n", "zelhost> "), HasSubstr("[2] Maximum number"));
+    EXPECT_EQ(StoredMaximum(), "2\n");
 }
 
 // A transcript: tick the control and acknowledge the warning, ok, untick it again and cancel; the page
@@ -126,6 +161,52 @@ TEST_F(DialogPipeTest, OkCommitsAndCancelReturnsToIt) {
     EXPECT_THAT(run.out.substr(ok, cancel - ok), HasSubstr("[ ] Check at open"));
     EXPECT_THAT(run.out.substr(cancel), HasSubstr(checked));
     EXPECT_EQ(StoredMode(), "1\n");
+}
+
+// A tab is reached by its number, its editor or its title as the tab shows it, in any case; a line that
+// starts with # is a note, even while a box is shown, and runs nothing.
+TEST_F(DialogPipeTest, TabsByTitleAndCommentsAreNotRun) {
+    const ProcessResult run = Dialog("# the open page, by its title\n"
+                                     "tab open\n"
+                                     "click 9\n"
+                                     "  # a note while the box is shown neither closes it nor is refused\n"
+                                     "\n"
+                                     "#ok\n"
+                                     "tab Navigation preferences\n"
+                                     "tabs\n"
+                                     "tab save\n"
+                                     "quit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Nothing confirmed the click: the commented ok did not run.
+    EXPECT_EQ(run.err, "changes not confirmed with ok were cancelled\n");
+    EXPECT_THAT(Between(run.out, "zelhost> tab open\n", "zelhost> "),
+                HasSubstr("ControlPrivilegeAtOpenChkBtn"));
+    EXPECT_THAT(Between(run.out, "zelhost> click 9\n", "zelhost> "), HasSubstr("+-- Restart needed --"));
+    EXPECT_THAT(Between(run.out, "zelhost> tabs\n", "zelhost> "),
+                HasSubstr(" * tab 4: Navigation preferences (NavigationPreferencesPage)\n"));
+    EXPECT_THAT(Between(run.out, "zelhost> tab save\n", "zelhost> "), HasSubstr("ListCustoCol"));
+    EXPECT_THAT(run.out, Not(HasSubstr("committed every page")));
+    EXPECT_EQ(StoredMode(), "0\n");
+}
+
+// A box's text is wrapped at the terminal's width (COLUMNS off a terminal), word by word, each line with
+// the box's border.
+TEST_F(DialogPipeTest, ABoxWrapsWithinTheTerminalsWidth) {
+    for (const std::size_t width : {60u, 80u}) {
+        SCOPED_TRACE(width);
+        const ProcessResult run = Dialog("tab ZELHXNSaveEditor\nactivate ListCustoTyp 0\n\nquit\n", {},
+                                         {"COLUMNS=" + std::to_string(width)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string text = Between(run.out, "+-- Type kept --\n", "+-- press Enter");
+        ASSERT_THAT(text, HasSubstr("first chosen type"));
+        zeltest::ExpectMatchesGolden(text, std::string(ZEL_GOLDEN_DIR) + "/type_kept_box_" +
+                                               std::to_string(width) + ".txt");
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), width) << line;
+            EXPECT_TRUE(line.starts_with("| ") || line == "|") << line;
+        }
+    }
 }
 
 // The page as a person reads it at 80 columns: state, text, name; no grid places and no spacer labels
@@ -159,9 +240,9 @@ TEST_F(DialogPipeTest, ALockedWidgetNamesTheKey) {
     }
     const ProcessResult run = Dialog("tab ZELHXNMainEditor\nclick 9\nquit\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.err, HasSubstr("refused: click on CheckButton \"ControlPrivilegeAtOpenChkBtn\": it is "
-                                   "insensitive: an administrator locked the key \"HXNNOpenEditabilityMode\" "
-                                   "of \"JR4HXNNOpen\""));
+    EXPECT_THAT(run.err,
+                HasSubstr("Check at open whether another user is editing the object: your administrator "
+                          "locked it (the key \"HXNNOpenEditabilityMode\" of \"JR4HXNNOpen\")."));
     EXPECT_THAT(run.out, HasSubstr("[8]      [locked] Lock the editability setting  EditabilityModeLock"));
     EXPECT_THAT(run.out, HasSubstr("[ ] Check at open whether another user is editing the object (locked)"));
     EXPECT_EQ(StoredMode(), "0\n");
@@ -255,7 +336,8 @@ TEST_F(DialogPipeTest, APageGivenWithPageHasATabAndABrokenOneIsNamed) {
     EXPECT_THAT(Between(run.out, "zelhost> click OwnChkBtn", "zelhost> "),
                 HasSubstr("answered FirstActivation  OwnStatusLbl\n"));
     EXPECT_THAT(Between(run.out, "zelhost> click EditabilityChkBtn", "zelhost> "),
-                HasSubstr("Editability answered \"FirstActivation\"  StatusLbl\n"));
+                HasSubstr("[x] Check at open whether another user is editing the object\n"
+                          "             EditabilityChkBtn\n"));
     EXPECT_EQ(StoredMode(), "1\n");
 }
 

@@ -14,7 +14,7 @@ zel_split_transcript("${out}" open "zelhost> press AddAttribute ok" closed)
 zel_expect_shown(
     "open|Add an attribute  AddAttribute\n"
     "open|\\[Part\\] Object type  HXNIdentificationSettingDlg\n"
-    "out_errors|no type \"Gear\" \\(it offers Product, Part, Document\\)"
+    "out_errors|Object type: there is no type \"Gear\" \\(the types are Product, Part, Document\\)\\."
     "closed|\"Title.Revision.Mass\" [^[]*fldShowAtts\n")
 if("${closed}" MATCHES "  AddAttribute\n")
     message(FATAL_ERROR "the window is still drawn after its OK")

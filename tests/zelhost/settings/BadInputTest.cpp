@@ -244,8 +244,8 @@ const BadInput kBadInputs[] = {
      "settings store FOLDER/admin.db: locking failed: its folder FOLDER is not writable for this user"},
     {"a lock in an administrator session that may not write the administrator store's folder",
      AdminFolderLocked, {"STORE FOLDER", "open", "AS USER", "dialog", "--admin-mode"}, "input", 1, nullptr,
-     "refused: click on Lock \"EditabilityModeLock\": the lock was left as it was: settings store FOLDER/admin.db: "
-     "locking failed: its folder FOLDER is not writable for this user", "locks change only in an administrator session"},
+     "Lock the editability setting: it was left as it was: settings store FOLDER/admin.db: "
+     "locking failed: its folder FOLDER is not writable for this user", "only your administrator changes it"},
     {"a script without end",
      [](const Files& f) { Script(f, "print('looping');\nfor (;;) {}\n"); },
      {"run", "--timeout", "0.5", "SCRIPT"}, nullptr, 1, "looping\n",

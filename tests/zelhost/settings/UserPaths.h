@@ -44,7 +44,7 @@ inline const UserPath kUserPaths[] = {
                                                   "try { page.find('EditabilityModeLock').click(); } catch (e) { print(e); }\n"
                                                   "try { page.find('ControlPrivilegeAtOpenChkBtn').click(); } catch (e) { print(e); }\n"
                                                   "host.editor('ZELHXNMainEditor').commit();",                                    nullptr, 0, ""},
-    {"dialog",                 {},                nullptr, "tab ZELHXNMainEditor\nclick EditabilityModeLock\nclick ControlPrivilegeAtOpenChkBtn\n\nreset\nok\nquit\n", 1, "refused: click on Lock"},
+    {"dialog",                 {},                nullptr, "tab ZELHXNMainEditor\nclick EditabilityModeLock\nclick ControlPrivilegeAtOpenChkBtn\n\nreset\nok\nquit\n", 1, "Lock the editability setting: only your administrator changes it"},
 };
 // clang-format on
 

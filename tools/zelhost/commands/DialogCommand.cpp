@@ -17,10 +17,15 @@
 #include "zelbench/ObjectModeler.h"
 #include "zelbench/Settings.h"
 
+#include "SettingsSchema.h"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -34,6 +39,8 @@ struct Verb {
     const char* name;
     std::vector<Operand> operands;
     const char* summary;
+    // Its one operand is the whole text after the verb, blanks and all.
+    bool wholeLine = false;
 };
 
 const Operand kWidget{"WIDGET", Arity::One, Completion::Widgets};
@@ -46,7 +53,7 @@ const Verb kVerbs[] = {
     {"type",
      {kWidget, {"[TEXT]", Arity::Optional}},
      "replace the text of an editor (a line editor's edit then ends, as with Enter)"},
-    {"spin", {kWidget, {"VALUE"}}, "set the value of a spinner"},
+    {"spin", {kWidget, {"VALUE"}}, "set the value of a spinner (a fraction only where it shows decimals)"},
     // No line at all deselects every line of a selector list.
     {"select", {kWidget, {"I[,J...]", Arity::Any}}, "select lines of a combo or list (counted from 0)"},
     {"activate", {kWidget, {"I"}}, "double-click a line of a list"},
@@ -61,7 +68,10 @@ const Verb kVerbs[] = {
      {{"[--grid]", Arity::Optional, Completion::Words, {"--grid"}}},
      "draw the current page again; --grid adds each widget's place in its grid"},
     {"tabs", {}, "list the pages, and the editors that have no page yet"},
-    {"tab", {{"N|EDITOR", Arity::One, Completion::Tabs}}, "go to another page"},
+    {"tab",
+     {{"N|TITLE|EDITOR", Arity::One, Completion::Tabs}},
+     "go to another page, by its number, its title or its editor",
+     true},
     {"ok", {}, "commit every page (the settings are saved)"},
     {"cancel", {}, "cancel the changes of every page since the last ok"},
     {"reset", {}, "take the current page back to the administrator values"},
@@ -74,6 +84,21 @@ const Verb* FindVerb(const std::string& name) {
     for (const Verb& verb : kVerbs)
         if (name == verb.name) return &verb;
     return nullptr;
+}
+
+// Why a verb is not known, with the known one that it nearest resembles when it looks like a slip.
+std::string UnknownVerb(const std::string& name) {
+    std::vector<std::string> names;
+    for (const Verb& verb : kVerbs)
+        names.push_back(verb.name);
+    const std::string nearest = zelschema::Nearest(name, names);
+    return name + ": no such command; " +
+           (nearest.empty() ? std::string("help lists the commands") : "did you mean " + nearest + "?");
+}
+
+// A line that piped commands keep as a note for their reader.
+bool Comment(const std::string& line) {
+    return Trimmed(line).starts_with('#');
 }
 
 // One command line: its first two words and the text after the second word.
@@ -116,11 +141,18 @@ std::vector<int> ParseIndices(const std::string& text) {
     return indices;
 }
 
-// The terminal's width, 80 off a terminal.
+// The terminal's width; off a terminal, COLUMNS when it holds a usable width, else 80.
 std::size_t Columns() {
+    constexpr std::size_t kNarrowest = 20;
     winsize size{};
     if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
         return size.ws_col;
+    if (const char* columns = std::getenv("COLUMNS")) {
+        std::size_t width = 0;
+        const std::string_view text(columns);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+        if (error == std::errc() && end == text.data() + text.size() && width >= kNarrowest) return width;
+    }
     return 80;
 }
 
@@ -148,6 +180,7 @@ public:
                 if (Leave()) break;
                 continue;
             }
+            if (Comment(line)) continue;
             const CommandLine command = Parse(line);
             if (command.verb == "quit" || command.verb == "exit") {
                 if (Leave()) break;
@@ -159,15 +192,22 @@ public:
         return refused_ ? kExitRefused : failed_ ? kExitFailed : kExitOk;
     }
 
-    // While the box is shown, only an empty line or ack closes it; anything else is refused and not run.
-    // The end of the input closes it too.
+    // While the box is shown, only an empty line or ack closes it; anything else but a comment is refused
+    // and not run. The end of the input closes it too. Its text is wrapped to the terminal, its border on
+    // every line.
     void ShowBox(const zelbench::Box& box) {
+        constexpr std::string_view kBorder = "| ";
         std::cout << "\n+-- " << Printable(box.title) << " --\n";
         std::istringstream lines(box.text);
-        for (std::string line; std::getline(lines, line);)
-            std::cout << "| " << Printable(line) << "\n";
+        for (std::string line; std::getline(lines, line);) {
+            const std::vector<std::string> wrapped = WrapWords(Printable(line), Columns() - kBorder.size());
+            if (wrapped.empty()) std::cout << Trimmed(std::string(kBorder)) << "\n";
+            for (const std::string& part : wrapped)
+                std::cout << kBorder << part << "\n";
+        }
         for (std::string line; reader_.Read("+-- press Enter or type ack to close ", line, false);) {
             const std::string typed = Trimmed(line);
+            if (Comment(typed)) continue;
             if (typed.empty() || typed == "ack") return;
             Fail("the box \"" + box.title + "\" is shown; \"" + typed +
                  "\" was not run (press Enter or type ack to close the box first)");
@@ -184,7 +224,7 @@ private:
         try {
             Execute(command);
         } catch (const zelbench::ActionError& refused) {
-            Fail(std::string("refused: ") + refused.what());
+            Fail(refused.Said());
         } catch (const std::invalid_argument& wrong) {
             Fail(wrong.what());
         } catch (const std::out_of_range&) {
@@ -244,10 +284,16 @@ private:
         Show(false);
     }
 
+    // A tab by its number, its editor's name, or its title as shown (in any case).
     void SelectTab(const std::string& which) {
+        const auto lower = [](std::string text) {
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
         const auto& tabs = dialog_.Tabs();
         for (std::size_t i = 0; i < tabs.size(); ++i)
-            if (which == std::to_string(i + 1) || which == tabs[i].name) {
+            if (which == std::to_string(i + 1) || which == tabs[i].name ||
+                lower(which) == lower(dialog_.ShownTitle(i))) {
                 dialog_.Select(i);
                 Show(false);
                 return;
@@ -259,10 +305,11 @@ private:
         const std::string& rest = c.rest;
         if (c.verb.empty()) return;
         const Verb* verb = FindVerb(c.verb);
-        if (!verb) throw std::invalid_argument("unknown command " + c.verb + "; help lists the commands");
+        if (!verb) throw std::invalid_argument(UnknownVerb(c.verb));
         std::vector<std::string> operands;
         for (const std::string* operand : {&c.widget, &c.rest})
             if (!operand->empty()) operands.push_back(*operand);
+        if (verb->wholeLine && operands.size() > 1) operands = {c.widget + " " + c.rest};
         if (const std::string misuse = CheckOperands(c.verb, verb->operands, operands); !misuse.empty())
             throw std::invalid_argument(misuse + "; help lists the commands");
         if (c.verb == "help") {
@@ -273,7 +320,7 @@ private:
         } else if (c.verb == "tabs") {
             ShowTabs();
         } else if (c.verb == "tab") {
-            SelectTab(c.widget);
+            SelectTab(operands.front());
         } else if (c.verb == "click") {
             Act(c, zelbench::Click);
         } else if (c.verb == "check") {
@@ -284,7 +331,7 @@ private:
             Act(c, [&rest](ZELDialog* w) { zelbench::Enter(w, rest); });
         } else if (c.verb == "spin") {
             const double value = ParseNumber(rest);
-            Act(c, [value](ZELDialog* w) { zelbench::Spin(w, value); });
+            Act(c, [value](ZELDialog* w) { zelbench::SpinAsTyped(w, value); });
         } else if (c.verb == "select") {
             const std::vector<int> indices = ParseIndices(rest);
             Act(c, [&indices](ZELDialog* w) { zelbench::Select(w, indices); });

@@ -107,7 +107,7 @@ DialogReply WebDialog::Handle(const DialogRequest& request) {
     } catch (const BadRequest& wrong) {
         return StateReply(400, wrong.what());
     } catch (const zelbench::ActionError& refused) {
-        return StateReply(409, std::string("refused: ") + refused.what());
+        return StateReply(409, refused.Said());
     } catch (const std::exception& failure) {
         // Whatever else went wrong ends this request, not the person's session.
         return StateReply(500, std::string("failed: ") + failure.what());
@@ -121,7 +121,8 @@ void WebDialog::Act(const json& body) {
     ZELDialog* widget = Reachable(serial);
     if (!widget)
         throw zelbench::ActionError("no widget " + std::to_string(serial) +
-                                    " on the page shown or in an open dialog window; it may be gone");
+                                        " on the page shown or in an open dialog window; it may be gone",
+                                    "That control is no longer on the page.");
     const std::string before = dialog_.CurrentPagePicture();
     if (action == "click") {
         zelbench::Click(widget);
@@ -130,7 +131,7 @@ void WebDialog::Act(const json& body) {
     } else if (action == "type") {
         zelbench::Enter(widget, Argument<std::string>(body, "value"));
     } else if (action == "spin") {
-        zelbench::Spin(widget, Argument<double>(body, "value"));
+        zelbench::SpinAsTyped(widget, Argument<double>(body, "value"));
     } else if (action == "select") {
         zelbench::Select(widget, Indices(body));
     } else if (action == "activate") {

@@ -8,11 +8,19 @@ const byId = (id) => document.getElementById(id);
 
 // ---- Talking to zelhost
 
+// What the page says once zelhost no longer answers: it has ended, and with it what OK did not confirm.
+const serverGone = 'zelhost serve has ended; changes not confirmed with OK were cancelled';
+
 async function call(method, operation, body) {
     const options = method === 'POST'
         ? {method, headers: {'Content-Type': 'application/json'}, body: JSON.stringify(body ?? {})}
         : {method};
-    const response = await fetch(`/api/${operation}?token=${encodeURIComponent(token)}`, options);
+    let response;
+    try {
+        response = await fetch(`/api/${operation}?token=${encodeURIComponent(token)}`, options);
+    } catch {
+        throw new Error(serverGone);
+    }
     if (!(response.headers.get('Content-Type') ?? '').startsWith('application/json'))
         throw new Error((await response.text()).trim() || `zelhost answered ${response.status}`);
     return response.json();

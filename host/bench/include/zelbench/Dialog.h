@@ -19,9 +19,18 @@ namespace zelbench {
 struct WidgetView;
 
 // A person's action that a person could not do: the widget (or one of its ancestors) is hidden or
-// insensitive, or the action does not apply to its kind. Nothing was changed.
-struct ZEL_EXPORT ActionError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// insensitive, or the action does not apply to its kind. Nothing was changed. what() names the action and
+// the widget as a script does (spin on Spinner "WarningSpinner": ...); Said() says it in the words of the
+// page that a person sees, as both of zelhost's dialogs show it ("Maximum number of elements opened
+// without a warning: 99999 is more than 10000.").
+class ZEL_EXPORT ActionError : public std::runtime_error {
+public:
+    explicit ActionError(const std::string& what, std::string said = {});
+    // The page's words; what() when none were given.
+    std::string Said() const;
+
+private:
+    std::string said_;
 };
 
 // A person's actions. Each acts only on a widget that is shown and sensitive inside shown and sensitive
@@ -45,6 +54,10 @@ ZEL_EXPORT void Enter(ZELDialog* widget, std::string_view text);
 ZEL_EXPORT void FinishEditing(ZELDialog* lineEditor);
 // Spinner: a value inside its range (any value before SetRange); notifies.
 ZEL_EXPORT void Spin(ZELDialog* widget, double value);
+// Spinner: what a person types at a front end, which shows the value through the spinner's format: Spin,
+// after refusing a value finer than the format shows (12.7 where it shows whole numbers), so that the
+// value shown is the value kept.
+ZEL_EXPORT void SpinAsTyped(ZELDialog* widget, double value);
 // Combo (one index) or selector list: the selection becomes exactly these lines; notifies.
 ZEL_EXPORT void Select(ZELDialog* widget, int index);
 ZEL_EXPORT void Select(ZELDialog* widget, const std::vector<int>& indices);
