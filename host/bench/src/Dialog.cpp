@@ -31,7 +31,7 @@ namespace zelbench {
 namespace {
 
 standin::dialog::DialogToolkit& Toolkit() {
-    return standin::dialog::DialogToolkit::Get();
+    return standin::dialog::TheDialogToolkit();
 }
 
 // why: as a script reads it; said: the same as the person reads it on the page, after the widget's shown
@@ -370,19 +370,19 @@ bool ApplicationFrameAvailable() {
 
 void ResetDialog() {
     Toolkit().Reset();
-    standin::dialog::TextResources::Get().Reset();
+    standin::dialog::TheTextResources().Reset();
 }
 
 void SetResourceDir(const std::string& directory) {
-    standin::dialog::TextResources::Get().SetDirectoryOverride(directory);
+    standin::dialog::TheTextResources().SetDirectoryOverride(directory);
 }
 
 void SetShippedResourceDir(const std::string& directory) {
-    standin::dialog::TextResources::Get().SetShippedDirectory(directory);
+    standin::dialog::TheTextResources().SetShippedDirectory(directory);
 }
 
 std::string ResourceDir() {
-    return standin::dialog::TextResources::Get().Directory();
+    return standin::dialog::TheTextResources().Directory();
 }
 
 } // namespace zelbench

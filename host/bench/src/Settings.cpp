@@ -10,11 +10,12 @@ namespace zelbench {
 
 using standin::settings::RepositoryKind;
 using standin::settings::SettingSession;
+using standin::settings::TheSettingSession;
 
 namespace {
 
 SettingSession& Session() {
-    return SettingSession::Instance();
+    return TheSettingSession();
 }
 standin::settings::SettingState& SettingOf(const std::string& name) {
     return Session().Setting(name).state;

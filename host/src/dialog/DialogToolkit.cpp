@@ -7,10 +7,6 @@
 
 namespace standin::dialog {
 
-DialogToolkit& DialogToolkit::Get() {
-    return TheDialogToolkit();
-}
-
 DialogToolkit& TheDialogToolkit() {
     // Never destroyed: widgets still alive at exit may be torn down after other statics.
     static DialogToolkit* toolkit = new DialogToolkit;

@@ -15,8 +15,6 @@ namespace standin::dialog {
 
 class DialogToolkit {
 public:
-    static DialogToolkit& Get(); // the old spelling of TheDialogToolkit(), while callers move
-
     // Callbacks.
     void AddCallback(ZELCommand* receiver, ZELCommand* sender, ZELNotification* notification,
                      ZELCommandMethod method, ZELCommandClientData data);

@@ -140,10 +140,6 @@ const ZELUnicodeString* TextTable::Find(const std::string& key) const {
     return it == entries_.end() ? nullptr : &it->second;
 }
 
-TextResources& TextResources::Get() {
-    return TheTextResources();
-}
-
 TextResources& TheTextResources() {
     static TextResources* resources = new TextResources;
     return *resources;

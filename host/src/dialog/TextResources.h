@@ -37,8 +37,6 @@ private:
 
 class TextResources {
 public:
-    static TextResources& Get(); // the old spelling of TheTextResources(), while callers move
-
     // The catalog or resource file of that name, or null when there is none.
     const TextTable* Catalog(const std::string& name);
     const TextTable* Resource(const std::string& name);

@@ -33,10 +33,6 @@ std::map<std::string, Values, std::less<>> DefaultsOf(const json& schema) {
 
 } // namespace
 
-KeyDefaults& KeyDefaults::Instance() {
-    return TheKeyDefaults();
-}
-
 KeyDefaults& TheKeyDefaults() {
     static KeyDefaults defaults;
     return defaults;

@@ -13,7 +13,6 @@ namespace standin::settings {
 
 class KeyDefaults {
 public:
-    static KeyDefaults& Instance(); // the old spelling of TheKeyDefaults(), while callers move
     // Unset when the schema gives the key no default.
     SettingValue Of(std::string_view repository, std::string_view key);
 

@@ -5,7 +5,7 @@
 namespace standin::settings {
 
 void PreferenceState::Sync() {
-    SettingSession& session = SettingSession::Instance();
+    SettingSession& session = TheSettingSession();
     if (generation_ == session.Generation()) return;
     working_ = saved_ = session.UserStore().Load(Table::Preference, repository_);
     unsaved_.clear();
@@ -19,7 +19,7 @@ SettingValue PreferenceState::Read(const std::string& key) {
 
 bool PreferenceState::Write(const std::string& key, const SettingValue& value) {
     Sync();
-    if (SettingSession::Instance().RefusesText(repository_, key, value)) return false;
+    if (TheSettingSession().RefusesText(repository_, key, value)) return false;
     Assign(working_, key, value);
     unsaved_.insert(key);
     return true;
@@ -27,8 +27,8 @@ bool PreferenceState::Write(const std::string& key, const SettingValue& value) {
 
 void PreferenceState::Save() {
     Sync();
-    for (const auto& [key, value] : SettingSession::Instance().UserStore().SaveKeys(
-             Table::Preference, repository_, unsaved_, working_, saved_)) {
+    for (const auto& [key, value] : TheSettingSession().UserStore().SaveKeys(Table::Preference, repository_,
+                                                                             unsaved_, working_, saved_)) {
         Assign(working_, key, value);
         Assign(saved_, key, value);
     }
@@ -37,7 +37,7 @@ void PreferenceState::Save() {
 
 SettingValue PreferenceState::Saved(const std::string& key) {
     Sync();
-    return SettingSession::Instance().UserStore().Read(Table::Preference, repository_, key);
+    return TheSettingSession().UserStore().Read(Table::Preference, repository_, key);
 }
 
 std::vector<std::string> PreferenceState::Keys() {

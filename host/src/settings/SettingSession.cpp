@@ -11,7 +11,7 @@ void ReportStoreError(const zelrecords::StoreError& error) {
     base::Report(error.Path(), 0, error.what());
 }
 
-SettingSession& SettingSession::Instance() {
+SettingSession& TheSettingSession() {
     static SettingSession session;
     return session;
 }

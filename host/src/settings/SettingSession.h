@@ -48,8 +48,6 @@ enum class RepositoryKind { Setting, Preference };
 
 class SettingSession {
 public:
-    static SettingSession& Instance();
-
     // Throws zelrecords::StoreError; after a failure no repository is found until stores open again. Empty
     // paths: the default stores. A sandbox is a pair of throwaway stores whose session may also play the
     // site's administrator; it stays one when the session switches. A session that only reads makes and
@@ -109,6 +107,7 @@ public:
     bool Offers(RepositoryKind kind, const char* name);
 
 private:
+    friend SettingSession& TheSettingSession();
     SettingSession() = default;
     // Every repository reloads at its next use.
     void NextGeneration();
@@ -138,6 +137,9 @@ private:
     std::vector<zelrecords::FailedSave> failedSaves_;
 };
 
+// The process's one settings session.
+SettingSession& TheSettingSession();
+
 // The store failure as a diagnostic, naming the store.
 void ReportStoreError(const zelrecords::StoreError& error);
 
@@ -164,7 +166,7 @@ template <class Save> HRESULT ReportingFailedSave(const std::string& repository,
         save();
         return S_OK;
     } catch (const zelrecords::StoreError& error) {
-        SettingSession::Instance().ReportFailedSave(repository, error);
+        TheSettingSession().ReportFailedSave(repository, error);
         return E_FAIL;
     }
 }

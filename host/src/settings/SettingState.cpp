@@ -19,7 +19,7 @@ constexpr int kPageKeys = 512;
 } // namespace
 
 void SettingState::Sync() {
-    SettingSession& session = SettingSession::Instance();
+    SettingSession& session = TheSettingSession();
     if (generation_ == session.Generation()) return;
     // Reaching the store now, so that an unopened one fails the operation as before any key is read.
     session.OwnStore();
@@ -37,20 +37,20 @@ void SettingState::Sync() {
 
 SettingValue SettingState::SavedOf(std::string_view key) {
     return saved_.Get(key, [&] {
-        return SettingSession::Instance().OwnStore().Read(Table::Setting, repository_, std::string(key));
+        return TheSettingSession().OwnStore().Read(Table::Setting, repository_, std::string(key));
     });
 }
 
 SettingValue SettingState::AdminOf(std::string_view key) {
     return admin_.Get(key, [&] {
-        SettingStore* admin = SettingSession::Instance().AdminStore();
+        SettingStore* admin = TheSettingSession().AdminStore();
         return admin ? admin->Read(Table::Setting, repository_, std::string(key)) : SettingValue{};
     });
 }
 
 bool SettingState::LockedOf(std::string_view key) {
     return locked_.Get(key, [&] {
-        SettingStore* admin = SettingSession::Instance().AdminStore();
+        SettingStore* admin = TheSettingSession().AdminStore();
         return admin && admin->Locked(repository_, std::string(key));
     });
 }
@@ -74,7 +74,7 @@ SettingValue SettingState::ReadCommitted(const std::string& key) {
 
 HRESULT SettingState::Write(const std::string& key, const SettingValue& value) {
     Sync();
-    if (SettingSession::Instance().RefusesText(repository_, key, value)) return E_INVALIDARG;
+    if (TheSettingSession().RefusesText(repository_, key, value)) return E_INVALIDARG;
     if (!adminSession_ && LockedOf(key)) {
         // Writing back the value that the lock imposes loses nothing.
         if (value != Effective(WorkingOf(key), key)) refused_.insert(key);
@@ -108,8 +108,7 @@ void SettingState::Commit() {
     for (const std::string& key : std::exchange(sinceMark_, {}))
         mark_.Set(key, WorkingOf(key));
     unsavedAtMark_ = unsaved_;
-    if (!refused_.empty())
-        SettingSession::Instance().ReportRefusedWrites(repository_, std::exchange(refused_, {}));
+    if (!refused_.empty()) TheSettingSession().ReportRefusedWrites(repository_, std::exchange(refused_, {}));
 }
 
 void SettingState::Rollback() {
@@ -126,7 +125,7 @@ SettingValue SettingState::ToSave(const std::string& key) {
     // A key that held a value of the user's all along keeps one.
     if (adminSession_ || (IsSet(SavedOf(key)) && !withoutOwnValue_.count(key))) return value;
     const SettingValue admin = AdminOf(key);
-    const SettingValue inherited = IsSet(admin) ? admin : KeyDefaults::Instance().Of(repository_, key);
+    const SettingValue inherited = IsSet(admin) ? admin : TheKeyDefaults().Of(repository_, key);
     return value == inherited ? SettingValue{} : value;
 }
 
@@ -144,7 +143,7 @@ void SettingState::Save() {
         Assign(saved, key, SavedOf(key));
     }
     const auto held =
-        SettingSession::Instance().OwnStore().SaveKeys(Table::Setting, repository_, unsaved_, toSave, saved);
+        TheSettingSession().OwnStore().SaveKeys(Table::Setting, repository_, unsaved_, toSave, saved);
     for (const auto& [key, value] : held) {
         // A mark that the working copy stood at follows it to what the store holds; another one is what a
         // rollback returns to, and must reach the store at the next save.
@@ -190,15 +189,14 @@ void SettingState::AdminStoreHolds(const std::string& key, const SettingValue& v
 void SettingState::Lock(const std::string& key) {
     Sync();
     const SettingValue valueIfNone = IsSet(AdminOf(key)) ? SettingValue{} : Read(key);
-    const SettingValue stored =
-        SettingSession::Instance().WritableAdminStore().Lock(repository_, key, valueIfNone);
+    const SettingValue stored = TheSettingSession().WritableAdminStore().Lock(repository_, key, valueIfNone);
     locked_.Set(key, true);
     AdminStoreHolds(key, stored);
 }
 
 void SettingState::Unlock(const std::string& key) {
     Sync();
-    SettingSession::Instance().WritableAdminStore().Unlock(repository_, key);
+    TheSettingSession().WritableAdminStore().Unlock(repository_, key);
     locked_.Set(key, false);
 }
 
@@ -209,8 +207,8 @@ SettingValue SettingState::AdminValue(const std::string& key) {
 
 void SettingState::SetAdminValue(const std::string& key, const SettingValue& value) {
     Sync();
-    if (SettingSession::Instance().RefusesText(repository_, key, value)) return;
-    SettingSession::Instance().WritableAdminStore().Apply(Table::Setting, repository_, {{key, value}});
+    if (TheSettingSession().RefusesText(repository_, key, value)) return;
+    TheSettingSession().WritableAdminStore().Apply(Table::Setting, repository_, {{key, value}});
     AdminStoreHolds(key, value);
     if (adminSession_) {
         // The session's own store now holds the key as its working copy and mark do.
@@ -223,11 +221,11 @@ void SettingState::SetAdminValue(const std::string& key, const SettingValue& val
 
 SettingValue SettingState::Saved(const std::string& key) {
     Sync();
-    return SettingSession::Instance().OwnStore().Read(Table::Setting, repository_, key);
+    return TheSettingSession().OwnStore().Read(Table::Setting, repository_, key);
 }
 
 void SettingState::NoteReceivedWrite(const std::string& key) {
-    if (!SettingSession::Instance().RecordsWrites()) return;
+    if (!TheSettingSession().RecordsWrites()) return;
     if (receivedWrites_.size() == kRecordedWrites) receivedWrites_.pop_front();
     receivedWrites_.push_back(key);
 }
@@ -249,8 +247,8 @@ std::vector<std::string> SettingState::Keys() {
 
 void SettingState::ForEachKey(const std::function<void(const zelrecords::KeyState&)>& visit) {
     Sync();
-    SettingStore& own = SettingSession::Instance().OwnStore();
-    SettingStore* admin = SettingSession::Instance().AdminStore();
+    SettingStore& own = TheSettingSession().OwnStore();
+    SettingStore* admin = TheSettingSession().AdminStore();
     zelrecords::KeyState state;
     for (std::string from;;) {
         std::vector<Change> ownPage = own.ValuesFrom(Table::Setting, repository_, from, kPageKeys);

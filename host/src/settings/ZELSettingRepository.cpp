@@ -6,5 +6,5 @@ ZELSettingRepository* ZELSettingRepository::GetRepository(const char* name, int 
                                                           void* /*controller*/) {
     // The transactional view is the only access this host offers.
     if (accessType != 1 || !ZELSysSettingRepository::GetRepository(name, flags)) return nullptr;
-    return &standin::settings::SettingSession::Instance().Setting(name).transactional;
+    return &standin::settings::TheSettingSession().Setting(name).transactional;
 }

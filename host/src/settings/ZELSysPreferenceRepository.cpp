@@ -8,6 +8,7 @@
 using standin::settings::ReportingStoreErrors;
 using standin::settings::SettingSession;
 using standin::settings::SettingValue;
+using standin::settings::TheSettingSession;
 
 namespace {
 
@@ -20,7 +21,7 @@ void Note(const ZELString& repository, Use::Kind kind, const char* key) {
 } // namespace
 
 ZELSysPreferenceRepository* ZELSysPreferenceRepository::GetPreferenceRepository(const char* name) {
-    SettingSession& session = SettingSession::Instance();
+    SettingSession& session = TheSettingSession();
     return session.Offers(standin::settings::RepositoryKind::Preference, name)
                ? &session.Preference(name).repository
                : nullptr;

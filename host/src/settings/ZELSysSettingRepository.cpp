@@ -5,6 +5,7 @@
 
 using standin::settings::ReportingStoreErrors;
 using standin::settings::SettingSession;
+using standin::settings::TheSettingSession;
 
 namespace {
 
@@ -18,14 +19,14 @@ void Note(const ZELString& repository, Use::Kind kind, const char* key) {
 template <class Change> HRESULT ChangeLock(const ZELString& repository, const char* key, Change&& change) {
     if (!key) return E_INVALIDARG;
     Note(repository, Use::Kind::Lock, key);
-    if (!SettingSession::Instance().AdminMode()) return E_FAIL;
+    if (!TheSettingSession().AdminMode()) return E_FAIL;
     return ReportingStoreErrors(change);
 }
 
 } // namespace
 
 ZELSysSettingRepository* ZELSysSettingRepository::GetRepository(const char* name, int /*flags*/) {
-    SettingSession& session = SettingSession::Instance();
+    SettingSession& session = TheSettingSession();
     return session.Offers(standin::settings::RepositoryKind::Setting, name) ? &session.Setting(name).system
                                                                             : nullptr;
 }

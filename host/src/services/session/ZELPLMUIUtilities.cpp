@@ -28,7 +28,7 @@ HRESULT ZELPLMUIUtilities::GetAttributesToShowPolicy(ZELUnicodeString& text) {
     // The policy in effect is the one saved, not the one being edited.
     std::string saved;
     const HRESULT result = standin::settings::ReportingStoreErrors([&] {
-        standin::settings::ReadText(standin::settings::SettingSession::Instance()
+        standin::settings::ReadText(standin::settings::TheSettingSession()
                                         .Setting("HXNIdentificationSettingDlg")
                                         .state.Saved("HXNShowAttributesString"),
                                     saved);
