@@ -28,6 +28,13 @@ for file in bin/zelhost lib/zelhost/libZELHost.so lib/zelhost/libZELHXNNavWintop
     share/zelhost/examples/navigation_preferences.js; do
     [ -e "$installed/$file" ] || fail "make install left out $file"
 done
+# The loader takes an empty entry of a search path for the current folder, whence anyone's library would be
+# loaded: neither tree has one.
+for file in "$installed/bin/zelhost" "$installed"/lib/zelhost/*.so "$build"/bin/zelhost "$build"/bin/*.so; do
+    runpath=$(readelf -d "$file" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')
+    [ -z "$runpath" ] || [[ ":$runpath:" != *::* ]] ||
+        fail "$file searches the current folder for libraries: RUNPATH [$runpath]"
+done
 grep -q '^\.TH ZELHOST 1' "$installed/share/man/man1/zelhost.1" || fail "the manual page is no manual page"
 cmp -s "$installed/share/doc/zelhost/scripting.md" <(env -u ZEL_RESOURCE_DIR "$installed/bin/zelhost" help scripting) ||
     fail "the installed scripting reference is not what the installed zelhost help scripting prints"
