@@ -43,7 +43,7 @@ void CloseStores() {
     Session().Close();
 }
 void OpenSandbox(const std::string& folder, bool adminMode) {
-    Session().Open(folder + "/settings.db", folder + "/admin.db", adminMode, true);
+    Session().OpenOnFirstUse(folder + "/settings.db", folder + "/admin.db", adminMode, true);
 }
 bool InSandbox() {
     return Session().Sandbox();

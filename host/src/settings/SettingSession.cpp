@@ -65,12 +65,12 @@ bool SettingSession::AdminMode() {
 }
 
 std::string SettingSession::UserPath() {
-    OpenDefaultsOnce();
+    OpenOnFirstNeed();
     return userPath_;
 }
 
 std::string SettingSession::AdminPath() {
-    OpenDefaultsOnce();
+    OpenOnFirstNeed();
     return adminPath_;
 }
 
@@ -90,17 +90,30 @@ void SettingSession::Reset() {
     removedPreferences_.clear();
 }
 
-void SettingSession::OpenDefaultsOnce() {
+void SettingSession::OpenOnFirstUse(const std::string& userPath, const std::string& adminPath, bool adminMode,
+                                    bool sandbox) {
+    Close();
+    attempted_ = false;
+    failure_.reset();
+    userPath_ = userPath;
+    adminPath_ = adminPath;
+    adminMode_ = adminMode;
+    sandbox_ = sandbox;
+    onlyReads_ = false;
+}
+
+void SettingSession::OpenOnFirstNeed() {
     if (attempted_) return;
     try {
-        Open({}, {}, adminMode_);
+        const std::string userPath = userPath_, adminPath = adminPath_;
+        Open(userPath, adminPath, adminMode_, sandbox_, onlyReads_);
     } catch (const zelrecords::StoreError& error) {
         ReportStoreError(error);
     }
 }
 
 bool SettingSession::Ready() {
-    OpenDefaultsOnce();
+    OpenOnFirstNeed();
     return !failure_.has_value();
 }
 

@@ -54,6 +54,10 @@ public:
     // writes nothing in the user's store (SettingStore::Access::Read), and stays so when it switches.
     void Open(const std::string& userPath, const std::string& adminPath, bool adminMode, bool sandbox = false,
               bool onlyReads = false);
+    // The same, but only once a repository or a store is first needed, as the default stores are: a run that
+    // never reaches its settings makes no store file. A failure then is reported, and no repository found.
+    void OpenOnFirstUse(const std::string& userPath, const std::string& adminPath, bool adminMode,
+                        bool sandbox);
     // Closes the files, as the end of the process does; no repository is found until stores open again.
     void Close();
     bool Sandbox() const { return sandbox_; }
@@ -63,8 +67,8 @@ public:
     std::string AdminPath();
     void Reset();
 
-    // Opens the default stores on first need; false when the stores could not be opened (reported once when
-    // it was the default stores).
+    // Opens the stores on first need (the default ones unless OpenOnFirstUse named others); false when the
+    // stores could not be opened (reported once when it was on first need).
     bool Ready();
     // Changes whenever repositories must reload.
     unsigned Generation() const { return generation_; }
@@ -111,7 +115,7 @@ private:
     SettingSession() = default;
     // Every repository reloads at its next use.
     void NextGeneration();
-    void OpenDefaultsOnce();
+    void OpenOnFirstNeed();
     [[noreturn]] void ThrowNotReady() const;
     // Nobody keeps a sandbox's stores: their saves need not reach the disk.
     SettingStore::Flushing StoreFlushing() const {

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -167,6 +169,39 @@ TEST_F(RunCommandTest, WorksOnATemporaryStoreUnlessOneIsGiven) {
     zelbench::OpenStores(store, folder_.File("admin.db"));
     EXPECT_EQ(zelbench::Repository("JR4HXNNOpen").Saved("HXNNGeometryQuality"),
               zelbench::SettingValue(std::string("Optimized")));
+}
+
+// The sandbox's stores are made when the script first reaches a setting, not before: a script that reads
+// none writes no file. Each script stops at its print, so that the sandbox is looked at while it runs.
+TEST_F(RunCommandTest, MakesTheSandboxStoresOnceASettingIsReached) {
+    const struct {
+        const char* script;
+        bool storesMade;
+    } cases[] = {
+        {"print('running'); for (;;) {}", false},
+        {"print(ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight(['On,Off'])); for (;;) {}", true},
+        {"host.repository('R').get('K'); print('running'); for (;;) {}", true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.script);
+        const std::string tmp = folder_.File("tmp");
+        std::filesystem::create_directories(tmp);
+        zeltest::Process run({ZEL_ZELHOST_PATH, "run", "--timeout", "60", Script("wait.js", test.script)},
+                             {"TMPDIR=" + tmp, "XDG_CONFIG_HOME=" + folder_.File("config")});
+        ASSERT_TRUE(run.AwaitOutput());
+        std::vector<std::string> files;
+        for (const auto& sandbox : std::filesystem::directory_iterator(tmp))
+            for (const auto& file : std::filesystem::directory_iterator(sandbox.path()))
+                files.push_back(file.path().filename().string());
+        run.Kill(SIGTERM);
+        run.Finish();
+        EXPECT_EQ(std::count(files.begin(), files.end(), "settings.db"), test.storesMade ? 1 : 0)
+            << ::testing::PrintToString(files);
+        if (!test.storesMade) {
+            EXPECT_TRUE(files.empty()) << ::testing::PrintToString(files);
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the sandbox was left behind";
+    }
 }
 
 } // namespace

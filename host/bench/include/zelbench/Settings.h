@@ -35,8 +35,9 @@ ZEL_EXPORT void OpenStores(const std::string& userPath, const std::string& admin
 // file reads as a store without keys, and does not put it in write-ahead-log mode.
 ZEL_EXPORT void OpenStoresForReading(const std::string& userPath, const std::string& adminPath = {},
                                      bool adminMode = false);
-// The same on a sandbox's stores, settings.db and admin.db in folder (a fresh one that the caller removes):
-// there zelhost's scripts also play the site's administrator, on real stores only an administrator session.
+// The same on a sandbox's stores, settings.db and admin.db in folder (a fresh one that the caller removes),
+// made once a repository is first needed, so that a run that reads no setting writes no file: there
+// zelhost's scripts also play the site's administrator, on real stores only an administrator session.
 ZEL_EXPORT void OpenSandbox(const std::string& folder, bool adminMode = false);
 // Whether the stores open are a sandbox's.
 ZEL_EXPORT bool InSandbox();
