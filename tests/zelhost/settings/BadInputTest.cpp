@@ -201,7 +201,7 @@ const BadInput kBadInputs[] = {
      "user, and a new store is written there first: it needs write permission on the folder", "No such file"},
     {"a store path of 1,000 bytes",
      [](const Files& f) { f.Done(f.Zelhost(LongFolder(4), {"settings", "set", "--force", "R", "K", "1"})); },
-     {"STORE FOLDER", LongFolder(4), "settings", "get", "R", "K"}, nullptr, 0, "1\n", "settings get: no repository \"R\" is known"},
+     {"STORE FOLDER", LongFolder(4), "settings", "get", "R", "K"}, nullptr, 0, "1\n", ""},
     {"a store name that leaves no room for its journal's",
      {}, {"--settings", "FOLDER/" + LongName('n', 250), "--admin", "FOLDER/admin.db", "settings", "set", "--force", "R",
           "K", "1"}, nullptr, 2, "",

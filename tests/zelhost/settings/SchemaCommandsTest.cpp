@@ -196,13 +196,15 @@ TEST_F(SchemaCommandsTest, GetPrintsTheEffectiveValueAndItsOrigin) {
 }
 
 // A name that the schema does not know but the store holds (a script's own repository, a key written with
-// --force) is read and changed all the same, the nearest known name told on standard error.
+// --force) is read and changed all the same, the nearest known name told on standard error when it is
+// changed or listed. get prints its value as any other: it reads the schema only for a key that no store
+// holds.
 TEST_F(SchemaCommandsTest, ANameOnlyTheStoreHoldsIsTakenWithANote) {
     Done({"set", "--force", "JR4HXNNOpen", "HXNNOpenLockMod", "1"});
     const ProcessResult get = Settings({"get", "JR4HXNNOpen", "HXNNOpenLockMod"});
     EXPECT_EQ(get.exitCode, 0);
     EXPECT_EQ(get.out, "1\n");
-    EXPECT_THAT(get.err, HasSubstr("did you mean \"HXNNOpenLockMode\"?"));
+    EXPECT_EQ(get.err, "");
     const ProcessResult unset = Settings({"unset", "JR4HXNNOpen", "HXNNOpenLockMod"});
     EXPECT_EQ(unset.exitCode, 0) << unset.err;
     EXPECT_EQ(unset.err, "zelhost: settings unset: JR4HXNNOpen has no key \"HXNNOpenLockMod\", though the "

@@ -121,11 +121,15 @@ void CheckHeldName(const Arguments& arguments, const std::string& repository, co
     std::cerr << "zelhost: settings " << arguments.subcommand->name << ": " << unknown << "\n";
 }
 
-// The key's schema, or null for a key that is not known (and, unchecked, may be written all the same).
-const KeySpec* KeyToWrite(const std::string& repository, const std::string& key, bool checked) {
-    if (checked) return &KnownKey(repository, key);
+// The key's schema, or null for a key that the schema does not know.
+const KeySpec* SpecOf(const std::string& repository, const std::string& key) {
     const RepositorySpec* spec = KnownKeys().Find(repository);
     return spec ? spec->Find(key) : nullptr;
+}
+
+// The key's schema, or null for a key that is not known (and, unchecked, may be written all the same).
+const KeySpec* KeyToWrite(const std::string& repository, const std::string& key, bool checked) {
+    return checked ? &KnownKey(repository, key) : SpecOf(repository, key);
 }
 
 void CheckValue(const KeySpec& spec, const SettingValue& value) {
@@ -164,12 +168,6 @@ std::vector<std::string> ListedKeys(const zelbench::Repository& repository, bool
 // The key's value, else the schema's default for a known key.
 SettingValue WithFallback(const SettingValue& value, const KeySpec* known) {
     return IsSet(value) || !known ? value : known->fallback;
-}
-
-// The value that the pages read: the session's, else the administrator's, else the schema's default.
-SettingValue Effective(const zelbench::Repository& repository, const std::string& key) {
-    const RepositorySpec* spec = KnownKeys().Find(repository.Name());
-    return WithFallback(repository.Get(key), spec ? spec->Find(key) : nullptr);
 }
 
 // The origin as --show-origin begins a line with it, in a column of its own.
@@ -256,13 +254,18 @@ int List(const Args& args, const Arguments& arguments) {
     return kExitOk;
 }
 
-// A name that the schema does not know is told, and read all the same: a key with no value exits as an
-// unset one does.
+// The value that the pages read: the session's, else the administrator's, else the schema's default. The
+// schema is read only when no store holds a value, for the default and to tell a name that it does not know,
+// a mistyped one then, which exits as an unset key does. A value held under a name that it does not know (a
+// script's own, or one that --force wrote) is printed as any other.
 int Get(const Args& args, const Arguments& arguments) {
-    if (const std::string unknown = Unknown(args[0], &args[1]); !unknown.empty())
-        std::cerr << "zelhost: settings get: " << unknown << "\n";
     const zelbench::Repository repository(args[0]);
-    const SettingValue value = Effective(repository, args[1]);
+    SettingValue value = repository.Get(args[1]);
+    if (!IsSet(value)) {
+        if (const std::string unknown = Unknown(args[0], &args[1]); !unknown.empty())
+            std::cerr << "zelhost: settings get: " << unknown << "\n";
+        value = WithFallback(value, SpecOf(args[0], args[1]));
+    }
     if (!IsSet(value)) return kExitNotSet;
     if (arguments.Has("--show-origin")) std::cout << OriginColumn(Origin(repository, args[1]));
     std::cout << Text(value) << "\n";
