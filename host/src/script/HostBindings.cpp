@@ -10,6 +10,7 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 namespace ES::kernel {
 
@@ -33,15 +34,20 @@ std::vector<Entry>& Entries() {
 
 int Register(const std::string& qualifiedName, Native native) {
     static std::deque<std::string> names;
+    // The entries by name, so that the hundreds of a host object register without a search through all.
+    static std::unordered_multimap<std::string_view, int> byName;
     std::vector<Entry>& entries = Entries();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].native == native && qualifiedName == entries[i].name) return static_cast<int>(i);
+    const auto [first, last] = byName.equal_range(qualifiedName);
+    for (auto entry = first; entry != last; ++entry)
+        if (entries[entry->second].native == native) return entry->second;
     // The magic number of a Duktape function is a signed 16-bit number.
     if (entries.size() >= static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         throw std::runtime_error("too many host bindings");
-    const char* name = names.emplace_back(qualifiedName).c_str();
-    entries.push_back({name, native});
-    return static_cast<int>(entries.size() - 1);
+    const std::string& name = names.emplace_back(qualifiedName);
+    entries.push_back({name.c_str(), native});
+    const int index = static_cast<int>(entries.size() - 1);
+    byName.emplace(name, index);
+    return index;
 }
 
 // --- Calling a native.
