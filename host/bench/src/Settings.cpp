@@ -48,6 +48,9 @@ void OpenSandbox(const std::string& folder, bool adminMode) {
 bool InSandbox() {
     return Session().Sandbox();
 }
+bool StoresFailedOnFirstNeed() {
+    return Session().FirstNeedFailure().has_value();
+}
 std::string UserStorePath() {
     return Session().UserPath();
 }

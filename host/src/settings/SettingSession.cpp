@@ -95,6 +95,7 @@ void SettingSession::OpenOnFirstUse(const std::string& userPath, const std::stri
     Close();
     attempted_ = false;
     failure_.reset();
+    firstNeedFailure_.reset();
     userPath_ = userPath;
     adminPath_ = adminPath;
     adminMode_ = adminMode;
@@ -108,6 +109,7 @@ void SettingSession::OpenOnFirstNeed() {
         const std::string userPath = userPath_, adminPath = adminPath_;
         Open(userPath, adminPath, adminMode_, sandbox_, onlyReads_);
     } catch (const zelrecords::StoreError& error) {
+        firstNeedFailure_ = error;
         ReportStoreError(error);
     }
 }

@@ -70,6 +70,8 @@ public:
     // Opens the stores on first need (the default ones unless OpenOnFirstUse named others); false when the
     // stores could not be opened (reported once when it was on first need).
     bool Ready();
+    // Why the stores could not be opened on first need, once they were needed; empty otherwise.
+    const std::optional<zelrecords::StoreError>& FirstNeedFailure() const { return firstNeedFailure_; }
     // Changes whenever repositories must reload.
     unsigned Generation() const { return generation_; }
     // The session's own values: the administrator store in an administrator session. These throw the
@@ -130,6 +132,7 @@ private:
     bool attempted_ = false;
     bool recordingWrites_ = false;
     std::optional<zelrecords::StoreError> failure_;
+    std::optional<zelrecords::StoreError> firstNeedFailure_;
     std::unique_ptr<SettingStore> user_;
     std::unique_ptr<SettingStore> admin_;
     unsigned generation_ = 1;

@@ -131,6 +131,17 @@ TEST_F(RunCommandTest, UsageAndStartUpErrorsExitTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.err, HasSubstr(corrupt));
     EXPECT_EQ(zeltest::ReadFile(corrupt), "this is no store");
+
+    // A sandbox's store that cannot be made (no file may grow here) fails the run, though the library's
+    // function went on with its defaults.
+    const std::string light =
+        Script("light.js", "print(ZELImmHXNBaseUI_ZELHXNNavWintop_OpenLight(['On,Off']));\n");
+    run = zeltest::RunProcess({"prlimit", "--fsize=0", ZEL_ZELHOST_PATH, "run", light},
+                              {"TMPDIR=" + folder_.File("tmp")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "Off\n");
+    EXPECT_THAT(run.err, HasSubstr("settings.db cannot be created"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.File("tmp"))) << "the sandbox was left behind";
 }
 
 // The host only records what went wrong; zelhost prints it on standard error as it happens.

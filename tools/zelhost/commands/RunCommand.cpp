@@ -98,13 +98,15 @@ int RunScript(const Options& options, const std::vector<std::string>& args, doub
     zelbench::SetScriptTimeLimit(timeLimit);
     const zelbench::ScriptOutcome outcome = zelbench::RunScript(world, source, file);
     std::cout.flush();
-    if (outcome.ok) return kExitOk;
-    if (!outcome.stopped)
+    if (!outcome.ok && !outcome.stopped)
         std::cerr << outcome.error << "\n";
-    else if (Interruption::Signal() == 0)
+    else if (!outcome.ok && Interruption::Signal() == 0)
         std::cerr << StoppedAt(outcome, file) << ": the script ran longer than --timeout " << timeLimit
                   << " allows and was stopped\n";
-    return kExitScriptError;
+    // A sandbox's stores are made when the script first needs them: stores that could not be made (told
+    // then) fail the run as stores that cannot be opened do, however the script went on without them.
+    if (zelbench::StoresFailedOnFirstNeed()) return kExitStoreError;
+    return outcome.ok ? kExitOk : kExitScriptError;
 }
 
 } // namespace

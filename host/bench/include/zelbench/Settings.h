@@ -41,6 +41,9 @@ ZEL_EXPORT void OpenStoresForReading(const std::string& userPath, const std::str
 ZEL_EXPORT void OpenSandbox(const std::string& folder, bool adminMode = false);
 // Whether the stores open are a sandbox's.
 ZEL_EXPORT bool InSandbox();
+// Whether stores opened on first need (a sandbox's, or the defaults) were needed and could not be opened:
+// reported when it happened, and repositories were not found after it.
+ZEL_EXPORT bool StoresFailedOnFirstNeed();
 // Closes the store files as the end of the host does, which leaves a user's store whole in its file alone
 // (its write-ahead log emptied into it); repositories are found again once stores are opened.
 ZEL_EXPORT void CloseStores();
