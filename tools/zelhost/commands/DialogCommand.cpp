@@ -449,19 +449,25 @@ int RunDialog(const Options& options, const Arguments& arguments) {
         return Failure(e.what());
     }
     LineReader reader(LineReader::DefaultHistoryPath());
+    return WithOptionsDialog("zelhost", options, arguments, [&reader](OptionsDialog& dialog) {
+        Session session(dialog, reader);
+        zelbench::SetBoxHandler([&session](const zelbench::Box& box) { session.ShowBox(box); });
+        const int status = session.Run();
+        zelbench::SetBoxHandler({});
+        return status;
+    });
+}
+
+int WithOptionsDialog(const std::string& who, const Options& options, const Arguments& arguments,
+                      const std::function<int(OptionsDialog&)>& run) {
     int status = kExitOk;
     {
         OptionsDialog dialog(options.libraryPath, ScriptPagePaths(arguments));
         for (const std::string& problem : dialog.ScriptPageProblems())
-            std::cerr << "zelhost: no tab for the script-driven page: " << problem << "\n";
-        if (dialog.Tabs().empty()) {
-            status = Failure("the library " + options.libraryPath + " offers no settings page");
-        } else {
-            Session session(dialog, reader);
-            zelbench::SetBoxHandler([&session](const zelbench::Box& box) { session.ShowBox(box); });
-            status = session.Run();
-            zelbench::SetBoxHandler({});
-        }
+            std::cerr << who << ": no tab for the script-driven page: " << problem << "\n";
+        status = dialog.Tabs().empty()
+                     ? Failure("the library " + options.libraryPath + " offers no settings page")
+                     : run(dialog);
     }
     zelbench::ResetObjectModeler();
     return status;

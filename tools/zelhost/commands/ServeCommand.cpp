@@ -3,7 +3,8 @@
 // serves until SIGINT or SIGTERM; then what was not confirmed with OK is cancelled and the store closed.
 #include "ServeCommand.h"
 
-#include "InstallLayout.h"
+#include "DialogCommand.h"
+
 #include "OptionsDialog.h"
 #include "serve/DialogQueue.h"
 #include "serve/WebDialog.h"
@@ -121,32 +122,22 @@ int Serve(const Options& options, const Arguments& args) {
     } catch (const std::exception& e) {
         return Failure(e.what());
     }
-    int status = kExitOk;
-    {
-        OptionsDialog dialog(options.libraryPath, ScriptPagePaths(args));
-        for (const std::string& problem : dialog.ScriptPageProblems())
-            std::cerr << "zelhost serve: no tab for the script-driven page: " << problem << "\n";
-        if (dialog.Tabs().empty()) {
-            status = Failure("the library " + options.libraryPath + " offers no settings page");
-        } else {
-            std::cout << server->Url() << std::endl;
-            if (zelbench::AdminMode())
-                std::cerr
-                    << "zelhost serve: the options dialog of the administrator is served at the address "
-                       "above until Ctrl-C; OK writes the administrator store "
-                    << zelbench::AdminStorePath() << "\n";
-            else
-                std::cerr << "zelhost serve: the options dialog of " << zelbench::UserStorePath()
-                          << " is served at the address above until Ctrl-C\n";
-            const StopSignalWatcher watcher(blocked, queue);
-            if (ServeUntilStopped(dialog, *server, queue)) {
-                dialog.Cancel();
-                std::cerr << "zelhost serve: changes not confirmed with OK were cancelled\n";
-            }
+    return WithOptionsDialog("zelhost serve", options, args, [&](OptionsDialog& dialog) {
+        std::cout << server->Url() << std::endl;
+        if (zelbench::AdminMode())
+            std::cerr << "zelhost serve: the options dialog of the administrator is served at the address "
+                         "above until Ctrl-C; OK writes the administrator store "
+                      << zelbench::AdminStorePath() << "\n";
+        else
+            std::cerr << "zelhost serve: the options dialog of " << zelbench::UserStorePath()
+                      << " is served at the address above until Ctrl-C\n";
+        const StopSignalWatcher watcher(blocked, queue);
+        if (ServeUntilStopped(dialog, *server, queue)) {
+            dialog.Cancel();
+            std::cerr << "zelhost serve: changes not confirmed with OK were cancelled\n";
         }
-    }
-    zelbench::ResetObjectModeler();
-    return status;
+        return kExitOk;
+    });
 }
 
 } // namespace zelhost
