@@ -4,7 +4,6 @@
 #include "ServeCommand.h"
 
 #include "DialogCommand.h"
-
 #include "OptionsDialog.h"
 #include "serve/DialogQueue.h"
 #include "serve/WebDialog.h"
